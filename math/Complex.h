@@ -1,0 +1,32 @@
+#pragma once
+// The value of every calculator computation. Arithmetic is written out part by
+// part because the exact order of operations decides the last bit of results
+// that users compare against their own hand calculations.
+
+namespace qm {
+
+struct Complex {
+  double re = 0.0;
+  double im = 0.0;
+
+  // Both parts are formed from the old value before either is stored.
+  void MultiplyAssign(const Complex& w) {
+    const double r = re * w.re - w.im * im;
+    const double i = re * w.im + w.re * im;
+    re = r;
+    im = i;
+  }
+
+  // No test for a zero divisor: w = 0 gives non-finite parts, which the
+  // evaluators report as overflow.
+  void DivideAssign(const Complex& w) { *this = Divide(w); }
+
+  Complex Divide(const Complex& w) const {
+    const double s = 1.0 / (w.re * w.re + w.im * w.im);
+    return Complex{(re * w.re + im * w.im) * s, (im * w.re - re * w.im) * s};
+  }
+
+  bool operator==(const Complex&) const = default;
+};
+
+}  // namespace qm
