@@ -1,0 +1,14 @@
+#pragma once
+// The device root stands in for the handheld's file system: every path of the
+// form "\My Documents\..." lies under it, and nothing the system opens may
+// leave it.
+
+#include <filesystem>
+
+namespace qm::platform {
+
+// $QUENMORAL_ROOT, else $XDG_DATA_HOME/quenmoral, else ~/.local/share/quenmoral.
+// Read from the environment on every call so that tests can point it elsewhere.
+std::filesystem::path DeviceRoot();
+
+}  // namespace qm::platform
