@@ -1,0 +1,384 @@
+#include "ui/graphics/KitSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ui/graphics/ImageDecode.h"
+#include "ui/graphics/KitBlend.h"
+#include "ui/graphics/KitImageLimits.h"
+#include "ui/graphics/KitPath.h"
+#include "ui/graphics/PngCodec.h"
+
+namespace qm {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// One source pixel through the effect pipeline onto a destination pixel.
+// Returns false when the pixel is skipped.
+inline bool Shade(uint16_t source, uint16_t& dest, uint16_t key, uint32_t flags, uint16_t fxColor,
+                  int32_t opacity) {
+  if ((flags & kBlitColorKey) && source == key) return false;
+  if (flags & kBlitMultiply) {
+    source = MultiplyPixel(source, fxColor);
+  } else if (flags & kBlitScreen) {
+    source = ScreenPixel(source, fxColor);
+  }
+  if (flags & kBlitOpacity) source = MixPixel(source, dest, opacity);
+  dest = source;
+  return true;
+}
+
+}  // namespace
+
+KitSurface::KitSurface(KitContext* context) : context_(context) {}
+
+KitSurface::~KitSurface() = default;
+
+KitStatus KitSurface::CheckWritable() const {
+  if (pixels_.empty()) return kKitNoPixels;
+  if (locked_) return kKitSurfaceLocked;
+  return kKitOk;
+}
+
+KitStatus KitSurface::CheckLoadable() const {
+  if (context_ == nullptr || !context_->IsDisplayOpen()) return kKitDisplayNotOpen;
+  if (locked_) return kKitSurfaceLocked;
+  if (displayOwned_) return kKitDisplayOwned;
+  return kKitOk;
+}
+
+KitStatus KitSurface::CreateSurface(int32_t width, int32_t height) {
+  if (context_ == nullptr || !context_->IsDisplayOpen()) return kKitDisplayNotOpen;
+  if (locked_) return kKitSurfaceLocked;
+  if (!ImageSizeAllowed(width, height)) return kKitInvalidArg;
+  std::vector<uint16_t> pixels;
+  try {
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  } catch (const std::bad_alloc&) {
+    return kKitOutOfMemory;
+  }
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
+  hasClip_ = false;
+  return kKitOk;
+}
+
+KitStatus KitSurface::AdoptPixels(int32_t width, int32_t height, std::vector<uint16_t> pixels) {
+  if (const KitStatus status = CheckLoadable(); KitFailed(status)) return status;
+  if (!ImageSizeAllowed(width, height) ||
+      pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    return kKitInvalidArg;
+  }
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
+  hasClip_ = false;
+  return kKitOk;
+}
+
+KitStatus KitSurface::ReleasePixels() {
+  if (displayOwned_) return kKitDisplayOwned;
+  if (locked_) return kKitSurfaceLocked;
+  std::vector<uint16_t>().swap(pixels_);
+  width_ = 0;
+  height_ = 0;
+  hasClip_ = false;
+  return kKitOk;
+}
+
+KitStatus KitSurface::SetColorKey(uint32_t color) {
+  colorKeySource_ = color & 0xFFFFFF;
+  colorKey_ = ReduceColor(color);
+  return kKitOk;
+}
+
+uint32_t KitSurface::GetColorKey() const { return colorKeySource_; }
+
+KitStatus KitSurface::SetClipRect(const Rect* rect) {
+  if (rect == nullptr) {
+    hasClip_ = false;
+    return kKitOk;
+  }
+  hasClip_ = true;
+  clip_ = *rect;
+  return kKitOk;
+}
+
+Rect KitSurface::GetClipRect() const {
+  const Rect whole{0, 0, width_, height_};
+  if (!hasClip_) return whole;
+  Rect r = Intersect(clip_, whole);
+  // An inverted clip stays visibly empty rather than turning into something
+  // that covers pixels.
+  if (r.right < r.left) r.right = r.left;
+  if (r.bottom < r.top) r.bottom = r.top;
+  return r;
+}
+
+KitStatus KitSurface::LockPixels(KitLockedPixels& out) {
+  out = {};
+  if (pixels_.empty()) return kKitNoPixels;
+  if (locked_) return kKitSurfaceLocked;
+  locked_ = true;
+  out.pixels = pixels_.data();
+  out.xPitch = static_cast<int32_t>(sizeof(uint16_t));
+  out.yPitch = width_ * static_cast<int32_t>(sizeof(uint16_t));
+  return kKitOk;
+}
+
+KitStatus KitSurface::UnlockPixels() {
+  if (!locked_) return kKitSurfaceNotLocked;
+  locked_ = false;
+  return kKitOk;
+}
+
+void KitSurface::PutPixel(int32_t x, int32_t y, uint16_t pixel, uint32_t flags, const KitBlitFx* fx) {
+  uint16_t& dest = Row(y)[x];
+  if ((flags & kBlitOpacity) && fx != nullptr) {
+    dest = MixPixel(pixel, dest, fx->opacity);
+  } else {
+    dest = pixel;
+  }
+}
+
+KitStatus KitSurface::WritePixel(int32_t x, int32_t y, uint32_t color) {
+  if (const KitStatus status = CheckWritable(); KitFailed(status)) return status;
+  const Rect clip = GetClipRect();
+  if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) return kKitOk;
+  Row(y)[x] = ReduceColor(color);
+  return kKitOk;
+}
+
+KitStatus KitSurface::ReadPixel(int32_t x, int32_t y, uint32_t& color) const {
+  color = 0;
+  if (pixels_.empty()) return kKitNoPixels;
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return kKitInvalidArg;
+  color = ExpandPixel(Row(y)[x]);
+  return kKitOk;
+}
+
+KitStatus KitSurface::FillArea(const Rect* rect, uint32_t color) {
+  if (const KitStatus status = CheckWritable(); KitFailed(status)) return status;
+  Rect area = GetClipRect();
+  if (rect != nullptr) area = Intersect(area, *rect);
+  if (IsEmpty(area)) return kKitOk;
+  const uint16_t pixel = ReduceColor(color);
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    std::fill(Row(y) + area.left, Row(y) + area.right, pixel);
+  }
+  return kKitOk;
+}
+
+// The line is walked along its major axis; the minor coordinate of step k is
+// the nearest one to the ideal line (ties round away from the start). Only
+// the steps inside the clip are visited, so coordinates far outside the
+// surface cost nothing, and the products are taken in 128 bits.
+KitStatus KitSurface::StrokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color,
+                                 uint32_t flags, const KitBlitFx* fx) {
+  if (const KitStatus status = CheckWritable(); KitFailed(status)) return status;
+  const Rect clip = GetClipRect();
+  if (IsEmpty(clip)) return kKitOk;
+  const uint16_t pixel = ReduceColor(color);
+
+  const int64_t dx = static_cast<int64_t>(x2) - x1;
+  const int64_t dy = static_cast<int64_t>(y2) - y1;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t majorStart = xMajor ? x1 : y1;
+  const int64_t minorStart = xMajor ? y1 : x1;
+  const int64_t majorDelta = xMajor ? dx : dy;
+  const int64_t minorDelta = xMajor ? dy : dx;
+  const int64_t majorStep = majorDelta < 0 ? -1 : 1;
+  const int64_t minorStep = minorDelta < 0 ? -1 : 1;
+  const uint64_t n = static_cast<uint64_t>(std::llabs(majorDelta));
+  const uint64_t m = static_cast<uint64_t>(std::llabs(minorDelta));
+  const int64_t lowMajor = xMajor ? clip.left : clip.top;
+  const int64_t highMajor = (xMajor ? clip.right : clip.bottom) - 1;
+  const int64_t lowMinor = xMajor ? clip.top : clip.left;
+  const int64_t highMinor = (xMajor ? clip.bottom : clip.right) - 1;
+
+  // Steps k with lowMajor <= majorStart + majorStep * k <= highMajor.
+  int64_t kFirst = majorStep > 0 ? lowMajor - majorStart : majorStart - highMajor;
+  int64_t kLast = majorStep > 0 ? highMajor - majorStart : majorStart - lowMajor;
+  kFirst = std::max<int64_t>(kFirst, 0);
+  kLast = std::min<int64_t>(kLast, static_cast<int64_t>(n));
+  for (int64_t k = kFirst; k <= kLast; ++k) {
+    int64_t minorOffset = 0;
+    if (n != 0) {
+      const Wide numerator = Wide(2) * Wide(static_cast<uint64_t>(k)) * Wide(m) + Wide(n);
+      minorOffset = static_cast<int64_t>(numerator / (Wide(2) * Wide(n)));
+    }
+    const int64_t minor = minorStart + minorStep * minorOffset;
+    if (minor < lowMinor || minor > highMinor) continue;
+    const int64_t major = majorStart + majorStep * k;
+    const int32_t x = static_cast<int32_t>(xMajor ? major : minor);
+    const int32_t y = static_cast<int32_t>(xMajor ? minor : major);
+    PutPixel(x, y, pixel, flags, fx);
+  }
+  return kKitOk;
+}
+
+KitStatus KitSurface::CopyRect(int32_t x, int32_t y, const KitSurface& source, const Rect* sourceRect,
+                               uint32_t flags, const KitBlitFx* fx) {
+  if (const KitStatus status = CheckWritable(); KitFailed(status)) return status;
+  if (source.pixels_.empty()) return kKitNoPixels;
+  if (source.locked_) return kKitSurfaceLocked;
+  const KitBlitFx effects = fx != nullptr ? *fx : KitBlitFx{};
+
+  Rect src = sourceRect != nullptr ? *sourceRect : Rect{0, 0, source.width_, source.height_};
+  // Work in 64 bits: x + offsets may pass the 32-bit range.
+  int64_t srcLeft = src.left, srcTop = src.top, srcRight = src.right, srcBottom = src.bottom;
+  int64_t dstLeft = x, dstTop = y;
+  if (srcLeft < 0) { dstLeft -= srcLeft; srcLeft = 0; }
+  if (srcTop < 0) { dstTop -= srcTop; srcTop = 0; }
+  srcRight = std::min<int64_t>(srcRight, source.width_);
+  srcBottom = std::min<int64_t>(srcBottom, source.height_);
+  if (srcLeft >= srcRight || srcTop >= srcBottom) return kKitOk;
+
+  const Rect clip = GetClipRect();
+  int64_t left = std::max<int64_t>(dstLeft, clip.left);
+  int64_t top = std::max<int64_t>(dstTop, clip.top);
+  int64_t right = std::min<int64_t>(dstLeft + (srcRight - srcLeft), clip.right);
+  int64_t bottom = std::min<int64_t>(dstTop + (srcBottom - srcTop), clip.bottom);
+  if (left >= right || top >= bottom) return kKitOk;
+
+  // A copy within one surface reads from a snapshot so overlaps stay intact.
+  std::vector<uint16_t> snapshot;
+  const uint16_t* srcPixels = source.pixels_.data();
+  if (&source == this) {
+    snapshot = pixels_;
+    srcPixels = snapshot.data();
+  }
+  const uint16_t key = source.colorKey_;
+  const uint16_t fxColor = ReduceColor(effects.color);
+  for (int64_t row = top; row < bottom; ++row) {
+    const int64_t sy = srcTop + (row - dstTop);
+    const uint16_t* srcRow = srcPixels + static_cast<size_t>(sy) * static_cast<size_t>(source.width_);
+    uint16_t* dstRow = Row(static_cast<int32_t>(row));
+    for (int64_t col = left; col < right; ++col) {
+      const int64_t sx = srcLeft + (col - dstLeft);
+      Shade(srcRow[sx], dstRow[col], key, flags, fxColor, effects.opacity);
+    }
+  }
+  return kKitOk;
+}
+
+KitStatus KitSurface::CopyRectTransformed(const Rect& dest, const KitSurface& source,
+                                          const Rect* sourceRect, uint32_t flags, const KitBlitFx* fx) {
+  if (const KitStatus status = CheckWritable(); KitFailed(status)) return status;
+  if (source.pixels_.empty()) return kKitNoPixels;
+  if (source.locked_) return kKitSurfaceLocked;
+  const KitBlitFx effects = fx != nullptr ? *fx : KitBlitFx{};
+
+  Rect src = sourceRect != nullptr ? *sourceRect : Rect{0, 0, source.width_, source.height_};
+  src = Intersect(src, Rect{0, 0, source.width_, source.height_});
+  if (IsEmpty(src)) return kKitOk;
+  const double srcW = static_cast<double>(src.right) - src.left;
+  const double srcH = static_cast<double>(src.bottom) - src.top;
+  const double destW = static_cast<double>(dest.right) - dest.left;
+  const double destH = static_cast<double>(dest.bottom) - dest.top;
+  if (destW <= 0 || destH <= 0) return kKitOk;
+
+  const bool transform = (flags & (kBlitRotate | kBlitZoom)) != 0;
+  double scaleX = destW / srcW;
+  double scaleY = destH / srcH;
+  if (transform) {
+    const int32_t zoom = (flags & kBlitZoom) ? effects.zoom : 100;
+    if (zoom <= 0) return kKitOk;
+    scaleX = scaleY = zoom / 100.0;
+  }
+  // Exact quarter turns keep pixel-exact results.
+  const int32_t degrees = (flags & kBlitRotate) ? ((effects.rotation % 360) + 360) % 360 : 0;
+  double cosA = 1, sinA = 0;
+  if (degrees == 90) { cosA = 0; sinA = 1; }
+  else if (degrees == 180) { cosA = -1; sinA = 0; }
+  else if (degrees == 270) { cosA = 0; sinA = -1; }
+  else if (degrees != 0) {
+    const double radians = degrees * (3.14159265358979323846 / 180.0);
+    cosA = std::cos(radians);
+    sinA = std::sin(radians);
+  }
+
+  const double centerX = (static_cast<double>(dest.left) + dest.right) / 2.0;
+  const double centerY = (static_cast<double>(dest.top) + dest.bottom) / 2.0;
+  const double halfW = srcW * scaleX / 2.0;
+  const double halfH = srcH * scaleY / 2.0;
+  const double extentX = std::fabs(halfW * cosA) + std::fabs(halfH * sinA);
+  const double extentY = std::fabs(halfW * sinA) + std::fabs(halfH * cosA);
+
+  const Rect clip = GetClipRect();
+  const double boxLeft = std::max<double>(std::floor(centerX - extentX), clip.left);
+  const double boxTop = std::max<double>(std::floor(centerY - extentY), clip.top);
+  const double boxRight = std::min<double>(std::ceil(centerX + extentX), clip.right);
+  const double boxBottom = std::min<double>(std::ceil(centerY + extentY), clip.bottom);
+  if (boxLeft >= boxRight || boxTop >= boxBottom) return kKitOk;
+
+  std::vector<uint16_t> snapshot;
+  const uint16_t* srcPixels = source.pixels_.data();
+  if (&source == this) {
+    snapshot = pixels_;
+    srcPixels = snapshot.data();
+  }
+  const uint16_t key = source.colorKey_;
+  const uint16_t fxColor = ReduceColor(effects.color);
+  for (int32_t row = static_cast<int32_t>(boxTop); row < static_cast<int32_t>(boxBottom); ++row) {
+    const double dy = row + 0.5 - centerY;
+    uint16_t* dstRow = Row(row);
+    for (int32_t col = static_cast<int32_t>(boxLeft); col < static_cast<int32_t>(boxRight); ++col) {
+      const double dx = col + 0.5 - centerX;
+      // Inverse mapping: undo the rotation (counter-clockwise on screen), then the scale.
+      const double u = (dx * cosA - dy * sinA) / scaleX + srcW / 2.0;
+      const double v = (dx * sinA + dy * cosA) / scaleY + srcH / 2.0;
+      if (!(u >= 0 && u < srcW && v >= 0 && v < srcH)) continue;
+      const int32_t sx = src.left + static_cast<int32_t>(u);
+      const int32_t sy = src.top + static_cast<int32_t>(v);
+      const uint16_t pixel = srcPixels[static_cast<size_t>(sy) * static_cast<size_t>(source.width_) +
+                                       static_cast<size_t>(sx)];
+      Shade(pixel, dstRow[col], key, flags, fxColor, effects.opacity);
+    }
+  }
+  return kKitOk;
+}
+
+KitStatus KitSurface::LoadImageBytes(const uint8_t* data, size_t size, uint32_t /*flags*/) {
+  if (const KitStatus status = CheckLoadable(); KitFailed(status)) return status;
+  if (data == nullptr) return kKitInvalidArg;
+  DecodedImage image;
+  if (const KitStatus status = KitDecodeImage(data, size, image); KitFailed(status)) return status;
+  return AdoptPixels(image.width, image.height, std::move(image.pixels));
+}
+
+KitStatus KitSurface::LoadImageFile(std::u16string_view path, uint32_t flags) {
+  if (const KitStatus status = CheckLoadable(); KitFailed(status)) return status;
+  std::vector<uint8_t> bytes;
+  if (const KitStatus status = KitReadAssetFile(path, bytes); KitFailed(status)) return status;
+  return LoadImageBytes(bytes.data(), bytes.size(), flags);
+}
+
+KitStatus KitSurface::SaveImageFile(std::u16string_view path, uint32_t format) {
+  std::filesystem::path host;
+  if (const KitStatus status = KitResolveHostPath(path, host); KitFailed(status)) return status;
+  return SaveImageFileHost(host, format);
+}
+
+KitStatus KitSurface::SaveImageFileHost(const std::filesystem::path& path, uint32_t format) const {
+  if (format != kImageFormatPng) return kKitInvalidArg;
+  if (pixels_.empty()) return kKitNoPixels;
+  std::vector<uint8_t> png;
+  if (const KitStatus status = EncodePng(width_, height_, pixels_.data(), png); KitFailed(status)) {
+    return status;
+  }
+  return KitWriteFileAtomically(path, png);
+}
+
+}  // namespace qm
