@@ -1,0 +1,141 @@
+#include "platform/Files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/DeviceRoot.h"
+#include "platform/PathTranslation.h"
+
+namespace qm::platform {
+
+namespace {
+
+char16_t FoldCase(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1 capitals
+  return c;
+}
+
+bool IsSinglePlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("\\/\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::u16string ProgramExecutablePath() {
+  if (std::optional<std::filesystem::path> folder = TranslatePath(kProgramFolder)) {
+    std::error_code ignored;
+    std::filesystem::create_directories(*folder, ignored);
+  }
+  std::u16string path(kProgramFolder);
+  path += u"Quenmoral.exe";
+  return path;
+}
+
+std::filesystem::path RealExecutablePath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : path;
+}
+
+std::optional<std::filesystem::path> FindAsset(std::string_view name) {
+  if (!IsSinglePlainName(name)) return std::nullopt;
+  std::vector<std::filesystem::path> candidates;
+  std::u16string onDevice(kProgramFolder);
+  for (char c : name) onDevice.push_back(static_cast<unsigned char>(c));
+  if (std::optional<std::filesystem::path> real = TranslatePath(onDevice)) candidates.push_back(*real);
+  const std::filesystem::path executable = RealExecutablePath();
+  if (!executable.empty()) {
+    const std::filesystem::path folder = executable.parent_path();
+    candidates.push_back(folder / name);
+    candidates.push_back(folder.parent_path() / "share" / "quenmoral" / name);
+  }
+  for (const std::filesystem::path& candidate : candidates) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  }
+  return std::nullopt;
+}
+
+bool FileExists(std::u16string_view path) {
+  const std::optional<std::filesystem::path> real = TranslatePath(path);
+  std::error_code error;
+  return real && std::filesystem::is_regular_file(*real, error);
+}
+
+bool FolderExists(std::u16string_view path) {
+  const std::optional<std::filesystem::path> real = TranslatePath(path);
+  std::error_code error;
+  return real && std::filesystem::is_directory(*real, error);
+}
+
+bool CreateFolder(std::u16string_view path) {
+  const std::optional<std::filesystem::path> real = TranslatePath(path);
+  if (!real) return false;
+  std::error_code error;
+  std::filesystem::create_directories(DeviceRoot(), error);
+  return std::filesystem::create_directory(*real, error) && !error;
+}
+
+bool DeleteFile(std::u16string_view path) {
+  const std::optional<std::filesystem::path> real = TranslatePath(path);
+  std::error_code error;
+  if (!real || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*real, error))) return false;
+  return std::filesystem::remove(*real, error) && !error;
+}
+
+bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
+  // Greedy matching that backs up to the last "*" only: linear in practice,
+  // never exponential.
+  std::size_t n = 0, p = 0;
+  std::size_t starP = std::u16string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == u'*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() && (pattern[p] == u'?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starP != std::u16string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == u'*') ++p;
+  return p == pattern.size();
+}
+
+std::vector<std::u16string> ListFiles(std::u16string_view pattern) {
+  std::vector<std::u16string> names;
+  const std::size_t split = pattern.find_last_of(u"\\/");
+  const std::u16string_view folder = split == std::u16string_view::npos ? std::u16string_view() : pattern.substr(0, split);
+  const std::u16string_view filePattern = split == std::u16string_view::npos ? pattern : pattern.substr(split + 1);
+  const std::optional<std::filesystem::path> real = TranslatePath(folder);
+  if (!real) return names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(*real, error), end; !error && it != end; it.increment(error)) {
+    std::error_code statusError;
+    if (!it->is_regular_file(statusError)) continue;
+    std::optional<std::u16string> name = DeviceNameFromDisk(it->path().filename().native());
+    if (name && MatchesPattern(*name, filePattern)) names.push_back(std::move(*name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool WriteWholeFile(std::u16string_view path, std::string_view bytes) {
+  FileStream stream;
+  if (!stream.Open(path, FileMode::Write)) return false;
+  if (!stream.Write(bytes)) {
+    stream.Abandon();
+    return false;
+  }
+  return stream.Close();
+}
+
+}  // namespace qm::platform
