@@ -12,12 +12,6 @@ namespace qm::platform {
 
 namespace {
 
-char16_t FoldCase(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c + 0x20;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1 capitals
-  return c;
-}
-
 bool IsSinglePlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string_view("\\/\0", 3)) == std::string_view::npos;
@@ -96,7 +90,7 @@ bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
     if (p < pattern.size() && pattern[p] == u'*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == u'?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+    } else if (p < pattern.size() && (pattern[p] == u'?' || FoldNameCase(pattern[p]) == FoldNameCase(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::u16string_view::npos) {

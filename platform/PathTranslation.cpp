@@ -40,6 +40,12 @@ std::optional<std::filesystem::path> TranslateNarrowPath(std::string_view path) 
   return TranslatePath(wide);
 }
 
+char16_t FoldNameCase(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  return c;
+}
+
 std::optional<std::u16string> DeviceNameFromDisk(std::string_view diskName) {
   std::optional<std::u16string> name = DecodeUtf8(diskName);
   if (!name || name->empty() || *name == u"." || *name == u"..") return std::nullopt;

@@ -23,4 +23,8 @@ std::optional<std::filesystem::path> TranslateNarrowPath(std::string_view path);
 // not store it (not UTF-8, a character above U+00FF, a "\", "." or "..").
 std::optional<std::u16string> DeviceNameFromDisk(std::string_view diskName);
 
+// Names on the device compare case-insensitively over Latin-1: the capital
+// letters fold to their small ones.
+char16_t FoldNameCase(char16_t c);
+
 }  // namespace qm::platform

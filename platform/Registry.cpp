@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/PathTranslation.h"
 #include "platform/Utf8.h"
 
 namespace qm::platform {
@@ -20,16 +21,10 @@ struct Line {
   std::optional<RegistryValue> value;
 };
 
-char16_t FoldCase(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c + 0x20;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  return c;
-}
-
 bool SameName(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    if (FoldNameCase(a[i]) != FoldNameCase(b[i])) return false;
   }
   return true;
 }
