@@ -1,0 +1,7 @@
+#include "skin/tools/SkinArt.h"
+
+namespace qm::skin {
+
+void DrawSplash(SkinOutput&) {}
+
+}  // namespace qm::skin

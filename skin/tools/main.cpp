@@ -1,0 +1,19 @@
+// qm_skin_art GLYPHS PACK_DIR PROGRAM_DIR CONTACT_SHEET
+// Draws the whole skin: pack files under PACK_DIR at their pack paths, the
+// loose landscape images under PROGRAM_DIR, and one contact sheet PNG that
+// shows every image at its real size.
+#include <cstdio>
+
+#include "skin/tools/SkinArt.h"
+#include "skin/tools/SkinOutput.h"
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s GLYPHS PACK_DIR PROGRAM_DIR CONTACT_SHEET\n", argv[0]);
+    return 2;
+  }
+  qm::skin::SkinOutput out(argv[2], argv[3]);
+  if (!qm::skin::DrawSkin(argv[1], out)) return 1;
+  if (!qm::skin::WriteContactSheet(argv[4], out)) return 1;
+  return out.Ok() ? 0 : 1;
+}
