@@ -27,7 +27,7 @@ bool AppendNonFinite(std::u16string& text, double x) {
   }
   if (std::isinf(x)) {
     if (x < 0) text.push_back(u'-');
-    text.push_back(kInfinityGlyph);
+    text.push_back(kGlyphInfinity);
     return true;
   }
   return false;
@@ -95,7 +95,7 @@ void AppendScaled(std::u16string& text, double x, int d, bool keepZeros, double 
     }
   }
   AppendFixed(text, m, d, keepZeros);
-  text.push_back(kExponentMarkGlyph);
+  text.push_back(kGlyphExponentMark);
   AppendInt(text, e);
 }
 

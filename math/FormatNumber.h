@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "math/Glyphs.h"
+
 namespace qm {
 
 enum Notation : int {
@@ -17,12 +19,6 @@ enum Notation : int {
   NotationEngineering = 2,  // mantissa in [1, 1000), exponent a multiple of 3
   // Any other value is plain fixed-point.
 };
-
-// The glyphs the formatters write; the expression compiler reads them back.
-inline constexpr char16_t kExponentMarkGlyph = 128;  // a·10^b
-inline constexpr char16_t kInfinityGlyph = 219;
-inline constexpr char16_t kEGlyph = 220;
-inline constexpr char16_t kImaginaryUnitGlyph = 221;
 
 // Characters of one printed number, terminator included.
 inline constexpr std::size_t kNumberBufferSize = 100;

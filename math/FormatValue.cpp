@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "math/FormatNumber.h"
+#include "math/Glyphs.h"
 #include "math/Settings.h"
 #include "math/SpecialFunctions.h"
 
@@ -40,17 +41,17 @@ void AppendRectangular(std::u16string& text, double a, double b) {
   if (b == 0) return;
   if (b > 0 && a != 0) text.push_back(u'+');
   if (b != 1) AppendReal(text, b);
-  text.push_back(kImaginaryUnitGlyph);
+  text.push_back(kGlyphImaginaryUnit);
 }
 
 void AppendPolar(std::u16string& text, double a, double b) {
   // A real value keeps its sign as its modulus: -2 reads "-2", not 2e^(pi i).
   AppendReal(text, b == 0 ? a : std::sqrt(a * a + b * b));
   if (b == 0) return;
-  text.push_back(kEGlyph);
+  text.push_back(kGlyphE);
   text += u"^(";
   AppendReal(text, std::atan2(b, a));  // radians whatever the angle mode
-  text.push_back(kImaginaryUnitGlyph);
+  text.push_back(kGlyphImaginaryUnit);
   text.push_back(u')');
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "math/Glyphs.h"
+
 namespace qm::test {
 namespace {
 
@@ -15,8 +17,9 @@ struct GlyphName {
 };
 
 constexpr GlyphName kGlyphNames[] = {
-    {"E", 128}, {"sq", 133}, {"sqrt", 135}, {"inf", 219},
-    {"e", 220}, {"i", 221},  {"pi", 237},
+    {"E", kGlyphExponentMark}, {"sq", kGlyphSquared},  {"sqrt", kGlyphSquareRoot},
+    {"inf", kGlyphInfinity},   {"e", kGlyphE},         {"i", kGlyphImaginaryUnit},
+    {"pi", kGlyphPi},
 };
 
 std::string Trim(std::string_view s) {
