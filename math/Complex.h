@@ -3,7 +3,12 @@
 // part because the exact order of operations decides the last bit of results
 // that users compare against their own hand calculations.
 
+#include <cmath>
+
 namespace qm {
+
+// Neither infinite nor NaN.
+inline bool IsFiniteDouble(double x) { return std::isfinite(x); }
 
 struct Complex {
   double re = 0.0;
@@ -25,6 +30,8 @@ struct Complex {
     const double s = 1.0 / (w.re * w.re + w.im * w.im);
     return Complex{(re * w.re + im * w.im) * s, (im * w.re - re * w.im) * s};
   }
+
+  bool IsFinite() const { return IsFiniteDouble(re) && IsFiniteDouble(im); }
 
   bool operator==(const Complex&) const = default;
 };

@@ -1,0 +1,38 @@
+#include "math/ScalarDispatch.h"
+
+#include "math/FunctionTable.h"
+
+namespace qm {
+
+ComplexUnaryRoutine ComplexRoutineFor(int id) {
+  switch (id) {
+    default:
+      return nullptr;
+  }
+}
+
+ComplexBinaryRoutine ComplexBinaryRoutineFor(int id) {
+  switch (id) {
+    default:
+      return nullptr;
+  }
+}
+
+ComplexTernaryRoutine ComplexTernaryRoutineFor(int id) {
+  switch (id) {
+    default:
+      return nullptr;
+  }
+}
+
+ComplexUnaryRoutine ComplexFactorialRoutine() { return nullptr; }
+
+bool EvaluateDistributionFor(int id, const double* lastFirst, int count, double& result) {
+  (void)lastFirst;
+  (void)count;
+  (void)result;
+  if (id < kFirstDistributionId || id > kLastDistributionId) return false;
+  return false;
+}
+
+}  // namespace qm
