@@ -2,11 +2,55 @@
 // Real special functions of the math engine. Every routine is a free function
 // on doubles; none reports an error: a bad argument gives a documented
 // substitute or a value that is not finite, which the evaluators report as
-// their own error.
+// their own error. Every loop has a pass limit, so no argument (NaN and
+// infinities included) can make a routine run unbounded.
 
 #include <cstdint>
 
 namespace qm {
+
+// What Gamma gives at its poles (0 and the negative whole numbers).
+inline constexpr double GammaPoleValue = 123456789.0;
+
+// The base of every exponential: e^x is pow(kE, x) throughout the engine.
+inline constexpr double kE = 2.718281828459045;
+inline constexpr double kPi = 3.141592653589793;
+
+double LogGamma(double x);
+double Gamma(double x);
+// Gamma(x + 1): the factorial operator for every real x.
+double GammaFactorial(double x);
+// x! by products for whole x >= 0 and half-whole x >= 1/2, sqrt(pi) at -1/2;
+// Gamma(x + 1) for every other argument.
+double Factorial(double x);
+double Combinations(double n, double r);
+double Permutations(double n, double r);
+// a * 10^b.
+double ScaleByPowerOfTen(double a, double b);
+// The Haar mother wavelet with both ends of [0, 1] closed.
+double HaarWavelet(double t);
+// 2^(j/2) * HaarWavelet(2^j * x - k).
+double ScaledHaarWavelet(double j, double k, double x);
+// 1 for x >= 0, else 0.
+double UnitStep(double x);
+// Standard normal distribution function (seven-digit rational fit with tails).
+double StandardNormalCdf(double x);
+// P(a, x) = gamma(a, x) / Gamma(a).
+double RegularizedLowerGamma(double a, double x);
+// Gamma(a, x), not regularised.
+double UpperIncompleteGamma(double a, double x);
+double ErrorFunction(double x);
+// The x with StandardNormalCdf(x) = p; not finite outside (0, 1).
+double InverseNormalCdf(double p);
+// ln Gamma(a + b) - ln Gamma(a), without the cancellation of the plain
+// difference when a and a + b are large.
+double LogGammaDifference(double a, double b);
+// ln B(a, b) for a, b > 0.
+double LogBeta(double a, double b);
+// I_x(a, b), the regularised incomplete beta function; xc is 1 - x, passed
+// separately so that callers keep the digits of whichever side is small.
+// Not finite when the continued fraction does not settle within its limit.
+double RegularizedIncompleteBeta(double a, double b, double x, double xc);
 
 // Depth of the continued-fraction recursion of the last DecimalToFraction call.
 extern std::int32_t gFractionDepth;
