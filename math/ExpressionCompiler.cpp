@@ -174,7 +174,7 @@ void ExpressionCompiler::PushNegate() {
 
 void ExpressionCompiler::PushOpenBracket(BracketKind kind, std::uint32_t count) {
   operators_.push_back(kOpenBracket);
-  brackets_.push_back({kind, count});
+  brackets_.push_back({kind, count, 0});
   lastPushed_ = kOpenBracket;
 }
 
@@ -263,7 +263,12 @@ bool ExpressionCompiler::CloseBrace() {
     }
   }
   if (matrix) {
-    ++matrix->count;
+    // The matrix operations rely on rows of one length; a literal with a
+    // shorter or longer row is refused here, for every evaluator.
+    if (++matrix->count == 1)
+      matrix->rowLength = elements;
+    else if (elements != matrix->rowLength)
+      return Fail(EvalErrorListLengths);
   } else if (!sawPlainList_) {
     sawPlainList_ = true;
     plainListLength_ = elements;

@@ -24,7 +24,8 @@ class ExpressionCompiler {
   enum class BracketKind { Paren, List, Matrix };
   struct Bracket {
     BracketKind kind;
-    std::uint32_t count;  // list: elements so far; matrix: rows so far
+    std::uint32_t count;      // list: elements so far; matrix: rows so far
+    std::uint32_t rowLength;  // matrix: the first row's element count
   };
 
   bool Fail(EvalError code);

@@ -4,6 +4,9 @@
 
 namespace qm {
 
+// Each routine is bound here by its id; an id left out has no routine, so the
+// function is not defined on numbers and the evaluators fail it.
+
 ComplexUnaryRoutine ComplexRoutineFor(int id) {
   switch (id) {
     default:

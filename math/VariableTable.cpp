@@ -10,6 +10,13 @@ RealVariableTable* gRealVariables = nullptr;
 
 namespace {
 
+// AddOrUpdate takes the value index from its caller; a wrong one must not
+// become a read outside the sequence.
+template <typename Value>
+bool HasValue(const std::vector<Value>& values, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < values.size();
+}
+
 // A cell whose text yields no value keeps its 0; the error code is not wanted.
 void ReadCell(const CellGridSource& grid, int column, int row, Complex& out) {
   EvalError ignored;
@@ -56,7 +63,7 @@ bool VariableTable<Number>::SetValue(std::u16string_view name, int kind, std::ve
     values.push_back(value);
     return true;
   }
-  values[index] = value;
+  if (HasValue(values, index)) values[index] = value;
   return false;
 }
 
@@ -78,6 +85,7 @@ bool VariableTable<Number>::SetMatrix(std::u16string_view name, const ComplexMat
 template <typename Number>
 bool VariableTable<Number>::GetNumber(int entry, Number& out) const {
   if (!IsValidEntry(entry) || entries_[entry].kind != VariableKindNumber) return false;
+  if (!HasValue(numbers_, entries_[entry].index)) return false;
   out = numbers_[entries_[entry].index];
   return true;
 }
@@ -87,6 +95,7 @@ bool VariableTable<Number>::GetList(int entry, ComplexList& out) const {
   if (!IsValidEntry(entry)) return false;
   const VariableEntry& e = entries_[entry];
   if (e.kind == VariableKindList) {
+    if (!HasValue(lists_, e.index)) return false;
     out = lists_[e.index];
     return true;
   }
@@ -104,6 +113,7 @@ bool VariableTable<Number>::GetMatrix(int entry, ComplexMatrix& out) const {
   if (!IsValidEntry(entry)) return false;
   const VariableEntry& e = entries_[entry];
   if (e.kind == VariableKindMatrix) {
+    if (!HasValue(matrices_, e.index)) return false;
     out = matrices_[e.index];
     return true;
   }
@@ -150,6 +160,7 @@ void VariableTable<Number>::RemoveAt(int entry) {
   const int kind = entries_[entry].kind;
   const int value = entries_[entry].index;
   auto erase = [&](auto& values) {
+    if (!HasValue(values, value)) return;
     values.erase(values.begin() + value);
     for (VariableEntry& e : entries_)
       if (e.kind == kind && e.index > value) --e.index;

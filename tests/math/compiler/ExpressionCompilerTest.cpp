@@ -105,6 +105,9 @@ const CompileCase kCases[] = {
     {"{1,2}}", "", 5, "a doubled brace without an open matrix"},
     {"({1,2}})", "", 5, "a doubled brace closing a parenthesis"},
     {"}", "", 5, "a brace with nothing open"},
+    {"{{1,2},{3}}", "", 0, "matrix rows of different lengths"},
+    {"{{1},{2},{3}}", "1 $(1) 2 $(1) 3 $(1) %(3)", 0, "a column matrix"},
+    {"{{{{1}}}}", "1 $(1) %(1) $(1) %(1)", 0, "a matrix inside a matrix compiles; evaluators refuse it"},
     {"{1,{2,3}}", "1 2 3 $(2) $(2)", 0, "a list inside a list compiles; evaluators refuse it"},
 };
 

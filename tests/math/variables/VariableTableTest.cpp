@@ -182,6 +182,20 @@ TEST(VariableTable, EditorMatrixReadsCellColumnRowIntoRowColumn) {
   }
 }
 
+// The value index comes from the caller of AddOrUpdate; a wrong one is a
+// missing value, not a read or write outside the numbers.
+TEST(VariableTable, AWrongValueIndexIsNeverFollowed) {
+  ComplexVariableTable table;
+  int index = 5;
+  ASSERT_TRUE(table.AddOrUpdate(u"n", nullptr, VariableKindNumber, index));
+  Complex z;
+  EXPECT_FALSE(table.GetNumber(0, z));
+  EXPECT_FALSE(table.SetNumber(u"n", {1, 0}));
+  table.RemoveAt(0);
+  table.RemoveAt(3);
+  EXPECT_EQ(table.Count(), 0);
+}
+
 TEST(VariableTable, RealFormHoldsDoubles) {
   RealVariableTable table;
   EXPECT_TRUE(table.SetNumber(u"r", 2.5));
