@@ -162,6 +162,8 @@ std::int64_t FileStream::Length() {
   return length;
 }
 
+std::int64_t FileStream::Tell() { return file_ ? std::ftell(file_) : -1; }
+
 bool FileStream::Rewind() {
   if (!file_) return false;
   if (std::fseek(file_, 0, SEEK_SET) != 0) {

@@ -55,6 +55,8 @@ class FileStream {
 
   // Size in bytes without moving the position; -1 when not open.
   std::int64_t Length();
+  // The position from the start; -1 when not open.
+  std::int64_t Tell();
   bool Rewind();
 
  private:
