@@ -1,0 +1,29 @@
+#pragma once
+// Shared steps of the regression fits (not part of the public interface).
+
+#include "math/RealMatrix.h"
+#include "math/Regression.h"
+
+namespace qm {
+
+inline constexpr double kRegressionE = 2.718281828459045;
+
+// Resets the result and checks the list lengths.
+RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, const RealVector& ys);
+
+// n*sum(v^2) - sum(v)^2 when it stands clear of rounding noise, else 0: the
+// values are then equal as far as the sums can tell and nothing can be
+// divided by their spread.
+double RegressionSpread(double n, double sum, double sumSquares);
+
+// Inverts a square matrix in place by Gauss-Jordan reduction; false when the
+// reduction does not reach the identity (singular, or lost in rounding).
+bool RegressionInvert(RealMatrix& a);
+
+// Stores the coefficients and the equation text of the kind, or fails with
+// RegressionErrorTooFewPoints, leaving the result empty, when a coefficient is
+// not finite.
+RegressionError FinishRegression(RegressionResult& result, RegressionKind kind, const RealVector& coefficients,
+                                 int precision);
+
+}  // namespace qm
