@@ -1,12 +1,12 @@
 #include "math/RegressionText.h"
 
-#include <charconv>
 #include <cstddef>
+
+#include "math/FormatNumber.h"
+#include "math/Glyphs.h"
 
 namespace qm {
 namespace {
-
-constexpr char16_t kEGlyph = 220;
 
 void AppendAscii(std::u16string& text, const char* s) {
   while (*s) text.push_back(static_cast<char16_t>(*s++));
@@ -39,10 +39,7 @@ std::u16string PolynomialText(const RealVector& c, int precision) {
 }  // namespace
 
 void AppendRegressionNumber(std::u16string& text, double x, int precision) {
-  (void)precision;
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-  for (const char* p = buffer; p != end; ++p) text.push_back(static_cast<char16_t>(*p));
+  AppendNumber(text, x, precision, false);
 }
 
 std::u16string RegressionEquationText(RegressionKind kind, const RealVector& c, int precision) {
@@ -54,7 +51,7 @@ std::u16string RegressionEquationText(RegressionKind kind, const RealVector& c, 
       return PolynomialText(c, precision);
     case RegressionKindNaturalExponential:
       AppendRegressionNumber(text, c[0], precision);
-      text.push_back(kEGlyph);
+      text.push_back(kGlyphE);
       AppendAscii(text, "^(");
       AppendRegressionNumber(text, c[1], precision);
       AppendAscii(text, "x)");
@@ -86,7 +83,7 @@ std::u16string RegressionEquationText(RegressionKind kind, const RealVector& c, 
       AppendAscii(text, "/(1+");
       AppendRegressionNumber(text, c[0], precision);
       text.push_back(u'*');
-      text.push_back(kEGlyph);
+      text.push_back(kGlyphE);
       AppendAscii(text, "^(");
       AppendRegressionNumber(text, -c[1], precision);
       AppendAscii(text, "*x))");

@@ -80,27 +80,61 @@ Balance BalanceAt(bool begin, double n, double pv, double pmt, double fv, double
   return b;
 }
 
-double SolveRate(bool begin, double n, double pv, double pmt, double fv) {
+// The balance and divisor as written in the finance formulas. They cancel
+// badly near a rate of 0 (the divisor can vanish there), but elsewhere they
+// are what the rates shown to users have always come from.
+Balance PlainBalanceAt(bool begin, double n, double pv, double pmt, double fv, double i) {
+  const double q = 1.0 + i;
+  Balance b;
+  if (begin) {
+    b.f = pv + pmt * (q - std::pow(q, 1.0 - n)) / i + fv * std::pow(q, -n);
+    b.h = ((1.0 + n * i - std::pow(q, n)) * q * pmt - i * i * n * fv) * std::pow(q, 1.0 - n) / (i * i);
+  } else {
+    b.f = pv + std::pow(q, -n) * (pmt * (std::pow(q, n) - 1.0) + i * fv) / i;
+    b.h = ((1.0 + (n + 1.0) * i - std::pow(q, n + 1.0)) * pmt - i * i * n * fv) * std::pow(q, 1.0 - n) / (i * i);
+  }
+  return b;
+}
+
+// Newton's step with the divisor h from 1e-9 until the step is below 1e-11;
+// NaN when a step is not a number or 500 steps do not settle.
+template <typename BalanceFunction>
+double Iterate(BalanceFunction balance) {
   double i = 1e-9;
-  bool settled = false;
-  for (int steps = 0; steps < 500 && !settled; ++steps) {
-    const Balance b = BalanceAt(begin, n, pv, pmt, fv, i);
+  for (int steps = 0; steps < 500; ++steps) {
+    const Balance b = balance(i);
     const double next = i - b.f / b.h;
     const double change = next - i;
     i = next;
     if (std::isnan(change)) return kNaN;
-    settled = std::fabs(change) < 1e-11;
+    if (std::fabs(change) < 1e-11) return std::isfinite(i) ? i : kNaN;
   }
-  if (!settled || !std::isfinite(i)) return kNaN;
+  return kNaN;
+}
+
+// A step that has shrunk is not yet a balance: the iteration also comes to
+// rest on the flat tail of cash flows that no rate balances.
+bool Balances(bool begin, double n, double pv, double pmt, double fv, double i) {
+  if (!std::isfinite(i)) return false;
+  const Balance b = BalanceAt(begin, n, pv, pmt, fv, i);
+  return std::fabs(b.f) <= 1e-6 * b.scale;
+}
+
+double SolveRate(bool begin, double n, double pv, double pmt, double fv) {
+  const double plain = Iterate([&](double i) { return PlainBalanceAt(begin, n, pv, pmt, fv, i); });
+  // The plain form loses about eps/(n*i) of f and eps/(n*i)^2 of h, so its
+  // rate is taken only where n*i is well clear of 0. Elsewhere (a rate at or
+  // near 0) the same iteration runs on the balance evaluated without
+  // cancellation.
+  if (std::fabs(n * plain) >= 1e-3 && Balances(begin, n, pv, pmt, fv, plain)) return plain;
+  double i = Iterate([&](double r) { return BalanceAt(begin, n, pv, pmt, fv, r); });
+  if (!std::isfinite(i)) return kNaN;
   // Within the iteration's resolution of 0, a rate of exactly 0 is taken when
   // it balances at least as well.
-  const Balance at = BalanceAt(begin, n, pv, pmt, fv, i);
-  if (std::fabs(i) < 1e-11 && std::fabs(BalanceAt(begin, n, pv, pmt, fv, 0.0).f) <= std::fabs(at.f)) i = 0.0;
-  // A step that has shrunk is not yet a balance: the iteration also comes to
-  // rest on the flat tail of cash flows that no rate balances.
-  const Balance final = BalanceAt(begin, n, pv, pmt, fv, i);
-  if (!(std::fabs(final.f) <= 1e-6 * final.scale)) return kNaN;
-  return i;
+  if (std::fabs(i) < 1e-11 &&
+      std::fabs(BalanceAt(begin, n, pv, pmt, fv, 0.0).f) <= std::fabs(BalanceAt(begin, n, pv, pmt, fv, i).f))
+    i = 0.0;
+  return Balances(begin, n, pv, pmt, fv, i) ? i : kNaN;
 }
 
 }  // namespace
