@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ui/TextHelpers.h"
+#include "ui/graphics/KitBlend.h"
 
 namespace qm {
 
@@ -35,16 +36,6 @@ bool DataFile::OpenRead(std::u16string_view name) {
 
 bool DataFile::Close() { return CloseStream(stream_); }
 
-std::uint16_t DataFile::ToRgb565(std::uint32_t color) {
-  const std::uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-  return static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
-
-std::uint32_t DataFile::FromRgb565(std::uint32_t rgb565) {
-  const std::uint32_t r = (rgb565 >> 11) & 0x1F, g = (rgb565 >> 5) & 0x3F, b = rgb565 & 0x1F;
-  return (r << 3) | (g << 2) << 8 | (b << 3) << 16;
-}
-
 void DataFile::WriteLine(std::string_view line) {
   if (!WritingNow()) return;
   stream_->Write(line);
@@ -59,7 +50,7 @@ void DataFile::WriteInt(int value) {
 
 void DataFile::WriteLong(std::int32_t value) { WriteInt(value); }
 
-void DataFile::WriteColorValue(std::uint32_t color) { WriteInt(ToRgb565(color)); }
+void DataFile::WriteColorValue(std::uint32_t color) { WriteInt(ReduceColor(color)); }
 
 void DataFile::WriteBytes(std::string_view bytes) {
   std::string text;
@@ -95,7 +86,7 @@ bool DataFile::ReadLong(std::int32_t& value) { return ReadNumberLine(value); }
 bool DataFile::ReadColorValue(std::uint32_t& color) {
   int value = 0;
   if (!ReadNumberLine(value)) return false;
-  color = FromRgb565(static_cast<std::uint32_t>(value));
+  color = ExpandPixel(static_cast<std::uint16_t>(value));
   return true;
 }
 

@@ -78,9 +78,6 @@ class DataFile {
   // count unchanged.
   bool ReadCount(int& count);
 
-  static std::uint16_t ToRgb565(std::uint32_t color);
-  static std::uint32_t FromRgb565(std::uint32_t rgb565);
-
  private:
   bool Reading() const { return IsOpen() && !writing_; }
   bool WritingNow() const { return IsOpen() && writing_; }

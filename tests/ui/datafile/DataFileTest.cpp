@@ -1,6 +1,10 @@
 #include "ui/DataFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "tests/platform/paths/TempDeviceRoot.h"
 
@@ -227,6 +231,28 @@ TEST_F(DataFileTest, AFailedOrInterruptedWriteKeepsThePreviousFile) {
     EXPECT_FALSE(file.Close());
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Real("My Documents/Velmorant")), {}), 1);
+}
+
+TEST_F(DataFileTest, AProcessDyingMidWriteLeavesThePreviousFile) {
+  Save("1\n2\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DataFile file;
+    if (!file.OpenWrite(u"test.dat")) std::_Exit(2);
+    for (int i = 0; i < 1000; ++i) file.WriteInt(i);
+    std::_Exit(0);  // no close, no destructor: the process is gone
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Saved(), "1\n2\n");
+  DataFile file;
+  OpenForReading(file);
+  int value = 0;
+  file.TransferInt(value);
+  EXPECT_EQ(value, 1);
 }
 
 TEST_F(DataFileTest, OpenFailures) {
