@@ -50,7 +50,7 @@ KitStatus KitSurface::CheckWritable() const {
   return kKitOk;
 }
 
-KitStatus KitSurface::CheckLoadable() const {
+KitStatus KitSurface::CanLoadImage() const {
   if (context_ == nullptr || !context_->IsDisplayOpen()) return kKitDisplayNotOpen;
   if (locked_) return kKitSurfaceLocked;
   if (displayOwned_) return kKitDisplayOwned;
@@ -75,7 +75,7 @@ KitStatus KitSurface::CreateSurface(int32_t width, int32_t height) {
 }
 
 KitStatus KitSurface::AdoptPixels(int32_t width, int32_t height, std::vector<uint16_t> pixels) {
-  if (const KitStatus status = CheckLoadable(); KitFailed(status)) return status;
+  if (const KitStatus status = CanLoadImage(); KitFailed(status)) return status;
   if (!ImageSizeAllowed(width, height) ||
       pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
     return kKitInvalidArg;
@@ -351,7 +351,7 @@ KitStatus KitSurface::CopyRectTransformed(const Rect& dest, const KitSurface& so
 }
 
 KitStatus KitSurface::LoadImageBytes(const uint8_t* data, size_t size, uint32_t /*flags*/) {
-  if (const KitStatus status = CheckLoadable(); KitFailed(status)) return status;
+  if (const KitStatus status = CanLoadImage(); KitFailed(status)) return status;
   if (data == nullptr) return kKitInvalidArg;
   DecodedImage image;
   if (const KitStatus status = KitDecodeImage(data, size, image); KitFailed(status)) return status;
@@ -359,7 +359,7 @@ KitStatus KitSurface::LoadImageBytes(const uint8_t* data, size_t size, uint32_t 
 }
 
 KitStatus KitSurface::LoadImageFile(std::u16string_view path, uint32_t flags) {
-  if (const KitStatus status = CheckLoadable(); KitFailed(status)) return status;
+  if (const KitStatus status = CanLoadImage(); KitFailed(status)) return status;
   std::vector<uint8_t> bytes;
   if (const KitStatus status = KitReadAssetFile(path, bytes); KitFailed(status)) return status;
   return LoadImageBytes(bytes.data(), bytes.size(), flags);

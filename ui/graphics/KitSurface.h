@@ -73,6 +73,9 @@ public:
   KitStatus CopyRectTransformed(const Rect& dest, const KitSurface& source, const Rect* sourceRect,
                                 uint32_t flags = 0, const KitBlitFx* fx = nullptr);
 
+  // Whether pixels may be loaded now: the display must be open and the
+  // surface neither locked nor the display's.
+  KitStatus CanLoadImage() const;
   // Decodes PNG, BMP or JPEG, recognised by content, into this surface.
   KitStatus LoadImageBytes(const uint8_t* data, size_t size, uint32_t flags);
   // The path is a system path ("\My Documents\x.png" or a name beside the
@@ -91,7 +94,6 @@ public:
 
 private:
   KitStatus CheckWritable() const;
-  KitStatus CheckLoadable() const;
   uint16_t* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
   const uint16_t* Row(int32_t y) const {
     return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
