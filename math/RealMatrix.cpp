@@ -85,11 +85,11 @@ void RealVectorDivideScalarByInPlace(RealVector& v, double k) {
 
 void RealVectorAppend(RealVector& v, double k) { v.push_back(k); }
 
-double& RealVectorElement(RealVector& v, std::size_t i) { return v.at(i); }
+double& RealVectorElement(RealVector& v, std::size_t i) { return v[i]; }
 
 RealVector RealVectorCopy(const RealVector& v) { return v; }
 
-RealVector& RealMatrixRow(RealMatrix& a, std::size_t i) { return a.at(i); }
+RealVector& RealMatrixRow(RealMatrix& a, std::size_t i) { return a[i]; }
 
 void RealMatrixAppendRows(RealMatrix& a, std::size_t n) { a.insert(a.end(), n, RealVector{}); }
 
@@ -125,11 +125,14 @@ void RealMatrixEraseColumns(RealMatrix& a, std::size_t first, std::size_t last) 
   }
 }
 
-void RealMatrixSwapRows(RealMatrix& a, std::size_t i, std::size_t j) { std::swap(a.at(i), a.at(j)); }
+void RealMatrixSwapRows(RealMatrix& a, std::size_t i, std::size_t j) {
+  if (i < a.size() && j < a.size()) std::swap(a[i], a[j]);
+}
 
 void RealMatrixAddRowMultiple(RealMatrix& a, double k, std::size_t source, std::size_t target) {
-  const RealVector& from = a.at(source);
-  RealVector& to = a.at(target);
+  if (source >= a.size() || target >= a.size()) return;
+  const RealVector& from = a[source];
+  RealVector& to = a[target];
   if (from.size() != to.size()) return;
   for (std::size_t c = 0; c < to.size(); ++c) to[c] += k * from[c];
 }

@@ -31,9 +31,11 @@ void RealVectorScaleInPlace(RealVector& v, double k);
 // v[i] := k / v[i]
 void RealVectorDivideScalarByInPlace(RealVector& v, double k);
 void RealVectorAppend(RealVector& v, double k);
+// i < v.size()
 double& RealVectorElement(RealVector& v, std::size_t i);
 RealVector RealVectorCopy(const RealVector& v);
 
+// i < a.size()
 RealVector& RealMatrixRow(RealMatrix& a, std::size_t i);
 void RealMatrixAppendRows(RealMatrix& a, std::size_t n);
 void RealMatrixAppendZeroColumns(RealMatrix& a, std::size_t n);

@@ -21,7 +21,12 @@ void ResetRegressionResult(RegressionResult& result) {
 
 RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, const RealVector& ys) {
   ResetRegressionResult(result);
-  return CheckRegressionLists(xs.size(), ys.size());
+  if (RegressionError e = CheckRegressionLists(xs.size(), ys.size())) return e;
+  // Data values come finite from the editor; one that is not could only
+  // give coefficients that are not finite either.
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return RegressionErrorTooFewPoints;
+  return RegressionErrorNone;
 }
 
 double RegressionSpread(double n, double sum, double sumSquares) {

@@ -8,7 +8,7 @@ namespace qm {
 
 inline constexpr double kRegressionE = 2.718281828459045;
 
-// Resets the result and checks the list lengths.
+// Resets the result, checks the list lengths and refuses values that are not finite.
 RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, const RealVector& ys);
 
 // n*sum(v^2) - sum(v)^2 when it stands clear of rounding noise, else 0: the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "FitByKind.h"
 #include "RegressionReference.h"
 #include "math/ExpressionCompiler.h"
 #include "math/Glyphs.h"
@@ -106,17 +107,7 @@ TEST(Regression, EveryReferenceEquationCompiles) {
   for (const RegressionCase& c : kRegressionReference) {
     SCOPED_TRACE(c.name);
     RegressionResult result;
-    RegressionError e = RegressionErrorNone;
-    switch (c.kind) {
-      case RegressionKindCubic: e = FitPolynomial(result, c.xs, c.ys, 3, -1); break;
-      case RegressionKindQuadratic: e = FitPolynomial(result, c.xs, c.ys, 2, -1); break;
-      case RegressionKindQuartic: e = FitPolynomial(result, c.xs, c.ys, 4, -1); break;
-      case RegressionKindLinear: e = FitLinear(result, c.xs, c.ys, -1); break;
-      case RegressionKindMedianMedian: e = FitMedianMedian(result, c.xs, c.ys, -1); break;
-      case RegressionKindLogistic: e = FitLogistic(result, c.xs, c.ys, -1); break;
-      case RegressionKindSinusoidal: e = FitSinusoidal(result, c.xs, c.ys, -1); break;
-      default: continue;  // the glyph forms are checked above
-    }
+    const RegressionError e = FitByKind(c.kind, result, c.xs, c.ys);
     ASSERT_EQ(e, RegressionErrorNone);
     EXPECT_TRUE(Compiles(result.equation)) << std::string(result.equation.begin(), result.equation.end());
   }
@@ -175,25 +166,14 @@ TEST(Regression, DegenerateDataFailWithTooFewPoints) {
       {"logistic, zero middle x", RegressionKindLogistic, {-1, 0, 1}, {1, 2, 3}},
       {"sinusoidal, constant y", RegressionKindSinusoidal, {0, 1, 2, 3}, {4, 4, 4, 4}},
       {"sinusoidal, extremes at one x", RegressionKindSinusoidal, {1, 1, 2}, {0, 5, 3}},
+      {"linear, infinite y", RegressionKindLinear, {1, 2, 3}, {1, HUGE_VAL, 3}},
+      {"cubic, not-a-number x", RegressionKindCubic, {1, 2, NAN, 4, 5}, {1, 2, 3, 4, 5}},
       {"linear, overflowing sums", RegressionKindLinear, {1e200, -1e200, 3e200}, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RegressionResult result = Stale();
-    RegressionError e = RegressionErrorNone;
-    switch (c.kind) {
-      case RegressionKindLinear: e = FitLinear(result, c.xs, c.ys, -1); break;
-      case RegressionKindExponential: e = FitExponential(result, c.xs, c.ys, -1); break;
-      case RegressionKindNaturalExponential: e = FitNaturalExponential(result, c.xs, c.ys, -1); break;
-      case RegressionKindLogarithmic: e = FitLogarithmic(result, c.xs, c.ys, -1); break;
-      case RegressionKindPower: e = FitPower(result, c.xs, c.ys, -1); break;
-      case RegressionKindMedianMedian: e = FitMedianMedian(result, c.xs, c.ys, -1); break;
-      case RegressionKindQuadratic: e = FitPolynomial(result, c.xs, c.ys, 2, -1); break;
-      case RegressionKindCubic: e = FitPolynomial(result, c.xs, c.ys, 3, -1); break;
-      case RegressionKindQuartic: e = FitPolynomial(result, c.xs, c.ys, 4, -1); break;
-      case RegressionKindLogistic: e = FitLogistic(result, c.xs, c.ys, -1); break;
-      case RegressionKindSinusoidal: e = FitSinusoidal(result, c.xs, c.ys, -1); break;
-    }
+    const RegressionError e = FitByKind(c.kind, result, c.xs, c.ys);
     EXPECT_EQ(e, RegressionErrorTooFewPoints);
     EXPECT_TRUE(result.coefficients.empty());
     EXPECT_TRUE(result.equation.empty());

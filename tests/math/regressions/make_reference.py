@@ -184,7 +184,7 @@ def write_regressions():
         qy = noisy(f, qx, 0.4)
         add(name, kind, qx, qy, exact_polynomial(qx, qy, degree), 1e-9, "least squares at 100 digits (mpmath)")
     for kind, degree, name in [(QUAD, 2, "quadratic_years"), (CUBIC, 3, "cubic_years"), (QUARTIC, 4, "quartic_years")]:
-        add(name, kind, years, sales, exact_polynomial(years, sales, degree), 1e-6,
+        add(name, kind, years, sales, exact_polynomial(years, sales, degree), 1e-12,
             "least squares at 100 digits (mpmath); the powers of x run to 2007^8")
     cx = [-1, 0, 1, 2]
     add("cubic_through_four_points", CUBIC, cx, [2 * x ** 3 - 3 * x ** 2 + x - 5 for x in cx], [2, -3, 1, -5],
