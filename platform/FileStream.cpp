@@ -110,7 +110,8 @@ bool FileStream::Close() {
   }
   bool ok = !failed_;
   ok = std::fflush(file_) == 0 && ok;
-  ok = ::fsync(::fileno(file_)) == 0 && ok;
+  // Some file systems cannot sync; that loses nothing written so far.
+  if (::fsync(::fileno(file_)) != 0 && errno != EINVAL && errno != ENOTSUP) ok = false;
   ok = std::fclose(file_) == 0 && ok;
   if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
   if (!ok) ::unlink(temp_.c_str());

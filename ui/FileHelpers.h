@@ -50,6 +50,8 @@ void AppendProgramPath(std::u16string& out, std::u16string_view name);
 
 // False for a name holding a double quote or any of / : * ? < > | and "\".
 bool IsValidFileName(std::u16string_view name);
+// What the save dialog shows for a refused name.
+inline constexpr std::u16string_view kInvalidFileNameMessage = u"A file name cannot have [white]\\ / : * ? \" < > |[/]";
 
 // Cleared, then every storage card's folder name in the platform's order.
 void ListStorageCards(std::vector<std::u16string>& out);

@@ -106,6 +106,7 @@ TEST_F(FileHelpersTest, FileNameCheck) {
     EXPECT_FALSE(qm::IsValidFileName(bad));
   }
   for (const char16_t* good : {u"notes.pqc", u"", u"my file (2)", u"caf\u00E9"}) EXPECT_TRUE(qm::IsValidFileName(good));
+  EXPECT_EQ(qm::kInvalidFileNameMessage, std::u16string(u"A file name cannot have [white]\\ / : * ? ") + u'"' + u" < > |[/]");
 }
 
 TEST_F(FileHelpersTest, StorageCardsInTheirOrder) {
