@@ -28,6 +28,9 @@ constexpr int kMaxStudentTerms = 100000;
 // Degrees of freedom up to which the F distribution function runs its
 // recurrences; above it the beta relation is both faster and as accurate.
 constexpr double kMaxRecurrenceDf = 100000;
+// The recurrences start from z^(d2/2), z = 1/(1 + w); once that power would
+// fall below the double range they lose all their terms.
+constexpr double kMaxRecurrenceLogScale = 650;
 // Above this many degrees of freedom the t series takes its logarithms in
 // the forms that keep their digits.
 constexpr double kLargeStudentDf = 100;
@@ -135,7 +138,7 @@ double FCumulativeRecurrence(double x, long long d1, long long d2) {
 }
 
 double BinomialLogPdf(double n, double p, double x) {
-  return -LogGammaDifference(n - x + 1, x) - LogGamma(x + 1) + XLogY(x, p) + XLogY(n - x, 1 - p);
+  return LogGammaDifference(n - x + 1, x) - LogGamma(x + 1) + XLogY(x, p) + XLogY(n - x, 1 - p);
 }
 
 // The number of terms a sum from `first` to `last` adds; NaN-safe.
@@ -143,33 +146,27 @@ double TermCount(double first, double last) { return last - first + 1; }
 
 }  // namespace
 
-int DistributionArgumentCount(int id) {
-  static constexpr int kCounts[] = {3, 4, 1, 2, 3, 2, 3, 3, 4, 3, 3, 2, 2, 2, 2};
-  if (id < kFirstDistributionId || id > kLastDistributionId) return 0;
-  return kCounts[id - kFirstDistributionId];
-}
-
 double EvaluateDistribution(const DistributionArguments& args, int id) {
-  const int count = DistributionArgumentCount(id);
-  if (count == 0) return 0;
+  if (id < kFirstDistributionId || id > kLastDistributionId) return 0;
+  const int count = FunctionArity(id);
   double a[4] = {0, 0, 0, 0};
   for (int i = 0; i < count; ++i) a[i] = args.slot[count - 1 - i];
   switch (id) {
-    case 47: return NormalPdf(a[0], a[1], a[2]);
-    case 48: return NormalCdf(a[0], a[1], a[2], a[3]);
-    case 49: return InverseNormalCdf(a[0]);
-    case 50: return StudentTPdf(a[0], a[1]);
-    case 51: return StudentTCdf(a[0], a[1], a[2]);
-    case 52: return ChiSquarePdf(a[0], a[1]);
-    case 53: return ChiSquareCdf(a[0], a[1], a[2]);
-    case 54: return FPdf(a[0], a[1], a[2]);
-    case 55: return FCdf(a[0], a[1], a[2], a[3]);
-    case 56: return BinomialPdf(a[0], a[1], a[2]);
-    case 57: return BinomialCdf(a[0], a[1], a[2]);
-    case 58: return PoissonPdf(a[0], a[1]);
-    case 59: return PoissonCdf(a[0], a[1]);
-    case 60: return GeometricPdf(a[0], a[1]);
-    case 61: return GeometricCdf(a[0], a[1]);
+    case FunctionNormalPdf: return NormalPdf(a[0], a[1], a[2]);
+    case FunctionNormalCdf: return NormalCdf(a[0], a[1], a[2], a[3]);
+    case FunctionInverseNormal: return InverseNormalCdf(a[0]);
+    case FunctionStudentTPdf: return StudentTPdf(a[0], a[1]);
+    case FunctionStudentTCdf: return StudentTCdf(a[0], a[1], a[2]);
+    case FunctionChiSquarePdf: return ChiSquarePdf(a[0], a[1]);
+    case FunctionChiSquareCdf: return ChiSquareCdf(a[0], a[1], a[2]);
+    case FunctionFPdf: return FPdf(a[0], a[1], a[2]);
+    case FunctionFCdf: return FCdf(a[0], a[1], a[2], a[3]);
+    case FunctionBinomialPdf: return BinomialPdf(a[0], a[1], a[2]);
+    case FunctionBinomialCdf: return BinomialCdf(a[0], a[1], a[2]);
+    case FunctionPoissonPdf: return PoissonPdf(a[0], a[1]);
+    case FunctionPoissonCdf: return PoissonCdf(a[0], a[1]);
+    case FunctionGeometricPdf: return GeometricPdf(a[0], a[1]);
+    case FunctionGeometricCdf: return GeometricCdf(a[0], a[1]);
     default: return 0;
   }
 }
@@ -266,7 +263,8 @@ double FPdf(double x, double d1, double d2) {
 double FCumulative(double x, double d1, double d2) {
   if (std::isnan(x) || !(d1 >= 1 && d2 >= 1)) return kNaN;
   if (x <= 0) return 0;
-  if (d1 + d2 <= kMaxRecurrenceDf) {
+  const double w = d1 * x / d2;
+  if (d1 + d2 <= kMaxRecurrenceDf && d2 / 2 * std::log1p(w) < kMaxRecurrenceLogScale) {
     return FCumulativeRecurrence(x, static_cast<long long>(d1), static_cast<long long>(d2));
   }
   if (std::isinf(x)) return 1;
@@ -317,7 +315,7 @@ double PoissonPdf(double mean, double x) {
 }
 
 double PoissonCdf(double mean, double x) {
-  if (std::isnan(x) || std::isnan(mean)) return kNaN;
+  if (std::isnan(x) || !std::isfinite(mean)) return kNaN;
   const double m = std::trunc(x);
   if (m < 0) return 0;
   // Terms far below the mean are exactly zero in doubles; skipping them

@@ -6,6 +6,8 @@
 // No routine reports an error; a result that is not finite is reported by the
 // evaluator. Every sum and loop is bounded whatever the arguments.
 
+#include "math/FunctionTable.h"
+
 namespace qm {
 
 // The arguments as the evaluators pop them: slot 0 holds the last argument
@@ -13,13 +15,6 @@ namespace qm {
 struct DistributionArguments {
   double slot[4] = {0, 0, 0, 0};
 };
-
-// First and last function ids of the distributions.
-inline constexpr int kFirstDistributionId = 47;
-inline constexpr int kLastDistributionId = 61;
-
-// The fixed number of arguments of a distribution id; 0 outside 47-61.
-int DistributionArgumentCount(int id);
 
 // Applies distribution `id` to its arguments; an id outside 47-61 gives 0.
 double EvaluateDistribution(const DistributionArguments& args, int id);

@@ -1,5 +1,6 @@
 #include "math/ScalarDispatch.h"
 
+#include "math/Distributions.h"
 #include "math/FunctionTable.h"
 
 namespace qm {
@@ -31,11 +32,12 @@ ComplexTernaryRoutine ComplexTernaryRoutineFor(int id) {
 ComplexUnaryRoutine ComplexFactorialRoutine() { return nullptr; }
 
 bool EvaluateDistributionFor(int id, const double* lastFirst, int count, double& result) {
-  (void)lastFirst;
-  (void)count;
-  (void)result;
   if (id < kFirstDistributionId || id > kLastDistributionId) return false;
-  return false;
+  if (count != FunctionArity(id)) return false;
+  DistributionArguments args;
+  for (int k = 0; k < count; ++k) args.slot[k] = lastFirst[k];
+  result = EvaluateDistribution(args, id);
+  return true;
 }
 
 }  // namespace qm
