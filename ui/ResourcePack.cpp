@@ -29,7 +29,7 @@ KitStatus ResourcePack::Open(const char16_t* fileName) {
   if (fileName == nullptr) return kKitInvalidArg;
   Close();
   std::filesystem::path host;
-  KitStatus status = KitFindAssetFile(fileName, host);
+  const KitStatus status = KitFindAssetFile(fileName, host);
   if (status == kKitFileMissing) return kPackFileMissing;
   if (KitFailed(status)) return status;
   return OpenHostFile(host);
@@ -37,11 +37,9 @@ KitStatus ResourcePack::Open(const char16_t* fileName) {
 
 KitStatus ResourcePack::OpenHostFile(const std::filesystem::path& path) {
   Close();
-  KitStatus status = KitMapFileReadOnly(path, mapping_);
-  if (status == kKitFileMissing) return kPackFileMissing;
-  if (KitFailed(status)) return status;
-  base_ = mapping_.view;
-  status = Load();
+  if (!mapping_.Open(path)) return kPackFileMissing;
+  base_ = mapping_.data();
+  const KitStatus status = Load();
   if (KitFailed(status)) Close();
   return status;
 }
@@ -57,8 +55,8 @@ KitStatus ResourcePack::Load() {
 }
 
 KitStatus ResourcePack::CheckHeader() {
-  if (!mapping_.mapped) return kPackNotMapped;
-  const size_t size = mapping_.size;
+  if (!mapping_.IsOpen()) return kPackNotMapped;
+  const size_t size = mapping_.size();
   if (size < 4 || std::memcmp(base_, "GDvf", 4) != 0) return kPackBadMagic;
   if (size < 8 || ReadU32(base_ + 4) != kPackVersion) return kPackBadVersion;
   if (size < kPackHeaderSize) return kPackDirectoryOverrun;
@@ -85,7 +83,7 @@ KitStatus ResourcePack::ParseNode(uint32_t& cursor, PackNode& node, int depth) {
     next += kFileFieldsSize;
     // The entry's bytes must lie inside the file.
     const uint64_t stored = node.compressedSize != 0 ? node.compressedSize : node.size;
-    if (uint64_t{node.dataOffset} + stored > mapping_.size) return kPackDirectoryOverrun;
+    if (uint64_t{node.dataOffset} + stored > mapping_.size()) return kPackDirectoryOverrun;
     cursor = static_cast<uint32_t>(next);
     return kKitOk;
   }
@@ -111,7 +109,7 @@ KitStatus ResourcePack::Close() {
     streams_.clear();
   }
   openStreams_ = 0;
-  KitUnmapFile(mapping_);
+  mapping_.Close();
   base_ = nullptr;
   directoryEnd_ = 0;
   root_ = PackNode{};

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ui/PackNode.h"
-#include "ui/graphics/KitFileMapping.h"
+#include "platform/MappedFile.h"
 #include "ui/graphics/KitStatus.h"
 
 namespace qm {
@@ -43,9 +43,9 @@ public:
   // are detached and read as not open from then on).
   KitStatus Close();
 
-  bool IsOpen() const { return base_ != nullptr || mapping_.mapped; }
+  bool IsOpen() const { return mapping_.IsOpen(); }
   const uint8_t* GetBase() const { return base_; }
-  size_t GetMappedSize() const { return mapping_.size; }
+  size_t GetMappedSize() const { return mapping_.size(); }
   uint32_t GetDirectoryEnd() const { return directoryEnd_; }
   const PackNode& GetRoot() const { return root_; }
   int GetOpenStreamCount() const { return openStreams_; }
@@ -62,7 +62,7 @@ private:
   uint32_t directoryEnd_ = 0;
   const uint8_t* base_ = nullptr;
   PackNode root_;
-  KitFileMapping mapping_;
+  platform::MappedFile mapping_;
   std::vector<PackEntryStream*> streams_;
 };
 

@@ -5,38 +5,14 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/DeviceRoot.h"
+#include "platform/Files.h"
+#include "platform/PathTranslation.h"
 
 namespace qm {
 
 namespace {
 
-constexpr std::u16string_view kProgramFolder = u"\\Program Files\\Quenmoral\\";
-
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
-// One component of a device path as UTF-8; false when it cannot be stored.
-bool ComponentToUtf8(std::u16string_view component, std::string& out) {
-  if (component == u"." || component == u"..") return false;
-  out.clear();
-  for (char16_t c : component) {
-    if (c == 0 || c > 0xFF) return false;
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return true;
-}
-
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return exe.parent_path();
-}
 
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
   std::error_code error;
@@ -65,7 +41,7 @@ KitStatus KitResolvePath(std::u16string_view path, std::u16string& absolute) {
   } else if (drive) {
     absolute.assign(path.substr(2));
   } else {
-    absolute.assign(kProgramFolder);
+    absolute.assign(platform::kProgramFolder);
     absolute.append(path);
   }
   if (absolute.size() > kKitMaxPath) {
@@ -79,44 +55,34 @@ KitStatus KitResolveHostPath(std::u16string_view path, std::filesystem::path& ho
   host.clear();
   std::u16string absolute;
   if (const KitStatus status = KitResolvePath(path, absolute); KitFailed(status)) return status;
-  std::filesystem::path result = platform::DeviceRoot();
-  std::string utf8;
-  size_t start = 0;
-  while (start <= absolute.size()) {
-    size_t end = start;
-    while (end < absolute.size() && !IsSeparator(absolute[end])) ++end;
-    if (end > start) {
-      if (!ComponentToUtf8(std::u16string_view(absolute).substr(start, end - start), utf8)) {
-        return kKitFileMissing;
-      }
-      result /= utf8;
-    }
-    start = end + 1;
-  }
-  host = std::move(result);
+  const std::optional<std::filesystem::path> real = platform::TranslatePath(absolute);
+  if (!real) return kKitFileMissing;
+  host = *real;
   return kKitOk;
 }
 
 KitStatus KitFindAssetFile(std::u16string_view path, std::filesystem::path& host) {
+  host.clear();
+  bool bareName = !path.empty() && path.size() <= kKitMaxPath;
+  std::string narrow;
+  for (char16_t c : path) {
+    if (IsSeparator(c) || c == u':' || c > 0xFF) bareName = false;
+    narrow.push_back(static_cast<char>(c));
+  }
+  // A bare name is one of the program's assets, which may also lie beside
+  // the executable or in the install's data folder.
+  if (bareName) {
+    const std::optional<std::filesystem::path> found = platform::FindAsset(narrow);
+    if (!found) return kKitFileMissing;
+    host = *found;
+    return kKitOk;
+  }
   std::filesystem::path resolved;
   if (const KitStatus status = KitResolveHostPath(path, resolved); KitFailed(status)) return status;
   std::error_code error;
-  if (std::filesystem::is_regular_file(resolved, error)) {
-    host = resolved;
-    return kKitOk;
-  }
-  const bool relative = !path.empty() && !IsSeparator(path[0]) &&
-                        !(path.size() >= 2 && path[1] == u':');
-  if (relative) {
-    const std::filesystem::path beside = ExecutableFolder() / resolved.filename();
-    bool plainName = true;
-    for (char16_t c : path) plainName = plainName && !IsSeparator(c);
-    if (plainName && std::filesystem::is_regular_file(beside, error)) {
-      host = beside;
-      return kKitOk;
-    }
-  }
-  return kKitFileMissing;
+  if (!std::filesystem::is_regular_file(resolved, error)) return kKitFileMissing;
+  host = resolved;
+  return kKitOk;
 }
 
 KitStatus KitReadAssetFile(std::u16string_view path, std::vector<uint8_t>& bytes) {
