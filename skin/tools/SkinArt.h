@@ -17,6 +17,6 @@ void DrawInputPads(SkinOutput& out);
 void DrawSplash(SkinOutput& out);
 bool DrawFonts(const std::string& glyphSource, SkinOutput& out);
 
-bool WriteContactSheet(const std::string& path, const SkinOutput& out);
+bool WriteContactSheet(const std::string& path, const std::string& glyphSource, const SkinOutput& out);
 
 }  // namespace qm::skin

@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   }
   qm::skin::SkinOutput out(argv[2], argv[3]);
   if (!qm::skin::DrawSkin(argv[1], out)) return 1;
-  if (!qm::skin::WriteContactSheet(argv[4], out)) return 1;
+  if (!qm::skin::WriteContactSheet(argv[4], argv[1], out)) return 1;
   return out.Ok() ? 0 : 1;
 }
