@@ -39,8 +39,11 @@ Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
 void Canvas::Fill(const Shape& shape, const Paint& paint) {
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
+  const Bounds& b = shape.bounds;
+  const int xa = std::max(0, static_cast<int>(std::floor(b.x0 - 1))), xb = std::min(width_, static_cast<int>(b.x1 + 2));
+  const int ya = std::max(0, static_cast<int>(std::floor(b.y0 - 1))), yb = std::min(height_, static_cast<int>(b.y1 + 2));
+  for (int y = ya; y < yb; ++y) {
+    for (int x = xa; x < xb; ++x) {
       const float cx = x + 0.5f;
       const float cy = y + 0.5f;
       const float coverage = Clamp01(0.5f - shape(cx, cy));

@@ -19,8 +19,17 @@ Color Lighter(Color c, float amount);  // towards white
 Color Darker(Color c, float amount);   // towards black
 Color WithAlpha(Color c, float alpha);
 
-// Signed distance in pixels from a point to a shape's outline, negative inside.
-using Shape = std::function<float(float x, float y)>;
+// Signed distance in pixels from a point to a shape's outline, negative
+// inside, with the rectangle outside which the shape surely covers nothing
+// (fills skip the rest of the canvas).
+struct Bounds {
+  float x0 = -1e9f, y0 = -1e9f, x1 = 1e9f, y1 = 1e9f;
+};
+struct Shape {
+  std::function<float(float x, float y)> distance;
+  Bounds bounds;
+  float operator()(float x, float y) const { return distance(x, y); }
+};
 // Colour of a fill at a point.
 using Paint = std::function<Color(float x, float y)>;
 
