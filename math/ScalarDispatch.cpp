@@ -1,5 +1,6 @@
 #include "math/ScalarDispatch.h"
 
+#include "math/ComplexFunctions.h"
 #include "math/Distributions.h"
 #include "math/FunctionTable.h"
 
@@ -9,27 +10,36 @@ namespace qm {
 // function is not defined on numbers and the evaluators fail it.
 
 ComplexUnaryRoutine ComplexRoutineFor(int id) {
-  switch (id) {
-    default:
-      return nullptr;
-  }
+  static constexpr ComplexUnaryRoutine kUnary[] = {
+      ComplexSin,     ComplexCos,   ComplexTan,   ComplexSec,   ComplexCsc,    ComplexCot,   ComplexAcos,
+      ComplexAsin,    ComplexAtan,  ComplexAcsc,  ComplexAsec,  ComplexAcot,   ComplexCosh,  ComplexSinh,
+      ComplexTanh,    ComplexSech,  ComplexCsch,  ComplexCoth,  ComplexAcosh,  ComplexAsinh, ComplexAtanh,
+      ComplexAsech,   ComplexAcsch, ComplexAcoth, ComplexLog10, ComplexLn,     ComplexCeiling,
+      ComplexFloor,   ComplexSign,  ComplexFPart, ComplexIPart, ComplexAbs,    ComplexSqrt,
+  };
+  static_assert(sizeof(kUnary) / sizeof(kUnary[0]) == FunctionSqrt + 1);
+  if (id >= FunctionSin && id <= FunctionSqrt) return kUnary[id];
+  if (id == FunctionWavelet) return ComplexWavelet;
+  if (id == FunctionUnitStep) return ComplexUnitStep;
+  return nullptr;
 }
 
 ComplexBinaryRoutine ComplexBinaryRoutineFor(int id) {
   switch (id) {
+    case FunctionNPr:
+      return ComplexPermutations;
+    case FunctionNCr:
+      return ComplexCombinations;
+    case FunctionAtan2:
+      return ComplexAtan2;
     default:
       return nullptr;
   }
 }
 
-ComplexTernaryRoutine ComplexTernaryRoutineFor(int id) {
-  switch (id) {
-    default:
-      return nullptr;
-  }
-}
+ComplexTernaryRoutine ComplexTernaryRoutineFor(int id) { return id == FunctionWave ? ComplexWave : nullptr; }
 
-ComplexUnaryRoutine ComplexFactorialRoutine() { return nullptr; }
+ComplexUnaryRoutine ComplexFactorialRoutine() { return ComplexFactorial; }
 
 bool EvaluateDistributionFor(int id, const double* lastFirst, int count, double& result) {
   if (id < kFirstDistributionId || id > kLastDistributionId) return false;
