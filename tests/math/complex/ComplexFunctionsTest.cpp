@@ -141,6 +141,21 @@ TEST(ComplexFunctions, PolesAndSingularPointsAreNotFinite) {
   for (const Complex& c : cases) EXPECT_FALSE(c.IsFinite()) << "case " << index++;
 }
 
+// A NaN part never comes out as a finite value, whichever routine it meets.
+TEST(ComplexFunctions, NotANumberStaysNotFinite) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Complex z : {Complex{nan, 0}, Complex{0, nan}, Complex{nan, nan}}) {
+    for (int id = FunctionSin; id <= FunctionSqrt; ++id) {
+      EXPECT_FALSE(ComplexRoutineFor(id)(z).IsFinite()) << "id " << id << " at " << z.re << "+" << z.im << "i";
+    }
+    if (!std::isnan(z.re)) continue;
+    EXPECT_FALSE(ComplexWavelet(z).IsFinite());
+    EXPECT_FALSE(ComplexUnitStep(z).IsFinite());
+    EXPECT_FALSE(ComplexFactorial(z).IsFinite());
+    EXPECT_FALSE(ComplexCombinations(z, {1, 0}).IsFinite());
+  }
+}
+
 // A value with an imaginary part has no factorial here; it fails instead of
 // coming back unchanged as if it were its own factorial.
 TEST(ComplexFunctions, FactorialOfANonRealValueFails) {
