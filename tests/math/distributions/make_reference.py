@@ -94,9 +94,9 @@ for x, k in [("1.5", "4"), ("0.5", "1"), ("10", "7"), ("400", "400"), ("3", "2")
     add(52, "chiSquarepdf", [x, k], pdf, 1e-13)
 
 # chiSquarecdf: the incomplete gamma function to 1e-13; for k/2 > 1000 it
-# is the cube-root normal approximation, good to about 1e-4.
+# is the cube-root normal approximation, good to about 5e-6 (held to 1e-5).
 for lo, up, k, tol in [("0", "3", "4", 1e-13), ("-1", "3", "4", 1e-13), ("1", "2", "1", 1e-13),
-                       ("2", "1e99", "3", 1e-13), ("0", "400", "400", 1e-12), ("0", "2500", "2500", 2e-4)]:
+                       ("2", "1e99", "3", 1e-13), ("0", "400", "400", 1e-12), ("0", "2500", "2500", 1e-5)]:
     kv = M(k)
     lov = max(M(lo), 0)
     v = mp.gammainc(kv / 2, lov / 2, M(up) / 2, regularized=True)
@@ -160,9 +160,9 @@ for mu, x, tol in [("2.5", "3", 1e-14), ("2.5", "-1", 0), ("100", "100", 1e-12),
 
 # poissoncdf: the summed terms; a mean so large that the sum would need more
 # than 100000 terms takes the regularised gamma function (its cube-root
-# normal approximation above 1000, good to about 1e-4).
+# normal approximation above 1000, good to about 5e-6, held to 1e-5).
 for mu, x, tol in [("2.5", "-1", 1e-300), ("2.5", "3", 1e-14), ("2.5", "1e300", 1e-15), ("1e4", "1e4", 1e-11),
-                   ("1e6", "1001000", 1e-9), ("1e8", "1e8", 2e-4)]:
+                   ("1e6", "1001000", 1e-9), ("1e8", "1e8", 1e-5)]:
     m = mp.floor(M(x))
     v = M(0) if m < 0 else mp.gammainc(m + 1, M(mu), mp.inf, regularized=True)
     add(59, "poissoncdf", [mu, x], v, 0.0, tol)

@@ -75,7 +75,8 @@ for p in ["1e-300", "1e-20", "1e-5", "0.001", "0.02", "0.02425", "0.1", "0.3", "
 # 1e-14, so 1e-13 absolute and relative, plus the rounding of the logarithm
 # of the prefactor, a ln x - x - ln Gamma(a), which is a difference of large
 # terms for large a and x. Above a = 1000 the cube-root normal
-# approximation holds to about 1e-4 near the median and better in the tails.
+# approximation holds to about 5e-6 at a = 1001, falling to the 7.5e-8 of the
+# normal cdf it goes through for large a (held to 1e-5).
 for a in ["0.5", "1", "2", "5.5", "10", "100", "999"]:
     for x in ["0.01", "0.5", "1", "2", "3", "10", "50", "200", "990", "1100", "5000"]:
         av, xv = mp.mpf(a), mp.mpf(x)
@@ -84,7 +85,7 @@ for a in ["0.5", "1", "2", "5.5", "10", "100", "999"]:
             float(1e-13 + 2e-16 * lead), 1e-14)
 for a, x in [("1001", "1001"), ("1001", "950"), ("5000", "5100"), ("1e6", "1e6")]:
     av, xv = mp.mpf(a), mp.mpf(x)
-    add("RegularizedLowerGamma", [a, x], mp.gammainc(av, 0, xv, regularized=True), 0.0, 2e-4)
+    add("RegularizedLowerGamma", [a, x], mp.gammainc(av, 0, xv, regularized=True), 0.0, 1e-5)
 
 # Gamma(a, x) = e^lnGamma(a) (1 - P(a, x)): the relative error of the
 # difference 1 - P grows as P nears 1.
