@@ -1,0 +1,142 @@
+// Nanoseconds per evaluation of a graph expression, side by side with
+// muParser and with the same formula written directly in C++ (the limit), on
+// the same sample points in one run.
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "math/GraphExpression.h"
+
+namespace {
+
+using qm::GraphExpression;
+
+struct Formula {
+  std::u16string ours;
+  std::string muparser;
+  double (*direct)(double x, double t, double y);
+};
+
+const Formula kFormulas[] = {
+    {u"x^2+1", "x^2+1", [](double x, double, double) { return std::pow(x, 2.0) + 1; }},
+    {u"sin(x)*cos(2x)+sqrt(abs(x))/3", "sin(x)*cos(2*x)+sqrt(abs(x))/3",
+     [](double x, double, double) { return std::sin(x) * std::cos(2 * x) + std::sqrt(std::fabs(x)) / 3; }},
+    {u"3x^3-2x^2+x-7", "3*x^3-2*x^2+x-7",
+     [](double x, double, double) { return 3 * std::pow(x, 3.0) - 2 * std::pow(x, 2.0) + x - 7; }},
+    // \u00DC is the e glyph, \u00ED the pi glyph.
+    {u"\u00DC^(-x^2/2)/sqrt(2\u00ED)", "_e^(-x^2/2)/sqrt(2*_pi)",
+     [](double x, double, double) {
+       return std::pow(2.718281828459045, -std::pow(x, 2.0) / 2) / std::sqrt(2 * 3.141592653589793);
+     }},
+    {u"x*T+sin(x*y)", "x*T+sin(x*y)", [](double x, double t, double y) { return x * t + std::sin(x * y); }},
+};
+
+std::vector<double> SamplePoints() {
+  std::vector<double> xs(1024);
+  for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = -5.0 + 10.0 * static_cast<double>(k) / xs.size();
+  return xs;
+}
+
+constexpr double kT = 0.75;
+constexpr double kY = 1.25;
+
+void BindLetters() {
+  qm::gGraphVariableNames[0] = u'x';
+  qm::gGraphVariableNames[1] = u'T';
+  qm::gGraphVariableNames[2] = u'y';
+  qm::gGraphVariableValues[1] = kT;
+  qm::gGraphVariableValues[2] = kY;
+}
+
+void BM_Quenmoral(benchmark::State& state) {
+  const Formula& f = kFormulas[state.range(0)];
+  BindLetters();
+  GraphExpression e;
+  if (!e.Parse(f.ours)) {
+    state.SkipWithError("does not compile");
+    return;
+  }
+  const std::vector<double> xs = SamplePoints();
+  double sum = 0;
+  for (auto _ : state) {
+    for (double x : xs) {
+      qm::gGraphVariableValues[0] = x;
+      double y = 0;
+      if (e.Evaluate(y)) sum += y;
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
+void BM_QuenmoralBatch(benchmark::State& state) {
+  const Formula& f = kFormulas[state.range(0)];
+  BindLetters();
+  GraphExpression e;
+  if (!e.Parse(f.ours)) {
+    state.SkipWithError("does not compile");
+    return;
+  }
+  const std::vector<double> xs = SamplePoints();
+  std::vector<double> ys(xs.size());
+  for (auto _ : state) {
+    e.EvaluateMany(xs.data(), ys.data(), xs.size());
+    benchmark::DoNotOptimize(ys.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
+void BM_MuParser(benchmark::State& state) {
+  const Formula& f = kFormulas[state.range(0)];
+  double x = 0, t = kT, y = kY;
+  mu::Parser p;
+  p.DefineVar("x", &x);
+  p.DefineVar("T", &t);
+  p.DefineVar("y", &y);
+  p.SetExpr(f.muparser);
+  const std::vector<double> xs = SamplePoints();
+  double sum = 0;
+  try {
+    p.Eval();
+    for (auto _ : state) {
+      for (double sample : xs) {
+        x = sample;
+        sum += p.Eval();
+      }
+    }
+  } catch (const mu::Parser::exception_type& error) {
+    state.SkipWithError(error.GetMsg().c_str());
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
+void BM_DirectCpp(benchmark::State& state) {
+  const Formula& f = kFormulas[state.range(0)];
+  const std::vector<double> xs = SamplePoints();
+  double sum = 0;
+  for (auto _ : state) {
+    for (double x : xs) {
+      benchmark::DoNotOptimize(x);
+      sum += f.direct(x, kT, kY);
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
+void AllFormulas(benchmark::internal::Benchmark* b) {
+  for (int k = 0; k < static_cast<int>(std::size(kFormulas)); ++k) b->Arg(k);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Quenmoral)->Apply(AllFormulas);
+BENCHMARK(BM_QuenmoralBatch)->Apply(AllFormulas);
+BENCHMARK(BM_MuParser)->Apply(AllFormulas);
+BENCHMARK(BM_DirectCpp)->Apply(AllFormulas);
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+#pragma once
+// The built-in functions on real numbers, as the graph expressions compute
+// them: no snapping of small results, real powers, closed wavelet bounds, and
+// NaN wherever a function leaves its real domain (the graphs then have no
+// point there).
+
+namespace qm {
+
+using RealFunction = double (*)(double);
+
+// The routine of a one-argument function id (0-32, 63-66), converting angles
+// by gEvalAngleMode at each call; null for every other id.
+RealFunction RealFunctionFor(int id);
+
+// True when the function's value depends on the angle mode.
+bool IsAngleFunction(int id);
+
+// Degrees and grads become radians and back; radians and any other mode stay.
+double AngleToRadians(double x, int angleMode);
+double RadiansToAngle(double x, int angleMode);
+
+}  // namespace qm
