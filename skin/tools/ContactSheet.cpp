@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skin/tools/GlyphSource.h"
+#include "skin/tools/Previews.h"
 #include "skin/tools/SkinArt.h"
 
 namespace qm::skin {
@@ -57,8 +58,10 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
     int x, y;
   };
   std::vector<Place> places;
+  std::vector<SkinOutput::Written> files = ComposePreviews(out, *glyphs);
+  files.insert(files.end(), out.Files().begin(), out.Files().end());
   int x = kMargin, y = kMargin, rowHeight = 0;
-  for (const auto& f : out.Files()) {
+  for (const auto& f : files) {
     const std::string label = f.name + "  " + std::to_string(f.image.width) + "x" + std::to_string(f.image.height) +
                               (f.frames > 1 ? "  " + std::to_string(f.frames) + " frames" : "");
     const int w = std::max(f.image.width, TextWidth(*glyphs, label));
@@ -72,7 +75,7 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
     x += w + 2 * kMargin;
     rowHeight = std::max(rowHeight, h);
   }
-  const int widest = std::max_element(out.Files().begin(), out.Files().end(), [](const auto& a, const auto& b) {
+  const int widest = std::max_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
                        return a.image.width < b.image.width;
                      })->image.width;
   Sheet sheet{{std::max(kSheetWidth, widest + 2 * kMargin), y + rowHeight + kMargin, {}}};

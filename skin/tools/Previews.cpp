@@ -1,0 +1,209 @@
+#include "skin/tools/Previews.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qm::skin {
+
+namespace {
+
+struct Font {
+  std::vector<GlyphArt> glyphs;  // by code, empty where none
+  int gap = 1;                   // blank columns after the renderer's overlap
+  int lineHeight = 0;
+  int Cell(int code) const { return glyphs[code].Width() + gap + 1; }
+  int Width(const std::string& text) const {
+    int w = 0;
+    for (unsigned char c : text) w += Cell(c);
+    return text.empty() ? 0 : w - static_cast<int>(text.size() - 1);
+  }
+};
+
+Font MakeFont(const GlyphSet& set, bool large) {
+  Font f;
+  f.glyphs.resize(256);
+  for (int code : FontCharacterOrder()) f.glyphs[code] = large ? LargeGlyph(set, code) : set.small.at(code);
+  f.gap = large ? 2 : 1;
+  f.lineHeight = (large ? kLargeGlyphRows : kSmallGlyphRows) + 1;
+  return f;
+}
+
+struct Scene {
+  RgbImage img;
+  Scene(int w, int h) : img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 3, 0)} {
+    for (size_t i = 0; i < img.rgb.size(); i += 3) img.rgb[i] = 11, img.rgb[i + 1] = 13, img.rgb[i + 2] = 17;
+  }
+  void Put(int x, int y, const uint8_t* c) {
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;
+    std::copy(c, c + 3, &img.rgb[(static_cast<size_t>(y) * img.width + x) * 3]);
+  }
+  // A colour-keyed copy of one frame, the way sprites are drawn.
+  void Blit(const RgbImage& src, int frame, int frames, int x, int y) {
+    const int fw = src.width / frames;
+    for (int j = 0; j < src.height; ++j)
+      for (int i = 0; i < fw; ++i) {
+        const uint8_t* p = &src.rgb[(static_cast<size_t>(j) * src.width + frame * fw + i) * 3];
+        if (!IsBlackKey(p[0], p[1], p[2])) Put(x + i, y + j, p);
+      }
+  }
+  void Text(const Font& f, int x, int y, const std::string& text, uint32_t rgb = 0xFFFFFF) {
+    const uint8_t c[3] = {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
+    for (unsigned char ch : text) {
+      const GlyphArt& g = f.glyphs[ch];
+      for (int j = 0; j < static_cast<int>(g.rows.size()); ++j)
+        for (int i = 0; i < g.Width(); ++i)
+          if (g.Ink(i, j)) Put(x + i, y + j, c);
+      x += f.Cell(ch) - 1;
+    }
+  }
+};
+
+const RgbImage& Find(const SkinOutput& out, const std::string& name) {
+  for (const auto& f : out.Files())
+    if (f.name == name) return f.image;
+  static const RgbImage none;
+  return none;
+}
+
+// The standard pad's layer-0 captions ("\x87" square root, "\xED" pi,
+// "\xDC" e, "\x80" exponent mark, "\x85" squared, "\x86" reciprocal).
+const char* const kPadLabels[] = {"2nd",  "x",       "sin", "cos", "tan", "Clear", "",   "3rd",  "y",    "asin", "acos",
+                                  "atan", "(",       ")",   "Vars", "T",  "7",     "8",  "9",    "/",    "\x87", "List",
+                                  "\xED", "4",       "5",   "6",   "*",   "^",     "Matrix", "\xDC^x", "1", "2", "3",
+                                  "-",    "x\x85",   "Distr", "\x80", ",", "0",   ".",  "+",    "x\x86"};
+
+SkinOutput::Written Pad(const SkinOutput& out, const Font& font, bool vga) {
+  const RgbImage& pad = Find(out, vga ? "/vga/CalculatorButtonPad.png" : "/CalculatorButtonPad.bmp");
+  const RgbImage& lit = Find(out, vga ? "/vga/ButtonPadCircuits.png" : "/ButtonPadCircuits.bmp");
+  Scene s(pad.width, pad.height);
+  s.Blit(pad, 0, 1, 0, 0);
+  const int cols = 7, rows = 6;
+  const int kw = (pad.width - (vga ? 12 : 6)) / cols, kh = (pad.height - (vga ? 8 : 1)) / rows;
+  const int lit_key = 16;  // "8", as if just pressed
+  const int c = lit_key % cols, r = lit_key / cols;
+  if (vga)
+    s.Blit(lit, 0, 1, c * (lit.width - 16), r * (lit.height + 9) + 10);
+  else
+    s.Blit(lit, 0, 1, c * (lit.width - 7) + 1, r * (lit.height + 5) + 3);
+  for (int k = 0; k < cols * rows; ++k) {
+    const int left = (k % cols) * kw + 6, top = (k / cols) * kh + 3;
+    const std::string label = kPadLabels[k];
+    int x = left + kw / 2 - font.Width(label) / 2, y = top + kh / 2 - font.lineHeight / 2;
+    if (vga) x += 4, y += 8; else y += 2;
+    s.Text(font, x, y - 1, label, k == 0 ? 0xFFFF00 : k == 7 ? 0x00FF00 : 0xFFFFFF);
+  }
+  return {vga ? "preview: VGA key pad, captions, 8 pressed" : "preview: key pad, captions, 8 pressed", s.img, 1};
+}
+
+SkinOutput::Written Keys(const SkinOutput& out, const Font& font, bool vga) {
+  const RgbImage& kb = Find(out, vga ? "/vga/Keyboard.png" : "/Keyboard.bmp");
+  const RgbImage& lit = Find(out, vga ? "/vga/KeyboardCircuits.png" : "/KeyboardCircuits.bmp");
+  const RgbImage& space = Find(out, vga ? "/vga/SpacebarCircuits.png" : "/SpacebarCircuits.bmp");
+  Scene s(kb.width, kb.height);
+  s.Blit(kb, 0, 1, 0, 0);
+  const int g = vga ? 42 : 21;
+  // Key "h" pressed, caps on, the space bar pressed.
+  if (vga) {
+    s.Blit(lit, 0, 1, 2 + 42 * 5, 10 + 42 * 2);
+    s.Blit(lit, 0, 1, 2, 178);
+  } else {
+    s.Blit(lit, 0, 1, 1 + 21 * 5, 5 + 21 * 2);
+    s.Blit(lit, 0, 1, 1, 89);
+  }
+  s.Blit(space, 0, 1, 86, kb.height - space.height - 4);
+  const std::string rowsText[6] = {"1234567890", "qwertyuiop-", "asdfghjkl;=", "zxcvbnm,./{",
+                                   " \xDE\xDF\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7", " \xE8\xE9\xEA   \xEB\xEC\xED\xEE"};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < static_cast<int>(rowsText[i].size()); ++j) {
+      const unsigned char ch = rowsText[i][j];
+      if (ch == ' ') continue;
+      const int left = j * g + 8 - (vga ? 0 : 3), top = i * g + (vga ? 0 : 2);
+      s.Text(font, left + g / 2 - font.Cell(ch) / 2, top + g / 2 - 4, std::string(1, ch));
+    }
+  s.Text(font, vga ? 14 : 7, vga ? 184 : 92, "Cap", 0xFFFF00);
+  return {vga ? "preview: VGA keyboard, h, Caps and space pressed" : "preview: keyboard, h, Caps and space pressed",
+          s.img, 1};
+}
+
+SkinOutput::Written Bars(const SkinOutput& out, const Font& font, bool vga) {
+  const int k = vga ? 2 : 1, w = 240 * k;
+  const std::string ext = vga ? ".png" : ".bmp", dir = vga ? "/vga/" : "/";
+  Scene s(w, 110 * k);
+  // Program bar: cells 0 and 10 blank, the nine programs, the close cell.
+  const RgbImage& cell = Find(out, dir + "SmallButton" + ext);
+  const RgbImage& icons = Find(out, dir + "ImageList" + ext);
+  const RgbImage& close = Find(out, dir + "CloseButton" + ext);
+  const int programIcons[] = {22, 28, 23, 32, 26, 31, 29, 30, 27};
+  const int cw = cell.width / 3;
+  for (int i = 0; i < 11; ++i) {
+    const bool blank = i == 0 || i == 10;
+    s.Blit(cell, blank ? 2 : (i == 1 ? 1 : 0), 3, i * cw, 0);
+    if (!blank) s.Blit(icons, programIcons[i - 1], 39, i * cw + (vga ? 5 : 2), vga ? 4 : 2);
+  }
+  s.Blit(close, 0, 2, 11 * cw, 0);
+  // Tab bar under it.
+  const RgbImage& left = Find(out, dir + "TabControlLeft" + ext);
+  const RgbImage& tab = Find(out, dir + "TabControlButton" + ext);
+  const RgbImage& sel = Find(out, dir + "TabControlCircuit" + ext);
+  const RgbImage& right = Find(out, dir + "TabControlRight" + ext);
+  const int ty = 22 * k;
+  s.Blit(left, 0, 1, 0, ty);
+  const char* captions[] = {"Graphs", "Window", "Time", "Display", "Table"};
+  for (int i = 0; i < 5; ++i) {
+    const int x = left.width + i * tab.width;
+    s.Blit(i == 1 ? sel : tab, 0, 1, x, ty);
+    s.Text(font, x + tab.width / 2 - font.Width(captions[i]) / 2, ty + tab.height / 2 - font.lineHeight / 2 + (vga ? 4 : 1),
+           captions[i]);
+  }
+  s.Blit(right, 0, 1, left.width + 5 * tab.width, ty);
+  // A text box, a check box, a radio button, buttons.
+  const RgbImage& box = Find(out, vga ? "/vga/TextBox.png" : "/Textbox.bmp");
+  const int by = 46 * k;
+  s.Blit(box, 0, 1, 0, by);
+  s.Text(font, 2 * k + 2, by + box.height / 2 - font.lineHeight / 2 + (vga ? 2 : 0), "sin(\xED/4)+\xDC^(2\xDD)");
+  const RgbImage& check = Find(out, dir + "CheckBox" + ext);
+  const RgbImage& radio = Find(out, dir + "RadioButton" + ext);
+  const RgbImage& button = Find(out, dir + "Button" + ext);
+  const int cy = 66 * k;
+  s.Blit(check, 1, vga ? 3 : 2, 4 * k, cy);
+  s.Text(font, 4 * k + check.width / (vga ? 3 : 2) + 4, cy + check.height / 2 - font.lineHeight / 2 + (vga ? 2 : 0),
+         "Degrees");
+  s.Blit(radio, 1, 2, 70 * k, cy);
+  s.Text(font, 70 * k + radio.width / 2 + 4, cy + radio.height / 2 - font.lineHeight / 2 + (vga ? 3 : 0), "On");
+  const int bw = button.width / 2;
+  s.Blit(button, 0, 2, 120 * k, cy - 3 * k);
+  s.Blit(button, 1, 2, 180 * k, cy - 3 * k);
+  s.Text(font, 120 * k + bw / 2 - font.Width("Save") / 2, cy - 3 * k + button.height / 2 - font.lineHeight / 2 + 1 + (vga ? 2 : 0), "Save");
+  s.Text(font, 180 * k + bw / 2 - font.Width("Open") / 2, cy - 3 * k + button.height / 2 - font.lineHeight / 2 + 1 + (vga ? 2 : 0), "Open");
+  // The menu bar at the bottom, File open and the keyboard shown.
+  const RgbImage& bar = Find(out, dir + "MainMenu" + ext);
+  const RgbImage& hi = Find(out, dir + "MainMenuCircuits" + ext);
+  const RgbImage& kbd = Find(out, dir + "KeyboardIcon" + ext);
+  const RgbImage& divider = Find(out, "/Divider.bmp");
+  const int h = s.img.height, y = h - bar.height;
+  s.Blit(divider, 0, 1, 0, y - 2);
+  if (vga) s.Blit(divider, 0, 1, 240, y - 2);
+  s.Blit(bar, 0, 1, 0, y);
+  s.Blit(hi, 0, 1, vga ? -6 : -3, vga ? h - bar.height + 4 : h - 18);
+  s.Blit(hi, 0, 1, vga ? 182 : 91, vga ? h - bar.height + 4 : h - 18);
+  s.Blit(kbd, 0, 1, vga ? 210 : 105, h - (vga ? 28 : 14));
+  const int c = vga ? w / 5 - 1 : (w - 50) / 4;
+  const char* titles[] = {"File", "Edit", "", "Solve"};
+  for (int i = 0; i < 4; ++i)
+    if (*titles[i])
+      s.Text(font, i * c + c / 2 - font.Width(titles[i]) / 2 + 2, y + bar.height / 2 - font.lineHeight / 2 + (vga ? 4 : 2),
+             titles[i]);
+  s.Text(font, vga ? 404 : 202, y + (vga ? 12 : 7), "?");
+  if (vga) s.Blit(Find(out, "/vga/Arrows.png"), 1, 2, w - 24, h - 28);
+  return {vga ? "preview: VGA bars and controls" : "preview: bars and controls", s.img, 1};
+}
+
+}  // namespace
+
+std::vector<SkinOutput::Written> ComposePreviews(const SkinOutput& out, const GlyphSet& glyphs) {
+  const Font small = MakeFont(glyphs, false), large = MakeFont(glyphs, true);
+  return {Bars(out, small, false), Bars(out, large, true), Pad(out, small, false), Pad(out, large, true),
+          Keys(out, small, false), Keys(out, large, true)};
+}
+
+}  // namespace qm::skin
