@@ -87,9 +87,13 @@ Canvas DropBox(float s, int w, int h, bool open, float leftMark) {
   Chevron(c, bx + bw / 2, c.Height() / 2.0f, 3.5f * s, open ? -1.0f : 1.0f, 1.6f * s,
           open ? AccentBright() : Ink());
   if (leftMark > 0) {
-    // The big box's left inset: a slim accent bar with a bead.
-    c.Fill(Box(6 * s, 4 * s, 8 * s, c.Height() - 4 * s, s), Accent());
-    c.Fill(Circle(leftMark * s, c.Height() / 2.0f, 3 * s), open ? AccentBright() : AccentDeep());
+    // The big box's left inset holds a list mark: three rows of bullets.
+    const float h = c.Height();
+    for (int i = -1; i <= 1; ++i) {
+      const float y = h / 2 + i * 4.5f * s;
+      c.Fill(Circle(9 * s, y, 1.3f * s), open ? AccentBright() : Accent());
+      c.Fill(Box(12 * s, y - 0.6f * s, leftMark * s + 8 * s, y + 0.6f * s, 0.6f * s), open ? Ink() : InkDim());
+    }
   }
   return c;
 }

@@ -72,27 +72,63 @@ const char* const kPadLabels[] = {"2nd",  "x",       "sin", "cos", "tan", "Clear
                                   "\xED", "4",       "5",   "6",   "*",   "^",     "Matrix", "\xDC^x", "1", "2", "3",
                                   "-",    "x\x85",   "Distr", "\x80", ",", "0",   ".",  "+",    "x\x86"};
 
-SkinOutput::Written Pad(const SkinOutput& out, const Font& font, bool vga) {
-  const RgbImage& pad = Find(out, vga ? "/vga/CalculatorButtonPad.png" : "/CalculatorButtonPad.bmp");
-  const RgbImage& lit = Find(out, vga ? "/vga/ButtonPadCircuits.png" : "/ButtonPadCircuits.bmp");
+const char* const kWideLabels[] = {
+    "2nd",  "x",      "sin", "cos", "tan", "{{",  "},{",   "}}",    "u",     "sinh",  "cosh",  "tanh",  "Clear",   "",
+    "\xF2", "y",      "asin", "acos", "atan", "(", ")",     ",",     "v",     "asinh", "acosh", "atanh", "{",       "}",
+    "Vars", "T",      "7",   "8",   "9",   "/",   "\x87",  "atan2", "\xDD",  "csc",   "sec",   "cot",   "ceiling", "floor",
+    "List", "\xED",   "4",   "5",   "6",   "*",   "^",     "ln",    "\xED^x", "acsc",  "asec",  "acot",  "sign",    "!",
+    "Matrix", "\xDC^x", "1", "2",   "3",   "-",   "x\x85", "log",   "\xDC",   "csch",  "sech",  "coth",  "abs",     "fPart",
+    "Distr", "\x80",  ",",   "0",   ".",   "+",   "x\x86", "nPr",   "nCr",   "acsch", "asech", "acoth", "Ans",     "iPart"};
+
+const char* const kLandscapeLabels[] = {"Vars", "T", "T", "7", "8", "9", "/", "\x87", "/",
+                                        "List", "/", "/", "4", "5", "\xED", "6", "*", "^",
+                                        "Matrix", "\xDC^x", "-", "1", "2", "3", "-", "1", "2",
+                                        "3", "0", ".", "+", "7", "8", "9", "", ""};
+
+enum class PadKind { Standard, Wide, Vga, Landscape };
+
+SkinOutput::Written Pad(const SkinOutput& out, const Font& font, PadKind kind) {
+  const bool vga = kind == PadKind::Vga || kind == PadKind::Landscape;
+  const RgbImage& pad = kind == PadKind::Standard ? Find(out, "/CalculatorButtonPad.bmp")
+                        : kind == PadKind::Wide   ? Find(out, "/CalculatorButtonPad480.bmp")
+                        : kind == PadKind::Vga    ? Find(out, "/vga/CalculatorButtonPad.png")
+                                                  : Find(out, "loose:Landscape/CalculatorButtonPad.png");
+  const RgbImage& lit = kind == PadKind::Landscape ? Find(out, "loose:ButtonPadCircuits.png")
+                        : vga                      ? Find(out, "/vga/ButtonPadCircuits.png")
+                                                   : Find(out, "/ButtonPadCircuits.bmp");
+  const char* const* labels = kind == PadKind::Wide ? kWideLabels : kind == PadKind::Landscape ? kLandscapeLabels : kPadLabels;
+  const int cols = kind == PadKind::Wide ? 14 : kind == PadKind::Landscape ? 9 : 7;
+  const int rows = kind == PadKind::Landscape ? 4 : 6;
+  const int a = kind == PadKind::Landscape ? 42 : vga ? 12 : 6, b = vga ? 8 : 1;
+  const int m = kind == PadKind::Wide ? 10 : kind == PadKind::Landscape ? 20 : 6;
   Scene s(pad.width, pad.height);
   s.Blit(pad, 0, 1, 0, 0);
-  const int cols = 7, rows = 6;
-  const int kw = (pad.width - (vga ? 12 : 6)) / cols, kh = (pad.height - (vga ? 8 : 1)) / rows;
-  const int lit_key = 16;  // "8", as if just pressed
-  const int c = lit_key % cols, r = lit_key / cols;
-  if (vga)
-    s.Blit(lit, 0, 1, c * (lit.width - 16), r * (lit.height + 9) + 10);
-  else
-    s.Blit(lit, 0, 1, c * (lit.width - 7) + 1, r * (lit.height + 5) + 3);
-  for (int k = 0; k < cols * rows; ++k) {
-    const int left = (k % cols) * kw + 6, top = (k / cols) * kh + 3;
-    const std::string label = kPadLabels[k];
-    int x = left + kw / 2 - font.Width(label) / 2, y = top + kh / 2 - font.lineHeight / 2;
-    if (vga) x += 4, y += 8; else y += 2;
-    s.Text(font, x, y - 1, label, k == 0 ? 0xFFFF00 : k == 7 ? 0x00FF00 : 0xFFFFFF);
+  const int kw = (pad.width - a) / cols, kh = (pad.height - b) / rows;
+  for (int key : {16, kind == PadKind::Wide ? 40 : 33}) {  // as if pressed
+    const int c = key % cols, r = key / cols;
+    if (vga)
+      s.Blit(lit, 0, 1, c * (lit.width - 16), r * (lit.height + 9) + 10);
+    else
+      s.Blit(lit, 0, 1, c * (lit.width - 7) + (kind == PadKind::Wide ? 5 + ((key / 7) % 2 ? 2 : 0) : 1),
+             r * (lit.height + 5) + 3);
   }
-  return {vga ? "preview: VGA key pad, captions, 8 pressed" : "preview: key pad, captions, 8 pressed", s.img, 1};
+  for (int k = 0; k < cols * rows; ++k) {
+    const int left = (k % cols) * kw + m, top = (k / cols) * kh + 3;
+    const std::string label = labels[k];
+    int x = left + kw / 2 - font.Width(label) / 2, y = top + kh / 2 - font.lineHeight / 2;
+    if (kind == PadKind::Wide) {
+      y += 2;
+      if ((k / 7) % 2) x += 2;
+    } else if (vga) {
+      x += 4, y += 8;
+    } else {
+      y += 2;
+    }
+    s.Text(font, x, y - 1, label, k == 0 ? 0xFFFF00 : (k == 7 && kind != PadKind::Wide) ? 0x00FF00 : 0xFFFFFF);
+  }
+  const char* names[] = {"preview: key pad", "preview: wide key pad", "preview: VGA key pad",
+                         "preview: landscape key pad"};
+  return {std::string(names[static_cast<int>(kind)]) + ", captions, two keys pressed", s.img, 1};
 }
 
 SkinOutput::Written Keys(const SkinOutput& out, const Font& font, bool vga) {
@@ -202,8 +238,9 @@ SkinOutput::Written Bars(const SkinOutput& out, const Font& font, bool vga) {
 
 std::vector<SkinOutput::Written> ComposePreviews(const SkinOutput& out, const GlyphSet& glyphs) {
   const Font small = MakeFont(glyphs, false), large = MakeFont(glyphs, true);
-  return {Bars(out, small, false), Bars(out, large, true), Pad(out, small, false), Pad(out, large, true),
-          Keys(out, small, false), Keys(out, large, true)};
+  return {Bars(out, small, false),          Bars(out, large, true),        Pad(out, small, PadKind::Standard),
+          Pad(out, small, PadKind::Wide),  Pad(out, large, PadKind::Vga), Pad(out, large, PadKind::Landscape),
+          Keys(out, small, false),         Keys(out, large, true)};
 }
 
 }  // namespace qm::skin

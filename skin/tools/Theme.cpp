@@ -36,9 +36,11 @@ void Panel(Canvas& c, float x0, float y0, float x1, float y1, float radius, floa
 }
 
 void Field(Canvas& c, float x0, float y0, float x1, float y1, float radius, float s) {
-  c.Fill(Box(x0, y0, x1, y1, radius), Rgb(0x323A45));
+  c.Fill(Box(x0, y0, x1, y1, radius), Rgb(0x434C5A));
   c.Fill(Box(x0 + s, y0 + s, x1 - s, y1 - s, radius > s ? radius - s : 0),
-         VerticalGradient(y0, Rgb(0x0E1116), y1, Well()));
+         VerticalGradient(y0, Rgb(0x0C0F13), y1, Well()));
+  // Light falls on the lower lip of a sunken field.
+  c.Fill(Box(x0 + radius, y1 - s, x1 - radius, y1), Rgb(0x535D6C));
 }
 
 void Chevron(Canvas& c, float cx, float cy, float halfWidth, float dir, float width, Color color) {
