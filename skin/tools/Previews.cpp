@@ -234,13 +234,42 @@ SkinOutput::Written Bars(const SkinOutput& out, const Font& font, bool vga) {
   return {vga ? "preview: VGA bars and controls" : "preview: bars and controls", s.img, 1};
 }
 
+// The small skin's wide keyboard: the plain half on the left, the shifted
+// half on the right, drawn at the wide layout's own offsets.
+SkinOutput::Written WideKeys(const SkinOutput& out, const Font& font) {
+  const RgbImage& kb = Find(out, "/Keyboard480.bmp");
+  const RgbImage& lit = Find(out, "/KeyboardCircuits.bmp");
+  const RgbImage& space = Find(out, "/SpacebarCircuits.bmp");
+  Scene s(kb.width, kb.height);
+  s.Blit(kb, 0, 1, 0, 0);
+  s.Blit(lit, 0, 1, 7 + 21 * 5, 5 + 21 * 2);        // "h" on the plain half
+  s.Blit(lit, 0, 1, 238 + 21 * 2, 5 + 21 * 1);      // "E" on the shifted half
+  s.Blit(space, 0, 1, 90 + 231, kb.height - space.height - 4);
+  const std::string plain[6] = {"1234567890", "qwertyuiop-", "asdfghjkl;=", "zxcvbnm,./{",
+                                "\xDD\xDE\xDF\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7", "\xDC\xE8\xE9\xEA   \xEB\xEC\xED\xEE"};
+  const std::string shifted[6] = {"!@#$%^&*()", "QWERTYUIOP_", "ASDFGHJKL:+", "ZXCVBNM<>?}",
+                                  "\xDD\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8",
+                                  "\x80\xF9\xFA\xFB   \xFC\xFD\xFE\xFF"};
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < static_cast<int>(plain[i].size()); ++j) {
+      const unsigned char ch = plain[i][j];
+      if (ch != ' ') s.Text(font, j * 21 + 10 + 10 - font.Cell(ch) / 2, i * 21 + 2 + 10 - 4, std::string(1, ch));
+    }
+    for (int j = 0; j < static_cast<int>(shifted[i].size()); ++j) {
+      const unsigned char ch = shifted[i][j];
+      if (ch != ' ') s.Text(font, 251 + 21 * j - font.Cell(ch) / 2, 8 + 21 * i, std::string(1, ch));
+    }
+  }
+  return {"preview: wide keyboard, h, E and the right space bar pressed", s.img, 1};
+}
+
 }  // namespace
 
 std::vector<SkinOutput::Written> ComposePreviews(const SkinOutput& out, const GlyphSet& glyphs) {
   const Font small = MakeFont(glyphs, false), large = MakeFont(glyphs, true);
   return {Bars(out, small, false),          Bars(out, large, true),        Pad(out, small, PadKind::Standard),
           Pad(out, small, PadKind::Wide),  Pad(out, large, PadKind::Vga), Pad(out, large, PadKind::Landscape),
-          Keys(out, small, false),         Keys(out, large, true)};
+          Keys(out, small, false),         WideKeys(out, small),          Keys(out, large, true)};
 }
 
 }  // namespace qm::skin

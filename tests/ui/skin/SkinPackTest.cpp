@@ -281,12 +281,12 @@ TEST(SkinBuild, IsDeterministic) {
   const fs::path bin(QM_BINARY_DIR), src(QM_SOURCE_DIR);
   const fs::path work = fs::current_path() / "redraw";
   fs::remove_all(work);
-  const std::string draw = (bin / "skin" / "qm_skin_art").string() + " " + (src / "skin/font/glyphs.txt").string() +
-                           " " + (work / "pack").string() + " " + (work / "program").string() + " " +
-                           (work / "sheet.png").string();
+  auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
+  const std::string draw = quoted(bin / "skin" / "qm_skin_art") + " " + quoted(src / "skin/font/glyphs.txt") + " " +
+                           quoted(work / "pack") + " " + quoted(work / "program") + " " + quoted(work / "sheet.png");
   ASSERT_EQ(std::system(draw.c_str()), 0);
-  const std::string pack = (bin / "skin" / "qm_skin_pack").string() + " " + (work / "pack").string() + " " +
-                           (work / "manifold").string();
+  const std::string pack =
+      quoted(bin / "skin" / "qm_skin_pack") + " " + quoted(work / "pack") + " " + quoted(work / "manifold");
   ASSERT_EQ(std::system(pack.c_str()), 0);
   EXPECT_TRUE(ReadFile(work / "manifold") == ReadFile(kProgramDir / "manifold"));
   for (const auto& e : kLooseImages) {
