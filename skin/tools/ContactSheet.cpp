@@ -87,7 +87,8 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
     const std::string label = f.name + "  " + std::to_string(f.image.width) + "x" + std::to_string(f.image.height) +
                               (f.frames > 1 ? "  " + std::to_string(f.frames) + " frames" : "");
     DrawText(sheet, *glyphs, p.x, p.y, label);
-    const bool blackKey = f.name.find("Font.bmp") == std::string::npos && f.name.find(".jpg") == std::string::npos;
+    const bool blackKey = f.name.find("Font.bmp") == std::string::npos && f.name.find(".jpg") == std::string::npos &&
+                          f.name.rfind("preview", 0) != 0;
     for (int j = 0; j < f.image.height; ++j) {
       for (int i = 0; i < f.image.width; ++i) {
         const uint8_t* px = &f.image.rgb[(static_cast<size_t>(j) * f.image.width + i) * 3];

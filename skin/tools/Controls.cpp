@@ -147,26 +147,28 @@ Canvas Thumb(float s, int length, int thickness, bool vertical) {
 }
 
 // Pop-up menu rows overlap by two pixels, so the top two rows of each image
-// are the line between items.
+// are the line between items and its bottom two rows hide under the next.
 Canvas MenuRow(float s, bool highlighted) {
   Canvas c(static_cast<int>(sz::kMenuRowWidth * s), static_cast<int>(sz::kMenuRowHeight * s));
   const float w = c.Width(), h = c.Height();
   c.Fill(Box(0, 0, w, h), Rgb(0x4A5362));
   c.Fill(Box(s, s, w - s, h - s), VerticalGradient(0, Rgb(0x262C35), h, Rgb(0x1D2129)));
   if (highlighted) {
-    c.Fill(Box(2 * s, 2 * s, w - 2 * s, h - 2 * s, 2 * s), VerticalGradient(0, Rgb(0x2595B0), h, AccentDeep()));
-    c.Fill(Box(2 * s, 2 * s, 4 * s, h - 2 * s, s), AccentBright());
+    const float top = 3 * s, bottom = h - 2 * s - s;
+    c.Fill(Box(2 * s, top, w - 2 * s, bottom, 2 * s), VerticalGradient(top, Rgb(0x2595B0), bottom, AccentDeep()));
+    c.Fill(Box(2 * s, top, 4 * s, bottom, s), AccentBright());
   }
   return c;
 }
 
 // Drawn over the selected list row: an outline only, so the row's text
-// stays readable under it.
+// stays readable under it. The top rows stay clear: the bar is placed above
+// its row.
 Canvas ListSelector(float s, int rowHeight) {
-  Canvas c(static_cast<int>(sz::kScreenWidth * s), rowHeight);
-  const float w = c.Width(), h = c.Height();
-  c.Fill(Outline(Box(s, s * 0.5f, w - s, h - s * 0.5f, 3 * s), 1.0f * s), Accent());
-  c.Fill(Box(s, 2 * s, 3 * s, h - 2 * s, s), AccentBright());
+  Canvas c(static_cast<int>(sz::kScreenWidth * s), rowHeight + sz::kSelectorLead);
+  const float w = c.Width(), h = c.Height(), top = sz::kSelectorLead;
+  c.Fill(Outline(Box(s, top + s * 0.5f, w - s, h - s * 0.5f, 3 * s), 1.0f * s), Accent());
+  c.Fill(Box(s, top + 2 * s, 3 * s, h - 2 * s, s), AccentBright());
   return c;
 }
 

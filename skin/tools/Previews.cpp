@@ -263,13 +263,91 @@ SkinOutput::Written WideKeys(const SkinOutput& out, const Font& font) {
   return {"preview: wide keyboard, h, E and the right space bar pressed", s.img, 1};
 }
 
+// A pop-up menu, a list with a header, icons, the selector and its scroll
+// bar, a drop-down list open over it and a horizontal slider.
+SkinOutput::Written Lists(const SkinOutput& out, const Font& font, bool vga) {
+  const int k = vga ? 2 : 1;
+  const std::string ext = vga ? ".png" : ".bmp", dir = vga ? "/vga/" : "/";
+  Scene s(240 * k, 150 * k);
+  const RgbImage& header = Find(out, dir + "MenuSystemHeader" + ext);
+  const RgbImage& icons = Find(out, dir + "MenuSystemIconList" + ext);
+  const RgbImage& selector = Find(out, dir + "MenuSelector" + ext);
+  const RgbImage& track = Find(out, vga ? "/vga/VerticalScrollBar.png" : "/VerticalSlideBar.bmp");
+  const RgbImage& thumb = Find(out, vga ? "/vga/VerticalSlider.png" : "/VerticalSlider.bmp");
+  const int rowHeight = icons.height + 6 - (vga ? 0 : 4);
+  struct Row {
+    const char* text;
+    int icon;
+  } rows[] = {{"Functions", -2}, {"sin", 0}, {"cos", 0}, {"Variables", -2}, {"A", 1}, {"L1", 1}, {"notes.pqc", 3}};
+  int extra = 0;
+  for (int i = 0; i < 7; ++i) {
+    int top = rowHeight * i + extra + 3;
+    const int textX = 24 * k;
+    if (rows[i].icon == -2) {
+      top -= 3;
+      if (i > 0) extra += 18, top += 18;
+      s.Blit(header, 0, 1, 0, top);
+      s.Text(font, header.width + 4 * k + textX - 24 * k, top + header.height / 2 - font.lineHeight / 2 + 1, rows[i].text,
+             0xC8C8C8);
+      continue;
+    }
+    s.Blit(icons, rows[i].icon, 4, 2, top + (vga ? 4 : 0));
+    s.Text(font, textX, top + 3 + (vga ? 6 : 0), rows[i].text);
+    if (i == 2) s.Blit(selector, 0, 1, 0, top - 3);
+  }
+  s.Blit(track, 0, 1, s.img.width - track.width, 0);
+  s.Blit(thumb, 0, 1, s.img.width - track.width + 2 * k, 20 * k);
+  // The File menu, second row under the pen.
+  const RgbImage& item = Find(out, dir + "MenuItem" + ext);
+  const char* menu[] = {"New", "Open", "Save", "Save As...", "Exit"};
+  const int mx = 130 * k, my = 40 * k;
+  for (int i = 0; i < 5; ++i) {
+    const int y = my + i * (item.height - 2);
+    s.Blit(item, i == 1 ? 1 : 0, 2, mx, y);
+    s.Text(font, mx + 9 * k, y + 9 * k, menu[i]);
+  }
+  // A horizontal slider along the bottom.
+  const RgbImage& bar = Find(out, vga ? "/vga/ScrollBar.png" : "/SlideBar.bmp");
+  const RgbImage& knob = Find(out, vga ? "/vga/Slider.png" : "/Slider.bmp");
+  const int sy = s.img.height - bar.height;
+  s.Blit(bar, 0, 1, 0, sy);
+  s.Blit(knob, 0, 1, 60 * k, sy + 2 * k);  // twice the cross offset below the track's top
+  return {vga ? "preview: VGA list, menu and sliders" : "preview: list, menu and sliders", s.img, 1};
+}
+
+// A drop-down list closed, and one open with the panel the control draws.
+SkinOutput::Written DropDowns(const SkinOutput& out, const Font& font, bool vga) {
+  const int k = vga ? 2 : 1;
+  const RgbImage& box = Find(out, vga ? "/vga/DropDownBox.png" : "/DropDownBox.bmp");
+  const RgbImage& big = Find(out, vga ? "/vga/BigDropDownBox.png" : "/BigDropDownBox.bmp");
+  Scene s(240 * k, 110 * k);
+  s.Blit(big, 0, 2, 0, 0);
+  s.Text(font, (vga ? 80 + 10 : 40 + 5), vga ? 2 + 6 : 0 + 3, "Area of a circle");
+  const char* items[] = {"Radians", "Degrees", "Grads"};
+  for (int open = 0; open < 2; ++open) {
+    const int x = (open ? 125 : 5) * k, y = 30 * k;
+    s.Blit(box, 0, 1, x, y);
+    s.Text(font, x + 5 * k, y + 3 * k, items[1]);
+    if (!open) continue;
+    const int p = box.height - (vga ? 2 : 0), w = box.width - 3, top = y + box.height - 1;
+    const uint8_t grey[3] = {0x7D, 0x7D, 0x7D}, black[3] = {0, 0, 0};
+    for (int j = 0; j < 3 * p; ++j)
+      for (int i = 0; i < w; ++i)
+        s.Put(x + 1 + i, top + j, (i == 0 || j == 0 || i == w - 1 || j == 3 * p - 1) ? grey : black);
+    for (int r = 0; r < 3; ++r) s.Text(font, x + 1 + 2 + 3 + (vga ? 3 : 0), (r + 1) * p + y + 3 * k, items[r]);
+  }
+  return {vga ? "preview: VGA drop-down lists" : "preview: drop-down lists", s.img, 1};
+}
+
 }  // namespace
 
 std::vector<SkinOutput::Written> ComposePreviews(const SkinOutput& out, const GlyphSet& glyphs) {
   const Font small = MakeFont(glyphs, false), large = MakeFont(glyphs, true);
   return {Bars(out, small, false),          Bars(out, large, true),        Pad(out, small, PadKind::Standard),
           Pad(out, small, PadKind::Wide),  Pad(out, large, PadKind::Vga), Pad(out, large, PadKind::Landscape),
-          Keys(out, small, false),         WideKeys(out, small),          Keys(out, large, true)};
+          Keys(out, small, false),         WideKeys(out, small),          Keys(out, large, true),
+          Lists(out, small, false),        Lists(out, large, true),       DropDowns(out, small, false),
+          DropDowns(out, large, true)};
 }
 
 }  // namespace qm::skin

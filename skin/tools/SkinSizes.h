@@ -19,7 +19,12 @@ constexpr int kVTrackThickness = 10, kVThumbLength = 16, kVThumbThickness = 6;
 constexpr int kScreenHeight = 320;
 constexpr int kListRowHeight = 16;  // list icon height 14 + margin 6 - 4
 constexpr int kVgaListRowHeight = 34;  // VGA icon height 28 + margin 6
-constexpr int kMenuRowWidth = 80, kMenuRowHeight = 22;
+// The selector bar is placed 3 pixels above its row (half the row margin),
+// so it is 3 pixels taller than the row to end with it.
+constexpr int kSelectorLead = 3;
+// Menu rows overlap by 2 and carry their text 9 (18) pixels down; 26 rows
+// keep the text in the middle of what shows of each row.
+constexpr int kMenuRowWidth = 80, kMenuRowHeight = 26;
 constexpr int kBarHeight = 18;
 
 }  // namespace qm::skin::size
