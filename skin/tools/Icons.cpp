@@ -141,11 +141,14 @@ std::vector<IconDraw> ToolIcons() {
     p.Arrowhead(8 + 4.8f * std::cos(a) + 0.6f, 7 + 4.8f * std::sin(a) + 0.9f, 0.5f, 1, 3, Accent());
     p.Dot(8, 7, 1.4f, Accent());
   };
-  icons[6] = [](Pen& p) {  // intersections
-    p.Curve(1, 15, [](float x) { return 12 - (x - 1) * 0.75f; }, 1.1f, Ink());
-    p.Curve(1, 15, [](float x) { return 2.5f + 0.12f * (x - 8) * (x - 8) * 0.9f + 2; }, 1.1f, Accent());
-    p.Ring(4.6f, 9.3f, 1.9f, 1, Amber());
-    p.Ring(11.4f, 4.2f, 1.9f, 1, Amber());
+  icons[6] = [](Pen& p) {  // intersections: a line across a valley, its two crossings ringed
+    auto line = [](float x) { return 10.5f - 0.55f * (x - 1); };
+    auto valley = [](float x) { return 11.5f - 0.2f * (x - 8) * (x - 8); };
+    p.Curve(1, 15, line, 1.1f, Ink());
+    p.Curve(1.5f, 14.5f, valley, 1.1f, Accent());
+    for (float x = 1; x < 15; x += 0.05f) {
+      if ((line(x) - valley(x)) * (line(x + 0.05f) - valley(x + 0.05f)) <= 0) p.Ring(x, line(x), 1.9f, 1, Amber());
+    }
   };
   icons[7] = [](Pen& p) {  // zeros
     p.Line(0.5f, 8.5f, 15.5f, 8.5f, 1, kAxis);
@@ -208,7 +211,8 @@ std::vector<IconDraw> ToolIcons() {
       const float h = 1.6f * std::sin(u * 1.4f) * std::cos(v * 1.2f);
       return Point{8 + (u - v) * 2.6f, 8.5f + (u + v) * 1.1f - h - 1.5f};
     };
-    for (int i = -2; i <= 2; ++i) {
+    const int step = p.S() < 2 ? 2 : 1;  // fewer lines where pixels are few
+    for (int i = -2; i <= 2; i += step) {
       std::vector<Point> a, b;
       for (int j = -20; j <= 20; ++j) {
         a.push_back(pt(i, j / 10.0f));

@@ -339,11 +339,30 @@ SkinOutput::Written DropDowns(const SkinOutput& out, const Font& font, bool vga)
   return {vga ? "preview: VGA drop-down lists" : "preview: drop-down lists", s.img, 1};
 }
 
+// Every icon on a tool-bar cell: raised, then latched below it.
+SkinOutput::Written IconCells(const SkinOutput& out, bool vga) {
+  const std::string ext = vga ? ".png" : ".bmp", dir = vga ? "/vga/" : "/";
+  const RgbImage& cell = Find(out, dir + "SmallButton" + ext);
+  const RgbImage& icons = Find(out, dir + "ImageList" + ext);
+  const int cw = cell.width / 3, ch = cell.height;
+  Scene s(cw * 20, ch * 4);
+  for (int i = 0; i < 39; ++i) {
+    const int x = (i % 20) * cw, y = (i / 20) * 2 * ch;
+    for (int latched = 0; latched < 2; ++latched) {
+      s.Blit(cell, latched, 3, x, y + latched * ch);
+      s.Blit(icons, i, 39, x + (vga ? 5 : 2), y + latched * ch + (vga ? 4 : 2));
+    }
+  }
+  return {vga ? "preview: VGA icons on cells, raised and latched" : "preview: icons on cells, raised and latched", s.img,
+          1};
+}
+
 }  // namespace
 
 std::vector<SkinOutput::Written> ComposePreviews(const SkinOutput& out, const GlyphSet& glyphs) {
   const Font small = MakeFont(glyphs, false), large = MakeFont(glyphs, true);
-  return {Bars(out, small, false),          Bars(out, large, true),        Pad(out, small, PadKind::Standard),
+  return {IconCells(out, false),            IconCells(out, true),
+          Bars(out, small, false),          Bars(out, large, true),        Pad(out, small, PadKind::Standard),
           Pad(out, small, PadKind::Wide),  Pad(out, large, PadKind::Vga), Pad(out, large, PadKind::Landscape),
           Keys(out, small, false),         WideKeys(out, small),          Keys(out, large, true),
           Lists(out, small, false),        Lists(out, large, true),       DropDowns(out, small, false),
