@@ -1,12 +1,14 @@
 #include "skin/tools/ImageFiles.h"
 
-#include <jpeglib.h>
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace qm::skin {
 
