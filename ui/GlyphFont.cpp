@@ -140,6 +140,16 @@ KitStatus GlyphFont::GetPairSpacing(char16_t first, char16_t second, int32_t& sp
   return kKitOk;
 }
 
+std::u16string ApplicationFontCharacters() {
+  std::u16string characters;
+  for (char16_t c = 32; c <= 126; ++c) characters += c;
+  characters += u'_';
+  for (char16_t c = 128; c <= 135; ++c) characters += c;
+  characters += static_cast<char16_t>(140);
+  for (char16_t c = 219; c <= 255; ++c) characters += c;
+  return characters;
+}
+
 KitStatus DrawGlyphText(KitSurface* target, int32_t x, int32_t y, std::u16string_view text,
                         const GlyphFont& font, uint32_t alignment, uint32_t blitFlags,
                         const KitBlitFx* fx) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ui/graphics/KitContext.h"
@@ -82,6 +83,10 @@ private:
   int32_t glyphHeight_ = 0;
   int32_t spacing_ = 0;
 };
+
+// The application font's 142 characters in image order: printable ASCII, a
+// second "_" (the cell that "_" uses), 128-135, 140 and 219-255.
+std::u16string ApplicationFontCharacters();
 
 // Draws text with the font's glyphs, y being the top of the glyph row. The
 // colour key is always on; blitFlags and fx add the kit's effects (a
