@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace qm::skin {
 
@@ -42,6 +43,18 @@ void SkinOutput::Write(const std::string& file, const std::string& name, const R
     ok_ = false;
   }
   written_.push_back({name, image, frames});
+}
+
+bool SkinOutput::WriteManifest(const std::string& path) const {
+  std::ofstream out(path);
+  out << "# Drawn by qm_skin_art: the entries of \"manifold\".\n";
+  for (const auto& f : written_) {
+    if (f.name.rfind("loose:", 0) == 0) continue;
+    out << (EndsWith(f.name, ".bmp") ? "deflate " : "stored ") << f.name << " " << packDir_ << f.name << "\n";
+  }
+  out.close();
+  if (!out) std::fprintf(stderr, "qm_skin_art: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
 }
 
 }  // namespace qm::skin

@@ -25,6 +25,9 @@ class SkinOutput {
     int frames = 1;
   };
   const std::vector<Written>& Files() const { return written_; }
+  // The pack writer's manifest of every pack file: BMP entries deflated (they
+  // shrink a lot), PNG and JPEG ones stored (already compressed).
+  bool WriteManifest(const std::string& path) const;
   bool Ok() const { return ok_; }
 
  private:

@@ -283,10 +283,11 @@ TEST(SkinBuild, IsDeterministic) {
   fs::remove_all(work);
   auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
   const std::string draw = quoted(bin / "skin" / "qm_skin_art") + " " + quoted(src / "skin/font/glyphs.txt") + " " +
-                           quoted(work / "pack") + " " + quoted(work / "program") + " " + quoted(work / "sheet.png");
+                           quoted(work / "pack") + " " + quoted(work / "program") + " " + quoted(work / "sheet.png") +
+                           " " + quoted(work / "manifest.txt");
   ASSERT_EQ(std::system(draw.c_str()), 0);
   const std::string pack =
-      quoted(bin / "skin" / "qm_skin_pack") + " " + quoted(work / "pack") + " " + quoted(work / "manifold");
+      quoted(bin / "ui" / "qm_packwriter") + " " + quoted(work / "manifold") + " " + quoted(work / "manifest.txt");
   ASSERT_EQ(std::system(pack.c_str()), 0);
   EXPECT_TRUE(ReadFile(work / "manifold") == ReadFile(kProgramDir / "manifold"));
   for (const auto& e : kLooseImages) {
