@@ -71,9 +71,14 @@ Canvas RadioFrame(float s, bool on) {
   return c;
 }
 
+// Open ends at the small size: on a 480-wide screen the small field is
+// drawn twice, side by side, and the two halves must join.
 Canvas TextField(float s) {
   Canvas c(static_cast<int>(sz::kScreenWidth * s), static_cast<int>(sz::kTextBoxHeight * s));
-  Field(c, 0, 0, c.Width(), c.Height(), 2 * s, s);
+  if (s > 1)
+    Field(c, 0, 0, c.Width(), c.Height(), 2 * s, s);
+  else
+    Field(c, -s, 0, c.Width() + s, c.Height(), 0, s);
   return c;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/PackEntryReader.h"
 #include "ui/ResourcePack.h"
 #include "ui/graphics/ImageDecode.h"
+#include "SkinImages.h"
 
 namespace qm {
 namespace {
@@ -20,19 +21,14 @@ constexpr uint16_t kMagenta = 0xF81F;  // 0xFF00FF reduced to RGB565
 constexpr uint16_t kBlack = 0x0000;
 
 std::vector<int> CharacterOrder() {
-  std::vector<int> order;
-  for (int c = 32; c <= 126; ++c) order.push_back(c);
-  order.push_back('_');
-  for (int c = 128; c <= 135; ++c) order.push_back(c);
-  order.push_back(140);
-  for (int c = 219; c <= 255; ++c) order.push_back(c);
-  return order;
+  const std::u16string s = SkinFontCharacters();
+  return {s.begin(), s.end()};
 }
 
 DecodedImage LoadFont(const char16_t* path) {
   ResourcePack pack;
   DecodedImage img;
-  EXPECT_EQ(pack.OpenHostFile(std::filesystem::path(QM_BINARY_DIR) / "app" / "manifold"), 0);
+  EXPECT_EQ(pack.OpenHostFile(kProgramDir / "manifold"), 0);
   PackEntryReader reader;
   EXPECT_EQ(reader.Open(&pack, path), 0);
   uint32_t size = 0;

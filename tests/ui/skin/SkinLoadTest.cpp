@@ -15,16 +15,6 @@
 namespace qm {
 namespace {
 
-std::u16string FontCharacters() {
-  std::u16string s;
-  for (char16_t c = 32; c <= 126; ++c) s += c;
-  s += u'_';
-  for (char16_t c = 128; c <= 135; ++c) s += c;
-  s += char16_t{140};
-  for (char16_t c = 219; c <= 255; ++c) s += c;
-  return s;
-}
-
 class SkinLoad : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,10 +46,10 @@ struct FontCase {
 TEST_F(SkinLoad, FontsBuildTheirGlyphMapsAndKeepGlyphsApart) {
   for (const FontCase& f : {FontCase{u"/Font.bmp", 0xFF00FF, 13}, FontCase{u"/vga/Font.png", 0x000000, 25}}) {
     SCOPED_TRACE(std::string(f.path, f.path + std::char_traits<char16_t>::length(f.path)));
-    TextRenderer text(&context_, &pack_, f.path, f.key, FontCharacters(), -1, 0xFFFFFF);
+    TextRenderer text(&context_, &pack_, f.path, f.key, SkinFontCharacters(), -1, 0xFFFFFF);
     ASSERT_EQ(text.GetFontStatus(), 0);
     EXPECT_EQ(text.GetLineHeight(), f.lineHeight);
-    for (char16_t c : FontCharacters()) EXPECT_GT(text.GetGlyphWidth(c), 0) << int(c);
+    for (char16_t c : SkinFontCharacters()) EXPECT_GT(text.GetGlyphWidth(c), 0) << int(c);
 
     // Letters drawn side by side leave a dark column between them.
     KitSurface target(&context_);
