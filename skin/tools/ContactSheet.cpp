@@ -52,7 +52,8 @@ void DrawText(Sheet& sheet, const GlyphSet& glyphs, int x, int y, const std::str
 bool WriteContactSheet(const std::string& path, const std::string& glyphSource, const SkinOutput& out) {
   const auto glyphs = ReadGlyphSource(glyphSource);
   if (!glyphs) return false;
-  // Lay the images out in rows, widest first within the order they were drawn.
+  // Lay the images out in rows in the order they were drawn; the tall, slim
+  // scroll-bar tracks stand in a column of their own on the right.
   struct Place {
     const SkinOutput::Written* file;
     int x, y;
@@ -61,7 +62,14 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
   std::vector<SkinOutput::Written> files = ComposePreviews(out, *glyphs);
   files.insert(files.end(), out.Files().begin(), out.Files().end());
   int x = kMargin, y = kMargin, rowHeight = 0;
+  int sideY = kMargin;
+  const int sideX = kSheetWidth + kMargin;
   for (const auto& f : files) {
+    if (f.image.height > 250 && f.image.width < 40) {
+      places.push_back({&f, sideX, sideY});
+      sideY += f.image.height + kLabelHeight + kMargin;
+      continue;
+    }
     const std::string label = f.name + "  " + std::to_string(f.image.width) + "x" + std::to_string(f.image.height) +
                               (f.frames > 1 ? "  " + std::to_string(f.frames) + " frames" : "");
     const int w = std::max(f.image.width, TextWidth(*glyphs, label));
@@ -78,7 +86,7 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
   const int widest = std::max_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
                        return a.image.width < b.image.width;
                      })->image.width;
-  Sheet sheet{{std::max(kSheetWidth, widest + 2 * kMargin), y + rowHeight + kMargin, {}}};
+  Sheet sheet{{std::max(kSheetWidth + 200, widest + 2 * kMargin), std::max(y + rowHeight, sideY) + kMargin, {}}};
   sheet.img.rgb.assign(static_cast<size_t>(sheet.img.width) * sheet.img.height * 3, 0);
   for (int j = 0; j < sheet.img.height; ++j)
     for (int i = 0; i < sheet.img.width; ++i) sheet.Put(i, j, 0x3A, 0x3E, 0x45);
