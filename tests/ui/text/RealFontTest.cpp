@@ -159,6 +159,18 @@ TEST_P(RealFontTest, ClippedLineEndsInDots) {
   target.SaveImageFileHost(std::string("clipped-") + GetParam().name + ".png", kImageFormatPng);
 }
 
+TEST_P(RealFontTest, AFontMissingFromThePackMeasuresAndDrawsNothing) {
+  TextRenderer missing(&context, &pack, u"/NoSuchFont.bmp", GetParam().key, ApplicationFontCharacters(), -1,
+                       0xFFFFFF);
+  EXPECT_TRUE(KitFailed(missing.GetFontStatus()));
+  EXPECT_EQ(missing.GetTextWidth(u"abc"), 0);
+  missing.SetTarget(&target);
+  EXPECT_EQ(missing.DrawMarkup(u"[red]abc def", 0, 0), 1);
+  for (int32_t i = 0; i < target.GetWidth() * target.GetHeight(); ++i) {
+    ASSERT_EQ(target.PixelData()[i], 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSkins, RealFontTest, ::testing::ValuesIn(kSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
