@@ -55,24 +55,34 @@ inline bool InFastRange(double x) {
   return a >= kSmallest && a <= kLargest;
 }
 
-}  // namespace
+// The same product error from one fused multiply-add, where the processor
+// has one; the result is identical, only cheaper.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QM_HAVE_FMA_VARIANT 1
+__attribute__((target("fma"))) inline void TwoProductFma(double a, double b, double& p, double& e) {
+  p = a * b;
+  e = __builtin_fma(a, b, -p);
+}
+#endif
 
-double PowerSquare(double x) {
+// x^3 = p3 + e3 + e2*x; the last product's rounding is far below a unit in
+// the last place of the result.
+template <void (*Product)(double, double, double&, double&)>
+inline double Square(double x) {
   if (InFastRange(x)) {
     double p, e;
-    TwoProduct(x, x, p, e);
+    Product(x, x, p, e);
     if (IsSafelyRounded(p, e)) return p;
   }
   return RuntimePow(x, 2.0);
 }
 
-double PowerCube(double x) {
+template <void (*Product)(double, double, double&, double&)>
+inline double Cube(double x) {
   if (InFastRange(x)) {
     double p2, e2, p3, e3;
-    TwoProduct(x, x, p2, e2);
-    TwoProduct(p2, x, p3, e3);
-    // x^3 = p3 + e3 + e2*x; the last product's rounding is far below a unit
-    // in the last place of the result.
+    Product(x, x, p2, e2);
+    Product(p2, x, p3, e3);
     const double r = e3 + e2 * x;
     const double q = p3 + r;
     const double d = (p3 - q) + r;
@@ -80,5 +90,33 @@ double PowerCube(double x) {
   }
   return RuntimePow(x, 3.0);
 }
+
+double SquarePortable(double x) { return Square<TwoProduct>(x); }
+double CubePortable(double x) { return Cube<TwoProduct>(x); }
+
+#ifdef QM_HAVE_FMA_VARIANT
+__attribute__((target("fma"))) double SquareFma(double x) { return Square<TwoProductFma>(x); }
+__attribute__((target("fma"))) double CubeFma(double x) { return Cube<TwoProductFma>(x); }
+const bool kHasFma = __builtin_cpu_supports("fma");
+#endif
+
+}  // namespace
+
+double PowerSquare(double x) {
+#ifdef QM_HAVE_FMA_VARIANT
+  if (kHasFma) return SquareFma(x);
+#endif
+  return SquarePortable(x);
+}
+
+double PowerCube(double x) {
+#ifdef QM_HAVE_FMA_VARIANT
+  if (kHasFma) return CubeFma(x);
+#endif
+  return CubePortable(x);
+}
+
+double PowerSquareWithoutFma(double x) { return SquarePortable(x); }
+double PowerCubeWithoutFma(double x) { return CubePortable(x); }
 
 }  // namespace qm

@@ -11,4 +11,9 @@ namespace qm {
 double PowerSquare(double x);
 double PowerCube(double x);
 
+// The same without the fused multiply-add of processors that have one (the
+// tests compare both paths with pow).
+double PowerSquareWithoutFma(double x);
+double PowerCubeWithoutFma(double x);
+
 }  // namespace qm

@@ -157,7 +157,8 @@ bool GraphExpression::Compile(const TokenList& tokens) {
   }
   instructions_ = std::move(code);
   variableNames_ = std::move(names);
-  values_.assign(static_cast<std::size_t>(deepest < 1 ? 1 : deepest), 0.0);
+  depth_ = static_cast<std::size_t>(deepest < 1 ? 1 : deepest) + 1;
+  values_.assign(depth_, 0.0);
   return true;
 }
 
@@ -171,41 +172,85 @@ int GraphExpression::ResolveVariable(std::size_t i) {
   return entry;
 }
 
+// The value of a letter that is no graph letter, or of a named variable, from
+// the real table. Kept out of the run loop, which then needs fewer registers.
+__attribute__((noinline)) bool GraphExpression::ReadNamedValue(std::size_t i, double& value) {
+  if (!gRealVariables) return Fail(EvalErrorInvalid);
+  int entry;
+  if (instructions_[i].op == GraphOp::PushLetter) {
+    const char16_t letter = static_cast<char16_t>(instructions_[i].code);
+    int kind = -1;
+    entry = gRealVariables->Find(std::u16string_view(&letter, 1), kind);
+  } else {
+    entry = ResolveVariable(i);
+  }
+  if (entry < 0) return Fail(EvalErrorVariableNotFound);
+  if (!gRealVariables->GetNumber(entry, value)) return Fail(EvalErrorInvalid);
+  return true;
+}
+
+// The top of the stack lives in a register (top); the values below it are in
+// values_. A push first spills the old top, so the stack holds one slot more
+// than the program's depth (the first spill stores a meaningless value).
 bool GraphExpression::Run(double& out) {
-  double* const base = values_.data();
-  double* sp = base;
-  const GraphInstruction* const code = instructions_.data();
-  const std::size_t n = instructions_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const GraphInstruction& in = code[i];
-    if (in.op == GraphOp::PushLetter) {
-      const char16_t letter = static_cast<char16_t>(in.code);
-      if (letter == gGraphVariableNames[0]) {
-        *sp++ = gGraphVariableValues[0];
-      } else if (letter == gGraphVariableNames[1]) {
-        *sp++ = gGraphVariableValues[1];
-      } else if (letter == gGraphVariableNames[2]) {
-        *sp++ = gGraphVariableValues[2];
-      } else {
-        if (!gRealVariables) return Fail(EvalErrorInvalid);
-        int kind = -1;
-        const int entry = gRealVariables->Find(std::u16string_view(&letter, 1), kind);
-        if (entry < 0) return Fail(EvalErrorVariableNotFound);
-        double value = 0.0;
-        if (!gRealVariables->GetNumber(entry, value)) return Fail(EvalErrorInvalid);
-        *sp++ = value;
+  double* sp = values_.data();
+  double top = 0.0;
+  const GraphInstruction* const first = instructions_.data();
+  const GraphInstruction* const end = first + instructions_.size();
+  for (const GraphInstruction* in = first; in != end; ++in) {
+    switch (in->op) {
+      case GraphOp::PushNumber: *sp++ = top; top = in->value; break;
+      case GraphOp::PushLetter: {
+        const char16_t letter = static_cast<char16_t>(in->code);
+        *sp++ = top;
+        if (letter == gGraphVariableNames[0]) {
+          top = gGraphVariableValues[0];
+        } else if (letter == gGraphVariableNames[1]) {
+          top = gGraphVariableValues[1];
+        } else if (letter == gGraphVariableNames[2]) {
+          top = gGraphVariableValues[2];
+        } else if (!ReadNamedValue(static_cast<std::size_t>(in - first), top)) {
+          return false;
+        }
+        break;
       }
-    } else if (!Step(in, sp)) {
-      if (in.op != GraphOp::PushVariable) return Fail(EvalErrorInvalid);
-      if (!gRealVariables) return Fail(EvalErrorInvalid);
-      const int entry = ResolveVariable(i);
-      if (entry < 0) return Fail(EvalErrorVariableNotFound);
-      double value = 0.0;
-      if (!gRealVariables->GetNumber(entry, value)) return Fail(EvalErrorInvalid);
-      *sp++ = value;
+      case GraphOp::PushVariable:
+        *sp++ = top;
+        if (!ReadNamedValue(static_cast<std::size_t>(in - first), top)) return false;
+        break;
+      case GraphOp::Negate: top = -top; break;
+      case GraphOp::Factorial: top = GammaFactorial(top); break;
+      case GraphOp::Add: top = *--sp + top; break;
+      case GraphOp::Subtract: top = *--sp - top; break;
+      case GraphOp::Multiply: top = *--sp * top; break;
+      case GraphOp::Divide: top = *--sp / top; break;
+      case GraphOp::Power: --sp; top = std::pow(*sp, top); break;
+      case GraphOp::ExponentMark: --sp; top = ScaleByPowerOfTen(*sp, top); break;
+      case GraphOp::Function1: top = in->fn(top); break;
+      case GraphOp::Permutations: --sp; top = Permutations(*sp, top); break;
+      case GraphOp::Combinations: --sp; top = Combinations(*sp, top); break;
+      case GraphOp::Atan2: --sp; top = RealAtan2(*sp, top); break;
+      case GraphOp::AddConstant: top = top + in->value; break;
+      case GraphOp::SubtractConstant: top = top - in->value; break;
+      case GraphOp::ConstantSubtract: top = in->value - top; break;
+      case GraphOp::MultiplyConstant: top = top * in->value; break;
+      case GraphOp::DivideConstant: top = top / in->value; break;
+      case GraphOp::ConstantDivide: top = in->value / top; break;
+      case GraphOp::PowerConstant: top = std::pow(top, in->value); break;
+      case GraphOp::ConstantPower: top = std::pow(in->value, top); break;
+      case GraphOp::Square: top = PowerSquare(top); break;
+      case GraphOp::Cube: top = PowerCube(top); break;
+      default: {
+        // The rarer steps of three or four arguments: through the shared
+        // stack form, with the top put back in its place first.
+        *sp++ = top;
+        if (!Step(*in, sp)) return Fail(EvalErrorInvalid);
+        top = *--sp;
+        break;
+      }
     }
   }
-  out = sp[-1];
+  out = top;
   if (!std::isfinite(out)) return Fail(EvalErrorOverflow);
   return true;
 }
@@ -213,23 +258,6 @@ bool GraphExpression::Run(double& out) {
 bool GraphExpression::Evaluate(double& out) {
   if (instructions_.empty()) return Fail(error);
   return Run(out);
-}
-
-std::size_t GraphExpression::EvaluateMany(const double* inputs, double* outputs, std::size_t count) {
-  std::size_t succeeded = 0;
-  const double saved = gGraphVariableValues[0];
-  for (std::size_t k = 0; k < count; ++k) {
-    gGraphVariableValues[0] = inputs[k];
-    double y = 0.0;
-    if (Evaluate(y)) {
-      outputs[k] = y;
-      ++succeeded;
-    } else {
-      outputs[k] = std::numeric_limits<double>::quiet_NaN();
-    }
-  }
-  gGraphVariableValues[0] = saved;
-  return succeeded;
 }
 
 bool GraphExpression::ApplyFunction(std::vector<double>& stack, int id, int argCount) {

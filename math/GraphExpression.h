@@ -32,8 +32,9 @@ class GraphExpression {
   // One evaluation with the current graph-variable values.
   bool Evaluate(double& out);
   // Evaluates with the first graph letter taking each of inputs in turn (the
-  // other letters keep their values). outputs[k] is the value, or NaN where
-  // the evaluation failed; returns how many succeeded.
+  // other letters keep their values): the same steps as Evaluate, each done
+  // for a block of points at once. outputs[k] is the value, or NaN where the
+  // evaluation failed; returns how many succeeded.
   std::size_t EvaluateMany(const double* inputs, double* outputs, std::size_t count);
   // Applies one function to the top of a value stack (its arguments are the
   // top argCount values, the last typed on top) and leaves the result in
@@ -53,10 +54,13 @@ class GraphExpression {
   // The entry of a named variable, checked against its name and looked up
   // again when the table changed since the compile; -1 when gone.
   int ResolveVariable(std::size_t instruction);
+  bool ReadNamedValue(std::size_t instruction, double& value);
 
   std::vector<GraphInstruction> instructions_;
   std::vector<std::u16string> variableNames_;  // parallel to instructions_
   std::vector<double> values_;
+  std::size_t depth_ = 1;        // stack slots one evaluation needs
+  std::vector<double> columns_;  // the batch's stack: depth_ rows of points
 };
 
 // The up to three letters a graph binds (a zero character binds nothing) and

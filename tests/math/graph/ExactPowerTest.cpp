@@ -19,12 +19,14 @@ TEST(ExactPower, AgreesWithPowBitForBit) {
   volatile double two = 2.0;
   volatile double three = 3.0;
   auto check = [&](double x) {
-    const double s = PowerSquare(x);
-    const double c = PowerCube(x);
     const double ps = std::pow(x, two);
     const double pc = std::pow(x, three);
-    ASSERT_TRUE(std::memcmp(&s, &ps, sizeof s) == 0 || (std::isnan(s) && std::isnan(ps))) << std::hexfloat << x;
-    ASSERT_TRUE(std::memcmp(&c, &pc, sizeof c) == 0 || (std::isnan(c) && std::isnan(pc))) << std::hexfloat << x;
+    for (double s : {PowerSquare(x), PowerSquareWithoutFma(x)}) {
+      ASSERT_TRUE(std::memcmp(&s, &ps, sizeof s) == 0 || (std::isnan(s) && std::isnan(ps))) << std::hexfloat << x;
+    }
+    for (double c : {PowerCube(x), PowerCubeWithoutFma(x)}) {
+      ASSERT_TRUE(std::memcmp(&c, &pc, sizeof c) == 0 || (std::isnan(c) && std::isnan(pc))) << std::hexfloat << x;
+    }
   };
   for (int k = 0; k < 1000000; ++k) {
     const int scale = static_cast<int>(rng() % 80) - 40;

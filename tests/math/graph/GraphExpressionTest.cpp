@@ -303,6 +303,7 @@ TEST_F(GraphExpressionTest, SimplifiedProgramsAgreeWithPlainOnes) {
       u"x*T+sin(x*y)", u"2-x", u"2/x", u"2^x", u"x^-1", u"(1+2)*x", u"sin(30)+x", u"atan2(1,1)*x",
       u"x^3^2", u"-x^2", u"4!/x", u"rate*x+1", u"nCr(6,2)/x", u"normalcdf(-1,1,0,1)*x", u"0*x", u"x-0",
       u"(x+1)^2-(x-1)^3", u"wave(1,0,x)", u"q+x", u"x+nCr(5)", u"1/(x-x)", u"x^0.5", u"10^x",
+      u"normalpdf(x,0,1)*y-T", u"x!+nPr(x,2)", u"2\u0080x", u"-(-x)", u"abs(x)^3-sqrt(x)",
   };
   const double samples[] = {-3.5, -1, -0.0, 0, 1e-9, 0.3, 1, 2.5, 1e6, 1e200};
   for (int mode : {AngleRadians, AngleDegrees, AngleGrads}) {
@@ -313,6 +314,18 @@ TEST_F(GraphExpressionTest, SimplifiedProgramsAgreeWithPlainOnes) {
       GraphExpression plain;
       plain.simplify = false;
       ASSERT_EQ(fast.Parse(text), plain.Parse(text));
+      double batch[std::size(samples)];
+      fast.EvaluateMany(samples, batch, std::size(samples));
+      for (std::size_t k = 0; k < std::size(samples); ++k) {
+        const double x = samples[k];
+        gGraphVariableValues[0] = x;
+        double plainValue = 0;
+        if (plain.Evaluate(plainValue)) {
+          EXPECT_EQ(std::memcmp(&batch[k], &plainValue, sizeof plainValue), 0) << "batch at " << x;
+        } else {
+          EXPECT_TRUE(std::isnan(batch[k])) << "batch at " << x;
+        }
+      }
       for (double x : samples) {
         gGraphVariableValues[0] = x;
         double a = 0, b = 0;
