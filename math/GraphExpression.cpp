@@ -59,10 +59,14 @@ GraphInstruction FunctionInstruction(int id, int argCount) {
   return in;
 }
 
-// The deepest the stack gets, -1 when some step would take more values than
-// it holds or the program leaves nothing. Steps from the first short one on
-// become Fail.
-int MarkShortSteps(std::vector<GraphInstruction>& code) {
+struct StackCheck {
+  bool complete;  // every step has its values and one is left at the end
+  int deepest;    // the deepest the stack gets on the way
+};
+
+// Steps from the first one short of values on become a single Fail, and so
+// does the end of a program that leaves nothing.
+StackCheck MarkShortSteps(std::vector<GraphInstruction>& code) {
   int depth = 0;
   int deepest = 0;
   for (std::size_t i = 0; i < code.size(); ++i) {
@@ -70,16 +74,16 @@ int MarkShortSteps(std::vector<GraphInstruction>& code) {
     if (code[i].op == GraphOp::Fail || depth < effect.needs) {
       code[i].op = GraphOp::Fail;
       code.resize(i + 1);  // nothing after a failure is ever reached
-      return -1;
+      return {false, deepest};
     }
     depth += effect.leaves - effect.needs;
     if (depth > deepest) deepest = depth;
   }
   if (depth < 1) {
     code.emplace_back();  // a Fail step
-    return -1;
+    return {false, deepest};
   }
-  return deepest;
+  return {true, deepest};
 }
 
 }  // namespace
@@ -149,15 +153,17 @@ bool GraphExpression::Compile(const TokenList& tokens) {
     code.push_back(in);
     names.push_back(std::move(name));
   }
-  int deepest = MarkShortSteps(code);
+  StackCheck check = MarkShortSteps(code);
   names.resize(code.size());
-  if (simplify && deepest > 0 && code.size() <= kLongestOptimizedProgram) {
+  if (simplify && check.complete && code.size() <= kLongestOptimizedProgram) {
     OptimizeGraphProgram(code, names);
-    deepest = MarkShortSteps(code);
+    check = MarkShortSteps(code);
   }
   instructions_ = std::move(code);
   variableNames_ = std::move(names);
-  depth_ = static_cast<std::size_t>(deepest < 1 ? 1 : deepest) + 1;
+  // One slot more than the deepest stack: the run loop keeps the top in a
+  // register and spills it on every push.
+  depth_ = static_cast<std::size_t>(check.deepest < 1 ? 1 : check.deepest) + 1;
   values_.assign(depth_, 0.0);
   return true;
 }
@@ -240,6 +246,7 @@ bool GraphExpression::Run(double& out) {
       case GraphOp::ConstantPower: top = std::pow(in->value, top); break;
       case GraphOp::Square: top = PowerSquare(top); break;
       case GraphOp::Cube: top = PowerCube(top); break;
+      case GraphOp::Fail: return Fail(EvalErrorInvalid);
       default: {
         // The rarer steps of three or four arguments: through the shared
         // stack form, with the top put back in its place first.
