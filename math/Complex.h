@@ -33,6 +33,22 @@ struct Complex {
 
   bool IsFinite() const { return IsFiniteDouble(re) && IsFiniteDouble(im); }
 
+  bool IsReal() const { return im == 0.0; }
+
+  // Real, above 0 and whole. The whole part is taken without a round trip
+  // through a 32-bit integer, so values beyond that range are judged too.
+  bool IsPositiveInteger() const { return im == 0.0 && re > 0.0 && re - std::trunc(re) == 0.0; }
+
+  double GetReal() const { return re; }
+  double GetImag() const { return im; }
+
+  // Becomes the imaginary unit i.
+  bool SetImaginaryUnit() {
+    re = 0.0;
+    im = 1.0;
+    return true;
+  }
+
   bool operator==(const Complex&) const = default;
 };
 
