@@ -3,22 +3,25 @@
 #include "math/Settings.h"
 
 namespace qm {
-namespace {
 
-Complex Scale(Complex z, double factor) { return {z.re * factor, z.im * factor}; }
+double AngleToRadians(double x, int angleMode) {
+  if (angleMode == AngleDegrees) return x * 0.017453292519943295;
+  if (angleMode == AngleGrads) return x * 0.015707963267948967;
+  return x;
+}
 
-}  // namespace
+double RadiansToAngle(double x, int angleMode) {
+  if (angleMode == AngleDegrees) return x * 57.29577951308232;
+  if (angleMode == AngleGrads) return x * 63.66197723675814;
+  return x;
+}
 
 Complex AngleToRadians(Complex z, int angleMode) {
-  if (angleMode == AngleDegrees) return Scale(z, 0.017453292519943295);
-  if (angleMode == AngleGrads) return Scale(z, 0.015707963267948967);
-  return z;
+  return {AngleToRadians(z.re, angleMode), AngleToRadians(z.im, angleMode)};
 }
 
 Complex RadiansToAngle(Complex z, int angleMode) {
-  if (angleMode == AngleDegrees) return Scale(z, 57.29577951308232);
-  if (angleMode == AngleGrads) return Scale(z, 63.66197723675814);
-  return z;
+  return {RadiansToAngle(z.re, angleMode), RadiansToAngle(z.im, angleMode)};
 }
 
 }  // namespace qm

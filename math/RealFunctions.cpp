@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "math/AngleConversion.h"
 #include "math/FunctionTable.h"
 #include "math/GraphInstruction.h"
 #include "math/Settings.h"
@@ -11,11 +12,6 @@
 namespace qm {
 
 namespace {
-
-constexpr double kDegreesToRadians = 0.017453292519943295;
-constexpr double kGradsToRadians = 0.015707963267948967;
-constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kRadiansToGrads = 63.66197723675814;
 
 double In(double x) { return AngleToRadians(x, gEvalAngleMode); }
 double Out(double x) { return RadiansToAngle(x, gEvalAngleMode); }
@@ -75,18 +71,6 @@ constexpr RealFunction kUnaryRoutines[] = {
 static_assert(std::size(kUnaryRoutines) == FunctionSqrt + 1);
 
 }  // namespace
-
-double AngleToRadians(double x, int angleMode) {
-  if (angleMode == AngleDegrees) return x * kDegreesToRadians;
-  if (angleMode == AngleGrads) return x * kGradsToRadians;
-  return x;
-}
-
-double RadiansToAngle(double x, int angleMode) {
-  if (angleMode == AngleDegrees) return x * kRadiansToDegrees;
-  if (angleMode == AngleGrads) return x * kRadiansToGrads;
-  return x;
-}
 
 RealFunction RealFunctionFor(int id) {
   if (id >= FunctionSin && id <= FunctionSqrt) return kUnaryRoutines[id];

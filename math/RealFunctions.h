@@ -15,8 +15,4 @@ RealFunction RealFunctionFor(int id);
 // True when the function's value depends on the angle mode.
 bool IsAngleFunction(int id);
 
-// Degrees and grads become radians and back; radians and any other mode stay.
-double AngleToRadians(double x, int angleMode);
-double RadiansToAngle(double x, int angleMode);
-
 }  // namespace qm
