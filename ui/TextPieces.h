@@ -5,14 +5,10 @@
 // "*", "^", "(", ")", ","), so operators stay with what precedes them and a
 // colour tag is always a piece of its own.
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace qm {
-
-inline constexpr std::array<char16_t, 11> kBreakCharacters = {u' ', u'\n', u'[', u']', u'+', u'-',
-                                                               u'*', u'^', u'(', u')', u','};
 
 // The end (exclusive) of the piece that starts at start; start itself when
 // start is at or past the end of the text. With parenthesesAlone, "(" and
