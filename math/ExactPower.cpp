@@ -97,7 +97,12 @@ double CubePortable(double x) { return Cube<TwoProduct>(x); }
 #ifdef QM_HAVE_FMA_VARIANT
 __attribute__((target("fma"))) double SquareFma(double x) { return Square<TwoProductFma>(x); }
 __attribute__((target("fma"))) double CubeFma(double x) { return Cube<TwoProductFma>(x); }
-const bool kHasFma = __builtin_cpu_supports("fma");
+// Read during static initialisation, before the runtime would have set up
+// its processor description on its own.
+const bool kHasFma = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") != 0;
+}();
 #endif
 
 }  // namespace
