@@ -1,0 +1,177 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Clock.h"
+
+namespace qm::platform {
+
+namespace {
+
+// A program that ignores the close at the end of its script is stopped after
+// this many further turns, so that a test can never hang on it.
+constexpr uint32_t kTurnsAllowedAfterClose = 10000;
+
+bool ReadWholeFile(const std::string& name, std::string& text) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+}  // namespace
+
+bool HeadlessBackend::Open(const std::u16string&, const ScreenConfig& screen) {
+  UseVirtualClock(true);
+  screen_.assign(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height), 0);
+  const char* script = std::getenv("QUENMORAL_SCRIPT");
+  if (!script || !*script) return true;
+  scriptName_ = script;
+  std::string text;
+  if (!ReadWholeFile(scriptName_, text)) {
+    std::fprintf(stderr, "%s: cannot read the script\n", scriptName_.c_str());
+    return false;
+  }
+  ScriptError error;
+  std::optional<std::vector<ScriptAction>> actions = ParseScript(text, screen.width, screen.height, error);
+  if (!actions) {
+    std::fprintf(stderr, "%s:%d: %s\n", scriptName_.c_str(), error.line, error.reason.c_str());
+    return false;
+  }
+  actions_ = std::move(*actions);
+  return true;
+}
+
+void HeadlessBackend::Close() {}
+
+void HeadlessBackend::Fail(int line, const std::string& reason, MessageSink& sink) {
+  failure_ = scriptName_ + ":" + std::to_string(line) + ": " + reason;
+  std::fprintf(stderr, "%s\n", failure_.c_str());
+  sink.Post(kWmQuit, 1, 0);
+}
+
+void HeadlessBackend::Poll(MessageSink& sink) {
+  // Only a poll that finds the queue empty is followed by a frame.
+  if (!sink.Idle() || !failure_.empty()) return;
+  if (raiseRequested_) {
+    raiseRequested_ = false;
+    sink.Post(kWmActivate, kWaActive, 0);
+    return;
+  }
+  if (turnsToWait_ > 0) {
+    --turnsToWait_;
+    return;
+  }
+  if (shotPending_) {
+    shotPending_ = false;
+    if (!shotTaken_) {
+      Fail(shotLine_, "no frame was shown for the shot (the program is minimised)", sink);
+      return;
+    }
+  }
+  if (next_ < actions_.size()) {
+    Run(actions_[next_++], sink);
+    return;
+  }
+  if (!closeSent_) {
+    closeSent_ = true;
+    sink.Post(kWmSysCommand, kScClose, 0);
+    return;
+  }
+  if (++turnsSinceClose_ > kTurnsAllowedAfterClose) Fail(0, "the program did not end after the close", sink);
+}
+
+void HeadlessBackend::Run(const ScriptAction& action, MessageSink& sink) {
+  using Kind = ScriptAction::Kind;
+  turnsToWait_ = 1;
+  switch (action.kind) {
+    case Kind::StylusDown:
+      stylusDown_ = true;
+      sink.Post(kWmLButtonDown, 0, PackPoint(action.x, action.y));
+      break;
+    case Kind::StylusMove:
+      // A stylus moves only while it touches the screen.
+      if (stylusDown_) sink.Post(kWmMouseMove, 0, PackPoint(action.x, action.y));
+      break;
+    case Kind::StylusUp:
+      stylusDown_ = false;
+      sink.Post(kWmLButtonUp, 0, PackPoint(action.x, action.y));
+      break;
+    case Kind::KeyDown: {
+      const bool repeat = !keysDown_.insert(action.key).second;
+      sink.Post(kWmKeyDown, action.key, kKeyRepeatCount | (repeat ? kKeyPreviousDown : 0));
+      break;
+    }
+    case Kind::KeyUp:
+      keysDown_.erase(action.key);
+      sink.Post(kWmKeyUp, action.key, kKeyRepeatCount | kKeyPreviousDown | kKeyReleasing);
+      break;
+    case Kind::Frames:
+      turnsToWait_ = action.frames;
+      break;
+    case Kind::Shot:
+      shotPending_ = true;
+      shotTaken_ = false;
+      shotLine_ = action.line;
+      shotFile_ = action.file;
+      break;
+    case Kind::Deactivate:
+      sink.Post(kWmActivate, kWaInactive, 0);
+      break;
+    case Kind::Activate:
+      minimized_ = false;
+      sink.Post(kWmActivate, kWaActive, 0);
+      break;
+    case Kind::Close:
+      closeSent_ = true;
+      sink.Post(kWmSysCommand, kScClose, 0);
+      break;
+  }
+}
+
+void HeadlessBackend::Wait(uint32_t ms) {
+  // Nothing can arrive while the script waits out frames: the time passes.
+  if (turnsToWait_ > 0 || (next_ >= actions_.size() && closeSent_)) SleepMilliseconds(ms);
+}
+
+void HeadlessBackend::Present(const uint16_t* pixels, int width, int height) {
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (pixels && count == screen_.size()) screen_.assign(pixels, pixels + count);
+  ++presents_;
+}
+
+void HeadlessBackend::Raise() {
+  if (!minimized_) return;
+  minimized_ = false;
+  raiseRequested_ = true;
+}
+
+void HeadlessBackend::ShowErrorBox(const std::u16string& caption, const std::u16string& text) {
+  std::fprintf(stderr, "%s: %s\n", Narrow(caption).c_str(), Narrow(text).c_str());
+}
+
+bool HeadlessBackend::TakeShotRequest(std::filesystem::path& file) {
+  if (!shotPending_ || shotTaken_) return false;
+  shotTaken_ = true;
+  file = shotFile_;
+  return true;
+}
+
+bool HeadlessBackend::TakeSurfacesLost() {
+  const bool lost = surfacesLost_;
+  surfacesLost_ = false;
+  return lost;
+}
+
+}  // namespace qm::platform
