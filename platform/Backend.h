@@ -52,6 +52,8 @@ public:
     (void)file;
     return false;
   }
+  // Whether the shot just requested could be written.
+  virtual void ShotSaved(bool saved) { (void)saved; }
   // True once after the presentation lost what it had been given (the
   // surfaces must be re-created).
   virtual bool TakeSurfacesLost() { return false; }

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceRoot.h"
 #include "platform/SingleInstance.h"
+#include "platform/Utf8.h"
 
 namespace qm::platform {
 
@@ -23,13 +24,7 @@ struct WindowObject {
 
 namespace {
 
-// The texts that pass here (titles, error texts) are plain; anything outside
-// ASCII is shown as '?'.
-std::string ToUtf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-  return out;
-}
+std::string ToUtf8(std::u16string_view text) { return EncodeUtf8(text).value_or("?"); }
 
 struct WindowSystemState : MessageSink {
   std::map<std::u16string, WindowClass> classes;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Clock.h"
+#include "platform/Utf8.h"
 
 namespace qm::platform {
 
@@ -24,11 +25,7 @@ bool ReadWholeFile(const std::string& name, std::string& text) {
   return !in.bad();
 }
 
-std::string Narrow(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-  return out;
-}
+std::string Narrow(const std::u16string& text) { return EncodeUtf8(text).value_or("?"); }
 
 }  // namespace
 
@@ -56,8 +53,8 @@ bool HeadlessBackend::Open(const std::u16string&, const ScreenConfig& screen) {
 void HeadlessBackend::Close() {}
 
 void HeadlessBackend::Fail(int line, const std::string& reason, MessageSink& sink) {
+  // The frame reports the failure when the run ends.
   failure_ = scriptName_ + ":" + std::to_string(line) + ": " + reason;
-  std::fprintf(stderr, "%s\n", failure_.c_str());
   sink.Post(kWmQuit, 1, 0);
 }
 
@@ -79,9 +76,21 @@ void HeadlessBackend::Poll(MessageSink& sink) {
       Fail(shotLine_, "no frame was shown for the shot (the program is minimised)", sink);
       return;
     }
+    if (shotSaveFailed_) {
+      Fail(shotLine_, "cannot write " + shotFile_.string(), sink);
+      return;
+    }
   }
-  if (next_ < actions_.size()) {
-    Run(actions_[next_++], sink);
+  // Each poll that returns nothing is followed by one frame: an event waits
+  // out one frame after it, "frames N" N frames, a shot the frame it takes.
+  while (next_ < actions_.size()) {
+    const ScriptAction& action = actions_[next_++];
+    if (action.kind == ScriptAction::Kind::Frames) {
+      if (action.frames == 0) continue;
+      turnsToWait_ = action.frames - 1;
+      return;
+    }
+    Run(action, sink);
     return;
   }
   if (!closeSent_) {
@@ -102,7 +111,10 @@ void HeadlessBackend::Run(const ScriptAction& action, MessageSink& sink) {
       break;
     case Kind::StylusMove:
       // A stylus moves only while it touches the screen.
-      if (stylusDown_) sink.Post(kWmMouseMove, 0, PackPoint(action.x, action.y));
+      if (stylusDown_)
+        sink.Post(kWmMouseMove, 0, PackPoint(action.x, action.y));
+      else
+        turnsToWait_ = 0;
       break;
     case Kind::StylusUp:
       stylusDown_ = false;
@@ -118,11 +130,12 @@ void HeadlessBackend::Run(const ScriptAction& action, MessageSink& sink) {
       sink.Post(kWmKeyUp, action.key, kKeyRepeatCount | kKeyPreviousDown | kKeyReleasing);
       break;
     case Kind::Frames:
-      turnsToWait_ = action.frames;
       break;
     case Kind::Shot:
+      turnsToWait_ = 0;
       shotPending_ = true;
       shotTaken_ = false;
+      shotSaveFailed_ = false;
       shotLine_ = action.line;
       shotFile_ = action.file;
       break;

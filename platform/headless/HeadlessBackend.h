@@ -27,6 +27,7 @@ public:
   bool IsMinimized() const override { return minimized_; }
   void ShowErrorBox(const std::u16string& caption, const std::u16string& text) override;
   bool TakeShotRequest(std::filesystem::path& file) override;
+  void ShotSaved(bool saved) override { shotSaveFailed_ = !saved; }
   bool TakeSurfacesLost() override;
   std::string FailureText() const override { return failure_; }
 
@@ -51,6 +52,7 @@ private:
 
   bool shotPending_ = false;
   bool shotTaken_ = false;
+  bool shotSaveFailed_ = false;
   int shotLine_ = 0;
   std::filesystem::path shotFile_;
 

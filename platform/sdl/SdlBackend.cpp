@@ -8,30 +8,14 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/SdlKeyMap.h"
 
 namespace qm::platform {
 
 namespace {
 
-std::string ToUtf8(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0xD800 || c > 0xDFFF) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += '?';
-    }
-  }
-  return out;
-}
+std::string ToUtf8(const std::u16string& text) { return EncodeUtf8(text).value_or("?"); }
 
 class SdlBackend : public Backend {
 public:

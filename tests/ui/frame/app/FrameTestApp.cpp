@@ -1,0 +1,103 @@
+// A small program on the application frame, so that the frame and both
+// backends run for real in the tests. It draws a fixed picture that shows
+// what input it received:
+// - a dark blue background;
+// - the stylus: a yellow 8x8 square at the pen while it is down, a green one
+//   where it was last lifted;
+// - one 4x4 square per key press along the top row, coloured by the key;
+// - one red 4x4 square per resume along the second row.
+// The key "q" ends the run through RequestExit.
+
+#include <cstdio>
+#include <vector>
+
+#include "ui/AppFrame.h"
+#ifdef QM_WITH_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+constexpr uint32_t kBackground = 0x00602010;  // 0x00BBGGRR
+constexpr uint32_t kPenDown = 0x0000FFFF;
+constexpr uint32_t kPenUp = 0x0000FF00;
+constexpr uint32_t kResumed = 0x000000FF;
+
+uint32_t KeyColor(uint32_t key) { return 0x00808080u | ((key * 0x1F3Du) & 0x007F7F7Fu); }
+
+class FrameTestApp : public qm::AppFrame {
+public:
+  using AppFrame::AppFrame;
+
+  qm::KitStatus CreateResources(qm::KitDisplay&, void*) override { return qm::kKitOk; }
+  qm::KitStatus CreateDisplayResources(qm::KitDisplay&, void*) override { return qm::kKitOk; }
+
+  qm::KitStatus DrawFrame(qm::KitSurface& back, uint32_t) override {
+    back.FillArea(nullptr, kBackground);
+    for (size_t i = 0; i < keys_.size(); ++i) Square(back, static_cast<int32_t>(6 * i) + 1, 1, 4, KeyColor(keys_[i]));
+    for (int i = 0; i < resumes_; ++i) Square(back, 6 * i + 1, 7, 4, kResumed);
+    if (hasLift_) Square(back, liftX_ - 4, liftY_ - 4, 8, kPenUp);
+    if (penDown_) Square(back, penX_ - 4, penY_ - 4, 8, kPenDown);
+    return qm::kKitOk;
+  }
+
+  qm::KitStatus OnKeyPress(uint32_t key, const qm::KeyList&) override {
+    if (key == 'Q') RequestExit();
+    keys_.push_back(key);
+    return qm::kKitOk;
+  }
+  qm::KitStatus OnResume() override {
+    ++resumes_;
+    return qm::kKitOk;
+  }
+  qm::KitStatus OnPenDown(int32_t x, int32_t y) override {
+    penDown_ = true;
+    penX_ = x;
+    penY_ = y;
+    return qm::kKitOk;
+  }
+  qm::KitStatus OnPenMove(int32_t x, int32_t y) override {
+    penX_ = x;
+    penY_ = y;
+    return qm::kKitOk;
+  }
+  qm::KitStatus OnPenUp(int32_t x, int32_t y) override {
+    penDown_ = false;
+    hasLift_ = true;
+    liftX_ = x;
+    liftY_ = y;
+    return qm::kKitOk;
+  }
+
+private:
+  static void Square(qm::KitSurface& back, int32_t x, int32_t y, int32_t size, uint32_t color) {
+    const qm::Rect rect{x, y, x + size, y + size};
+    back.FillArea(&rect, color);
+  }
+
+  std::vector<uint32_t> keys_;
+  int resumes_ = 0;
+  bool penDown_ = false;
+  bool hasLift_ = false;
+  int32_t penX_ = 0, penY_ = 0, liftX_ = 0, liftY_ = 0;
+};
+
+}  // namespace
+
+int main() {
+#ifdef QM_WITH_SDL
+  qm::platform::InstallSdlBackend();
+#endif
+  qm::AppFrameConfig config;
+  config.instance = qm::ProgramInstance();
+  config.title = u"FrameTest";
+  config.framesPerSecond = 40;
+  config.displayFlags = 0x8020;
+  config.orientationMode = 1;
+  config.requestedWidth = 480;
+  config.requestedHeight = 640;
+  config.icon = 108;
+  FrameTestApp app(config);
+  const int status = app.Run();
+  return status == 0 ? 0 : 1;
+}
