@@ -152,6 +152,11 @@ void DrawInputPads(SkinOutput& out) {
   const Grid vgaKeyboard{480, 252, 11, 6, 9, 42, 38, 6, 42, 36, keys};
   out.AddToPack("/Keyboard.bmp", Finish(PadImage(keyboard, 1)), 1);
   out.AddToPack("/Keyboard480.bmp", Finish(PadImage(keyboard480, 1)), 1);
+  // The keyboard class also names a VGA wide keyboard for the VGA skin on a
+  // wide layout; the skin loader never asks for it, but the pack holds it so
+  // that the name always resolves: the wide keyboard at twice the size.
+  const Grid vgaKeyboard480{960, 256, 22, 6, 20, 42, 38, 8, 42, 38, wideKeys};
+  out.AddToPack("/vga/Keyboard480.png", Finish(PadImage(vgaKeyboard480, 2)), 1);
   out.AddToPack("/vga/Keyboard.png", Finish(PadImage(vgaKeyboard, 2)), 1);
 
   // Key highlight: placed at (1 + 21 j, 5 + 21 i) on a face at (5 + 21 j,

@@ -35,7 +35,7 @@ inline const Expected kPackImages[] = {
     {"/VerticalSlideBar.bmp", 10, 320, 1},     {"/vga/VerticalScrollBar.png", 20, 640, 1},
     {"/VerticalSlider.bmp", 6, 16, 1},         {"/vga/VerticalSlider.png", 12, 32, 1},
     {"/Keyboard.bmp", 240, 128, 1},            {"/Keyboard480.bmp", 480, 128, 1},
-    {"/vga/Keyboard.png", 480, 252, 1},
+    {"/vga/Keyboard.png", 480, 252, 1},        {"/vga/Keyboard480.png", 960, 256, 1},
     {"/KeyboardCircuits.bmp", 23, 18, 1},      {"/vga/KeyboardCircuits.png", 45, 32, 1},
     {"/SpacebarCircuits.bmp", 66, 18, 1},      {"/vga/SpacebarCircuits.png", 216, 36, 1},
     {"/MenuSelector.bmp", 240, 19, 1},         {"/vga/MenuSelector.png", 480, 37, 1},

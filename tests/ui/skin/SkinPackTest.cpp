@@ -184,7 +184,7 @@ TEST_F(SkinPack, EveryFrameShowsSomething) {
 // pictures) must therefore have no such pixel at all.
 TEST_F(SkinPack, SolidImagesHaveNoKeyPixels) {
   for (const char* path : {"/CalculatorButtonPad.bmp", "/CalculatorButtonPad480.bmp", "/vga/CalculatorButtonPad.png",
-                           "/Keyboard.bmp", "/Keyboard480.bmp", "/vga/Keyboard.png", "/MainMenu.bmp",
+                           "/Keyboard.bmp", "/Keyboard480.bmp", "/vga/Keyboard.png", "/vga/Keyboard480.png", "/MainMenu.bmp",
                            "/MainMenu480.bmp", "/vga/MainMenu.png", "/Divider.bmp", "/Quenmoral.jpg",
                            "/QuenmoralVga.jpg"}) {
     SCOPED_TRACE(path);
