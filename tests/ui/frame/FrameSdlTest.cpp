@@ -158,12 +158,21 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
   xdo({"mousedown", "1"});
   xdo({"key", "a"});
   xdo({"key", "b"});
-  std::this_thread::sleep_for(500ms);
-
-  ToolRun dump = RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
-  ASSERT_EQ(dump.exit, 0) << dump.output;
-  std::optional<RgbImage> shot = ReadXwd(dir / "window.xwd");
-  ASSERT_TRUE(shot);
+  // The program draws 40 frames a second; on a busy machine the picture may
+  // take a moment to catch up with the input, so the dump is retried.
+  auto showsInput = [](const RgbImage& image) {
+    return image.width == 480 && image.height == 640 && Near(image.At(100, 100), 0x00FF00) &&
+           Near(image.At(300, 400), 0xFFFF00) && !Near(image.At(17, 5), 0x102060);
+  };
+  std::optional<RgbImage> shot;
+  for (int attempt = 0; attempt < 20 && !(shot && showsInput(*shot)); ++attempt) {
+    std::this_thread::sleep_for(250ms);
+    ToolRun dump =
+        RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
+    ASSERT_EQ(dump.exit, 0) << dump.output;
+    shot = ReadXwd(dir / "window.xwd");
+    ASSERT_TRUE(shot);
+  }
   EXPECT_TRUE(WritePng(dir / "sdl-window.png", *shot));
   EXPECT_EQ(shot->width, 480);
   EXPECT_EQ(shot->height, 640);
