@@ -135,11 +135,13 @@ std::vector<IconDraw> ToolIcons() {
     p.Arrowhead(13, 2.7f, 1, -0.86f, 2.4f, Accent());
     p.Arrowhead(3, 11.3f, -1, 0.86f, 2.4f, Accent());
   };
-  icons[5] = [](Pen& p) {  // rotate
-    p.ArcLine(8, 7, 4.8f, -0.35f * kPi, 1.2f * kPi, 1.3f, Ink());
-    const float a = -0.35f * kPi;
-    p.Arrowhead(8 + 4.8f * std::cos(a) + 0.6f, 7 + 4.8f * std::sin(a) + 0.9f, 0.5f, 1, 3, Accent());
-    p.Dot(8, 7, 1.4f, Accent());
+  icons[5] = [](Pen& p) {  // rotate: a clockwise arc ending in its arrowhead
+    const float cx = 8, cy = 7, r = 4.6f, a0 = 1.05f * kPi, a1 = 2.72f * kPi;
+    p.ArcLine(cx, cy, r, a0, a1, 1.3f, Ink());
+    const float ex = cx + r * std::cos(a1), ey = cy + r * std::sin(a1);
+    const float tx = -std::sin(a1), ty = std::cos(a1);  // clockwise tangent
+    p.Arrowhead(ex + tx * 2.2f, ey + ty * 2.2f, tx, ty, 3.0f, Accent());
+    p.Dot(cx, cy, 1.4f, Accent());
   };
   icons[6] = [](Pen& p) {  // intersections: a line across a valley, its two crossings ringed
     auto line = [](float x) { return 10.5f - 0.55f * (x - 1); };
