@@ -137,5 +137,33 @@ TEST(FrameApp, SecondStartExitsAtOnceWritingNothing) {
   EXPECT_TRUE(first.TakeRaiseRequest());
 }
 
+TEST(FrameApp, SecondStartBringsBackAMinimisedFirstCopy) {
+  // This process runs the first copy; while it is minimised the test program
+  // is started a second time under the same root.
+  HeadlessRun run("app-raise", "frames 2\ndeactivate\nframes 20\n");
+  std::optional<int> secondExit;
+  struct SecondStart : RecordingFrame {
+    using RecordingFrame::RecordingFrame;
+    std::function<void()> whenSuspended;
+    KitStatus OnSuspend() override {
+      RecordingFrame::OnSuspend();
+      whenSuspended();
+      return kKitOk;
+    }
+  } frame(EntryConfig(u"FrameTest"));
+  frame.whenSuspended = [&] {
+    ChildProcess second({QM_FRAME_TEST_APP},
+                        ChildEnvironment({{"QUENMORAL_HEADLESS", "1"},
+                                          {"QUENMORAL_SCRIPT", std::nullopt},
+                                          {"QUENMORAL_ROOT", run.Root().string()}}),
+                        run.Dir(), run.Dir() / "second.txt");
+    secondExit = second.Wait(30s);
+  };
+  ASSERT_EQ(frame.Run(), 0);
+  EXPECT_EQ(secondExit, 0) << ReadText(run.Dir() / "second.txt");
+  EXPECT_THAT(frame.log, ::testing::Contains("suspend"));
+  EXPECT_THAT(frame.log, ::testing::Contains("resume input display full"));
+}
+
 }  // namespace
 }  // namespace qm::test

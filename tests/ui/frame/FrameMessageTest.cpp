@@ -171,6 +171,28 @@ TEST(FrameMessages, DisplayModeChangeTurnsBufferPointsAndKeys) {
   EXPECT_EQ(frame.lastKeys.up, 0x27u);
 }
 
+TEST(FrameMessages, EveryOrientationShowsAStylusPointUnderTheStylus) {
+  // A pixel drawn where the stylus maps to must appear on the screen at the
+  // stylus: presenting and mapping turn the same way.
+  for (uint32_t mode : {kOrientationPortrait, kOrientation90, kOrientation270, kOrientation180}) {
+    HeadlessRun run("orientation-" + std::to_string(mode), "frames 2\n");
+    RecordingFrame frame(EntryConfig());
+    frame.onInit = [mode](RecordingFrame& f) { f.RequestDisplayMode(mode); };
+    frame.onDraw = [&frame](int, KitSurface& back) {
+      back.FillArea(nullptr, 0);
+      const Point p = frame.GetDisplay()->MapStylusPoint(30, 7);
+      back.WritePixel(p.x, p.y, 0x00FFFFFF);
+      return kKitOk;
+    };
+    ASSERT_EQ(frame.Run(), 0);
+    ASSERT_EQ(frame.screenAtExit.size(), 480u * 640u);
+    size_t lit = 0;
+    for (uint16_t pixel : frame.screenAtExit) lit += pixel != 0;
+    EXPECT_EQ(lit, 1u) << mode;
+    EXPECT_EQ(frame.screenAtExit[7 * 480 + 30], 0xFFFF) << mode;
+  }
+}
+
 TEST(FrameMessages, SecondStartRaisesTheFirstAndWritesNothing) {
   HeadlessRun run("second", "frames 3\n");
   RecordingFrame first(EntryConfig());

@@ -94,6 +94,7 @@ public:
   KeyList lastKeys;
   int createDisplayResourcesCalls = 0;
   int presentsAtExit = -1;
+  std::vector<uint16_t> screenAtExit;
   // Hooks for a test to act at a given moment; frame numbers count from 1.
   std::function<KitStatus(int frame, KitSurface&)> onDraw;
   std::function<void(RecordingFrame&)> onInit;
@@ -124,7 +125,10 @@ public:
   KitStatus OnExit() override {
     log.push_back("exit");
     if (auto* backend = dynamic_cast<platform::HeadlessBackend*>(platform::AppWindowBackend(GetWindow())))
+    {
       presentsAtExit = backend->PresentCount();
+      screenAtExit = backend->ScreenPixels();
+    }
     return kKitOk;
   }
   KitStatus OnSuspend() override {
