@@ -54,11 +54,7 @@ ComplexList ListPowerNumber(const ComplexList& list, const Complex& n) {
 }
 
 ComplexList ListTimesPowerOfTen(const ComplexList& list, const Complex& n) {
-  const Complex scale = RealToComplexPower(10.0, n);
-  return Mapped(list, [&scale](Complex e) {
-    e.MultiplyAssign(scale);
-    return e;
-  });
+  return ListCopyTimesNumber(list, RealToComplexPower(10.0, n));
 }
 
 void NumberDivideByList(const Complex& n, ComplexList& list) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "math/ComplexPower.h"
 #include "math/ListArithmetic.h"
 
 namespace qm {
@@ -139,7 +140,8 @@ void MatrixScale(ComplexMatrix& m, const Complex& n) {
 }
 
 void MatrixTimesPowerOfTen(ComplexMatrix& m, const Complex& n) {
-  for (ComplexList& row : m) row = ListTimesPowerOfTen(row, n);
+  // 10^n once for the whole matrix, each row scaled in place.
+  MatrixScale(m, RealToComplexPower(10.0, n));
 }
 
 void MatrixAdd(ComplexMatrix& a, const ComplexMatrix& b) {
