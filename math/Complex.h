@@ -35,6 +35,9 @@ struct Complex {
 
   bool IsReal() const { return im == 0.0; }
 
+  // Both parts exactly 0 (either sign).
+  bool IsZero() const { return re == 0.0 && im == 0.0; }
+
   // Real, above 0 and whole. The whole part is taken without a round trip
   // through a 32-bit integer, so values beyond that range are judged too.
   bool IsPositiveInteger() const { return im == 0.0 && re > 0.0 && re - std::trunc(re) == 0.0; }

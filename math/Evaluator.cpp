@@ -20,7 +20,6 @@ namespace {
 // exponent is refused rather than truncated into an integer type.
 constexpr double kLargestMatrixExponent = 9007199254740992.0;
 
-bool IsZero(const Complex& z) { return z.re == 0.0 && z.im == 0.0; }
 
 bool IsWholeNumber(double x) { return IsFiniteDouble(x) && std::trunc(x) == x; }
 
@@ -366,7 +365,7 @@ bool Evaluator::MatrixPowerNumber(ComplexMatrix& m, const Complex& n) {
     // A matrix that is not square has determinant 0 here. The reduction can
     // still meet a column without a pivot when rounding kept the determinant
     // off zero: that matrix is singular as well.
-    if (IsZero(MatrixDeterminant(m)) || !MatrixInverse(m)) return FailRun(EvalErrorSingularMatrix);
+    if (MatrixDeterminant(m).IsZero() || !MatrixInverse(m)) return FailRun(EvalErrorSingularMatrix);
     return true;
   }
   if (n.im != 0.0) return FailRun(EvalErrorInvalid);

@@ -63,7 +63,7 @@ void AppendReal(std::u16string& text, double x) {
 }
 
 void AppendComplex(std::u16string& text, const Complex& z) {
-  if (z.re == 0 && z.im == 0) {
+  if (z.IsZero()) {
     text.push_back(u'0');
     return;
   }

@@ -18,7 +18,6 @@ constexpr std::size_t kCofactorLimit = 8;
 // beyond it, repeated squaring keeps the number of products logarithmic.
 constexpr std::uint64_t kProductChainLimit = 16;
 
-bool IsZero(const Complex& z) { return z.re == 0.0 && z.im == 0.0; }
 Complex Sum(const Complex& a, const Complex& b) { return {a.re + b.re, a.im + b.im}; }
 Complex Difference(const Complex& a, const Complex& b) { return {a.re - b.re, a.im - b.im}; }
 Complex Product(Complex a, const Complex& b) {
@@ -63,7 +62,7 @@ Complex EliminationDeterminant(ComplexMatrix a) {
   bool negate = false;
   for (std::size_t k = 0; k + 1 < n; ++k) {
     std::size_t p = k;
-    while (p < n && IsZero(a[p][k])) ++p;
+    while (p < n && a[p][k].IsZero()) ++p;
     if (p == n) return {};
     if (p != k) {
       std::swap(a[p], a[k]);
@@ -88,15 +87,15 @@ std::vector<std::size_t> ReduceRows(ComplexMatrix& m) {
   if (limit == 0) return pivots;
   std::size_t i = 0;
   for (std::size_t j = 0; j < columns; ++j) {
-    if (IsZero(m[i][j])) {
+    if (m[i][j].IsZero()) {
       for (std::size_t r = i + 1; r < rows; ++r) {
-        if (!IsZero(m[r][j])) {
+        if (!m[r][j].IsZero()) {
           std::swap(m[i], m[r]);
           break;
         }
       }
     }
-    if (IsZero(m[i][j])) continue;
+    if (m[i][j].IsZero()) continue;
     ListMultiplyNumber(m[i], Complex{1.0, 0.0}.Divide(m[i][j]));
     for (std::size_t r = 0; r < rows; ++r) {
       if (r == i) continue;
