@@ -56,8 +56,8 @@ template <typename Number>
 template <typename Value>
 bool VariableTable<Number>::SetValue(std::u16string_view name, int kind, std::vector<Value>& values,
                                      const Value& value) {
-  int foundKind = -1;
-  if (Find(name, foundKind) >= 0 && foundKind != kind) return false;
+  // A name of another kind is refused by AddOrUpdate, which then leaves
+  // index past the last value, so nothing below is stored.
   int index = static_cast<int>(values.size());
   if (AddOrUpdate(name, nullptr, kind, index)) {
     values.push_back(value);

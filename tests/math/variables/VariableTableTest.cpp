@@ -126,6 +126,14 @@ TEST(VariableTable, SettingANameOfAnotherKindIsRefused) {
   table.AddOrUpdate(u"col", &grid, VariableKindEditorList, column);
   EXPECT_FALSE(table.SetList(u"col", {{5, 0}}));
   EXPECT_EQ(table.ListCount(), 1u);
+
+  // The list's index 0 is also a held number's index: that number stays.
+  table.SetNumber(u"n", {3, 0});
+  EXPECT_FALSE(table.SetNumber(u"v", {9, 0}));
+  int kind = -1;
+  Complex n;
+  ASSERT_TRUE(table.GetNumber(table.Find(u"n", kind), n));
+  EXPECT_EQ(n, (Complex{3, 0}));
 }
 
 TEST(VariableTable, AddOrUpdateOfTheSameKindReplacesTheOwnerOnly) {
