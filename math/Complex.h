@@ -22,6 +22,9 @@ struct Complex {
     im = i;
   }
 
+  Complex Plus(const Complex& w) const { return {re + w.re, im + w.im}; }
+  Complex Minus(const Complex& w) const { return {re - w.re, im - w.im}; }
+
   // No test for a zero divisor: w = 0 gives non-finite parts, which the
   // evaluators report as overflow.
   void DivideAssign(const Complex& w) { *this = Divide(w); }

@@ -8,10 +8,10 @@ namespace qm {
 void ComplexOperation(Complex& a, int op, const Complex& b) {
   switch (op) {
     case u'+':
-      a = {a.re + b.re, a.im + b.im};
+      a = a.Plus(b);
       break;
     case u'-':
-      a = {a.re - b.re, a.im - b.im};
+      a = a.Minus(b);
       break;
     case u'*':
       a.MultiplyAssign(b);

@@ -20,9 +20,6 @@ ComplexList Mapped(const ComplexList& list, Op op) {
   return out;
 }
 
-Complex Sum(const Complex& a, const Complex& b) { return {a.re + b.re, a.im + b.im}; }
-Complex Difference(const Complex& a, const Complex& b) { return {a.re - b.re, a.im - b.im}; }
-
 }  // namespace
 
 ComplexList ListNegate(const ComplexList& list) {
@@ -34,11 +31,11 @@ void ListApply(ComplexList& list, ComplexUnaryRoutine f) {
 }
 
 void ListAddNumber(ComplexList& list, const Complex& n) {
-  for (Complex& e : list) e = Sum(e, n);
+  for (Complex& e : list) e = e.Plus(n);
 }
 
 void ListSubtractNumber(ComplexList& list, const Complex& n) {
-  for (Complex& e : list) e = Difference(e, n);
+  for (Complex& e : list) e = e.Minus(n);
 }
 
 void ListMultiplyNumber(ComplexList& list, const Complex& n) {
@@ -76,11 +73,11 @@ ComplexList ListCopyTimesNumber(const ComplexList& list, const Complex& n) {
 }
 
 void ListAdd(ComplexList& left, const ComplexList& right) {
-  EachPair(left, right, [](Complex& a, const Complex& b) { a = Sum(a, b); });
+  EachPair(left, right, [](Complex& a, const Complex& b) { a = a.Plus(b); });
 }
 
 void ListSubtract(ComplexList& left, const ComplexList& right) {
-  EachPair(left, right, [](Complex& a, const Complex& b) { a = Difference(a, b); });
+  EachPair(left, right, [](Complex& a, const Complex& b) { a = a.Minus(b); });
 }
 
 void ListMultiply(ComplexList& left, const ComplexList& right) {
@@ -140,7 +137,7 @@ void NumberListOperation(const Complex& n, int op, ComplexList& list) {
 
 Complex ListSum(const ComplexList& list) {
   Complex s;
-  for (const Complex& e : list) s = Sum(s, e);
+  for (const Complex& e : list) s = s.Plus(e);
   return s;
 }
 
@@ -154,7 +151,7 @@ void ListCumulativeSum(ComplexList& list) {
   const ComplexList before = list;
   Complex s;
   for (std::size_t k = 0; k < before.size(); ++k) {
-    s = Sum(s, before[k]);
+    s = s.Plus(before[k]);
     list[k] = s;
   }
 }

@@ -18,15 +18,13 @@ constexpr std::size_t kCofactorLimit = 8;
 // beyond it, repeated squaring keeps the number of products logarithmic.
 constexpr std::uint64_t kProductChainLimit = 16;
 
-Complex Sum(const Complex& a, const Complex& b) { return {a.re + b.re, a.im + b.im}; }
-Complex Difference(const Complex& a, const Complex& b) { return {a.re - b.re, a.im - b.im}; }
 Complex Product(Complex a, const Complex& b) {
   a.MultiplyAssign(b);
   return a;
 }
 
 Complex TwoByTwo(const ComplexList& top, const ComplexList& bottom, std::size_t c0, std::size_t c1) {
-  return Difference(Product(top[c0], bottom[c1]), Product(top[c1], bottom[c0]));
+  return Product(top[c0], bottom[c1]).Minus(Product(top[c1], bottom[c0]));
 }
 
 // The determinant of rows first.. restricted to the given columns, expanded
@@ -39,7 +37,7 @@ Complex CofactorDeterminant(const ComplexMatrix& m, std::size_t first, const std
     for (std::size_t k = 0, out = 0; k < columns.size(); ++k)
       if (k != j) minor[out++] = columns[k];
     const Complex term = Product(m[first][columns[j]], CofactorDeterminant(m, first + 1, minor));
-    sum = (j % 2 == 0) ? Sum(sum, term) : Difference(sum, term);
+    sum = (j % 2 == 0) ? sum.Plus(term) : sum.Minus(term);
   }
   return sum;
 }
@@ -70,7 +68,7 @@ Complex EliminationDeterminant(ComplexMatrix a) {
     }
     for (std::size_t i = k + 1; i < n; ++i) {
       for (std::size_t j = k + 1; j < n; ++j)
-        a[i][j] = Quotient(Difference(Product(a[i][j], a[k][k]), Product(a[i][k], a[k][j])), previous);
+        a[i][j] = Quotient(Product(a[i][j], a[k][k]).Minus(Product(a[i][k], a[k][j])), previous);
     }
     previous = a[k][k];
   }
@@ -161,7 +159,7 @@ void MatrixMultiply(ComplexMatrix& a, const ComplexMatrix& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     for (std::size_t j = 0; j < columns; ++j) {
       Complex sum;
-      for (std::size_t t = 0; t < inner; ++t) sum = Sum(sum, Product(a[i][t], b[t][j]));
+      for (std::size_t t = 0; t < inner; ++t) sum = sum.Plus(Product(a[i][t], b[t][j]));
       c[i][j] = sum;
     }
   }
