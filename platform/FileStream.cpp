@@ -58,7 +58,9 @@ bool FileStream::Open(std::u16string_view path, FileMode mode) {
 bool FileStream::OpenReal(const std::filesystem::path& real, FileMode mode) {
   Close();
   if (mode == FileMode::Read) {
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a FIFO in the way is refused at once instead of
+    // waiting for a writer; it changes nothing for the regular file kept.
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -123,13 +123,32 @@ std::vector<std::u16string> ListFiles(std::u16string_view pattern) {
 }
 
 bool WriteWholeFile(std::u16string_view path, std::string_view bytes) {
+  const std::optional<std::filesystem::path> real = TranslatePath(path);
+  return real && WriteWholeRealFile(*real, bytes);
+}
+
+bool WriteWholeRealFile(const std::filesystem::path& real, std::string_view bytes) {
   FileStream stream;
-  if (!stream.Open(path, FileMode::Write)) return false;
+  if (!stream.OpenReal(real, FileMode::Write)) return false;
   if (!stream.Write(bytes)) {
     stream.Abandon();
     return false;
   }
   return stream.Close();
+}
+
+bool ReadWholeRealFile(const std::filesystem::path& real, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  FileStream stream;
+  if (!stream.OpenReal(real, FileMode::Read)) return false;
+  const std::int64_t length = stream.Length();
+  if (length < 0) return false;
+  bytes.resize(static_cast<std::size_t>(length));
+  if (stream.Read(bytes.data(), bytes.size()) != bytes.size()) {
+    bytes.clear();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace qm::platform

@@ -53,5 +53,10 @@ bool MatchesPattern(std::u16string_view name, std::u16string_view pattern);
 // Writes the bytes as a whole file through a temporary file; false when the
 // file could not be written (the previous file is then unchanged).
 bool WriteWholeFile(std::u16string_view path, std::string_view bytes);
+// The same for a real path (a file the kit or the tools write on this machine).
+bool WriteWholeRealFile(const std::filesystem::path& real, std::string_view bytes);
+
+// The whole of a regular file by its real path; false when it cannot be read.
+bool ReadWholeRealFile(const std::filesystem::path& real, std::vector<std::uint8_t>& bytes);
 
 }  // namespace qm::platform

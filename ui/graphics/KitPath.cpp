@@ -1,8 +1,5 @@
 #include "ui/graphics/KitPath.h"
 
-#include <unistd.h>
-
-#include <fstream>
 #include <system_error>
 
 #include "platform/Files.h"
@@ -13,20 +10,6 @@ namespace qm {
 namespace {
 
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  in.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -89,32 +72,13 @@ KitStatus KitReadAssetFile(std::u16string_view path, std::vector<uint8_t>& bytes
   bytes.clear();
   std::filesystem::path host;
   if (const KitStatus status = KitFindAssetFile(path, host); KitFailed(status)) return status;
-  if (!ReadWholeFile(host, bytes)) return kKitFileMissing;
+  if (!platform::ReadWholeRealFile(host, bytes)) return kKitFileMissing;
   return kKitOk;
 }
 
 KitStatus KitWriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".part-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return kKitWriteFailed;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return kKitWriteFailed;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return kKitWriteFailed;
-  }
-  return kKitOk;
+  const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return platform::WriteWholeRealFile(path, view) ? kKitOk : kKitWriteFailed;
 }
 
 }  // namespace qm

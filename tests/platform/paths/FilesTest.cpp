@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempDeviceRoot.h"
 
@@ -53,6 +54,22 @@ TEST_F(FilesTest, OpeningFailsForMissingFoldersFoldersAndRefusedPaths) {
   EXPECT_FALSE(stream.Open(u"\\folder", pf::FileMode::Write));
   EXPECT_FALSE(stream.Open(u"\\..\\doc.dat", pf::FileMode::Write));
   EXPECT_FALSE(stream.IsOpen());
+}
+
+TEST_F(FilesTest, WholeRealFilesRoundTripAndOnlyRegularFilesAreRead) {
+  const std::string bytes("a\0b\xFF", 4);
+  ASSERT_TRUE(pf::WriteWholeRealFile(Real("whole.bin"), bytes));
+  std::vector<std::uint8_t> read;
+  ASSERT_TRUE(pf::ReadWholeRealFile(Real("whole.bin"), read));
+  EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 1);
+
+  EXPECT_FALSE(pf::WriteWholeRealFile(Real("missing/whole.bin"), bytes));
+  EXPECT_FALSE(pf::ReadWholeRealFile(Real("missing.bin"), read));
+  EXPECT_TRUE(read.empty());
+  // A FIFO is refused at once rather than waited on for a writer.
+  ASSERT_EQ(::mkfifo(Real("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(pf::ReadWholeRealFile(Real("pipe"), read));
 }
 
 TEST_F(FilesTest, ReadLineStopsAfterALineFeedOrAtItsLimit) {
