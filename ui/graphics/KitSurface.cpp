@@ -38,6 +38,15 @@ inline bool Shade(uint16_t source, uint16_t& dest, uint16_t key, uint32_t flags,
   return true;
 }
 
+// The pixels a copy reads: a snapshot when it copies within one surface, so
+// overlaps stay intact.
+const uint16_t* SourcePixels(const std::vector<uint16_t>& source, const std::vector<uint16_t>& dest,
+                             std::vector<uint16_t>& snapshot) {
+  if (&source != &dest) return source.data();
+  snapshot = source;
+  return snapshot.data();
+}
+
 }  // namespace
 
 KitSurface::KitSurface(KitContext* context) : context_(context) {}
@@ -252,13 +261,8 @@ KitStatus KitSurface::CopyRect(int32_t x, int32_t y, const KitSurface& source, c
   int64_t bottom = std::min<int64_t>(dstTop + (srcBottom - srcTop), clip.bottom);
   if (left >= right || top >= bottom) return kKitOk;
 
-  // A copy within one surface reads from a snapshot so overlaps stay intact.
   std::vector<uint16_t> snapshot;
-  const uint16_t* srcPixels = source.pixels_.data();
-  if (&source == this) {
-    snapshot = pixels_;
-    srcPixels = snapshot.data();
-  }
+  const uint16_t* srcPixels = SourcePixels(source.pixels_, pixels_, snapshot);
   const uint16_t key = source.colorKey_;
   const uint16_t fxColor = ReduceColor(effects.color);
   for (int64_t row = top; row < bottom; ++row) {
@@ -324,11 +328,7 @@ KitStatus KitSurface::CopyRectTransformed(const Rect& dest, const KitSurface& so
   if (boxLeft >= boxRight || boxTop >= boxBottom) return kKitOk;
 
   std::vector<uint16_t> snapshot;
-  const uint16_t* srcPixels = source.pixels_.data();
-  if (&source == this) {
-    snapshot = pixels_;
-    srcPixels = snapshot.data();
-  }
+  const uint16_t* srcPixels = SourcePixels(source.pixels_, pixels_, snapshot);
   const uint16_t key = source.colorKey_;
   const uint16_t fxColor = ReduceColor(effects.color);
   for (int32_t row = static_cast<int32_t>(boxTop); row < static_cast<int32_t>(boxBottom); ++row) {
