@@ -24,6 +24,7 @@ struct Complex {
 
   Complex Plus(const Complex& w) const { return {re + w.re, im + w.im}; }
   Complex Minus(const Complex& w) const { return {re - w.re, im - w.im}; }
+  Complex Negated() const { return {-re, -im}; }
 
   // No test for a zero divisor: w = 0 gives non-finite parts, which the
   // evaluators report as overflow.

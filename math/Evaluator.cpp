@@ -258,7 +258,7 @@ bool Evaluator::Negate() {
   switch (kinds.back()) {
     case ValueKindMatrix: matrices.back() = MatrixNegate(matrices.back()); break;
     case ValueKindList: lists.back() = ListNegate(lists.back()); break;
-    default: values.back() = {-values.back().re, -values.back().im}; break;
+    default: values.back() = values.back().Negated(); break;
   }
   return true;
 }

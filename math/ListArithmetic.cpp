@@ -23,7 +23,7 @@ ComplexList Mapped(const ComplexList& list, Op op) {
 }  // namespace
 
 ComplexList ListNegate(const ComplexList& list) {
-  return Mapped(list, [](const Complex& e) { return Complex{-e.re, -e.im}; });
+  return Mapped(list, [](const Complex& e) { return e.Negated(); });
 }
 
 void ListApply(ComplexList& list, ComplexUnaryRoutine f) {

@@ -73,7 +73,7 @@ Complex EliminationDeterminant(ComplexMatrix a) {
     previous = a[k][k];
   }
   const Complex det = a[n - 1][n - 1];
-  return negate ? Complex{-det.re, -det.im} : det;
+  return negate ? det.Negated() : det;
 }
 
 // Gauss-Jordan reduction; returns the pivot columns in increasing order.
@@ -97,7 +97,7 @@ std::vector<std::size_t> ReduceRows(ComplexMatrix& m) {
     ListMultiplyNumber(m[i], Complex{1.0, 0.0}.Divide(m[i][j]));
     for (std::size_t r = 0; r < rows; ++r) {
       if (r == i) continue;
-      MatrixAddScaledRow(m, r, i, Complex{-m[r][j].re, -m[r][j].im});
+      MatrixAddScaledRow(m, r, i, m[r][j].Negated());
     }
     pivots.push_back(j);
     if (++i == limit) break;

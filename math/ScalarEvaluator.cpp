@@ -191,7 +191,7 @@ bool ScalarEvaluator::Run(Complex& out) {
       default:
         if (item.code == kOpNegate) {
           if (values.empty()) return Fail(EvalErrorInvalid);
-          values.back() = {-values.back().re, -values.back().im};
+          values.back() = values.back().Negated();
         } else if (item.code == u'!') {
           const ComplexUnaryRoutine factorial = ComplexFactorialRoutine();
           if (values.empty() || !factorial) return Fail(EvalErrorInvalid);
