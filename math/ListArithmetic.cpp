@@ -124,8 +124,7 @@ void NumberListOperation(const Complex& n, int op, ComplexList& list) {
   switch (op) {
     case u'+': ListAddNumber(list, n); break;
     case u'-':
-      list = ListNegate(list);
-      ListAddNumber(list, n);
+      for (Complex& e : list) e = n.Minus(e);
       break;
     case u'*': ListMultiplyNumber(list, n); break;
     case u'/': NumberDivideByList(n, list); break;
