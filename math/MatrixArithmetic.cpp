@@ -254,7 +254,10 @@ void MatrixRemoveColumns(ComplexMatrix& m, std::size_t first, std::size_t last) 
 }
 
 void MatrixAddScaledRow(ComplexMatrix& m, std::size_t d, std::size_t s, const Complex& factor) {
-  ListAdd(m[d], ListCopyTimesNumber(m[s], factor));
+  // In place: the reductions call this for every row pair, and a scaled copy
+  // of row s each time would only be thrown away.
+  if (m[d].size() != m[s].size()) return;
+  for (std::size_t k = 0; k < m[d].size(); ++k) m[d][k] = m[d][k].Plus(Product(m[s][k], factor));
 }
 
 }  // namespace qm
