@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GlyphFont.h"
 #include "ui/PackEntryReader.h"
 #include "ui/ResourcePack.h"
 #include "ui/graphics/ImageDecode.h"
@@ -21,7 +22,7 @@ constexpr uint16_t kMagenta = 0xF81F;  // 0xFF00FF reduced to RGB565
 constexpr uint16_t kBlack = 0x0000;
 
 std::vector<int> CharacterOrder() {
-  const std::u16string s = SkinFontCharacters();
+  const std::u16string s = ApplicationFontCharacters();
   return {s.begin(), s.end()};
 }
 

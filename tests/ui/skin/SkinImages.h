@@ -2,7 +2,6 @@
 // The images of the built skin: every path the skin loader and the screens
 // open, with the size and frame count the layouts need.
 #include <filesystem>
-#include <string>
 
 namespace qm {
 
@@ -61,17 +60,5 @@ inline const Expected kLooseImages[] = {
     {"ButtonPadCircuits.png", 82, 33, 1},
     {"Landscape/CalculatorButtonPad.png", 640, 176, 1},
 };
-
-// The font's 142 characters in image order: ASCII 32-126, "_" again,
-// 128-135, 140, 219-255.
-inline std::u16string SkinFontCharacters() {
-  std::u16string s;
-  for (char16_t c = 32; c <= 126; ++c) s += c;
-  s += u'_';
-  for (char16_t c = 128; c <= 135; ++c) s += c;
-  s += char16_t{140};
-  for (char16_t c = 219; c <= 255; ++c) s += c;
-  return s;
-}
 
 }  // namespace qm

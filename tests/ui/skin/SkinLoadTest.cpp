@@ -46,10 +46,10 @@ struct FontCase {
 TEST_F(SkinLoad, FontsBuildTheirGlyphMapsAndKeepGlyphsApart) {
   for (const FontCase& f : {FontCase{u"/Font.bmp", 0xFF00FF, 13}, FontCase{u"/vga/Font.png", 0x000000, 25}}) {
     SCOPED_TRACE(std::string(f.path, f.path + std::char_traits<char16_t>::length(f.path)));
-    TextRenderer text(&context_, &pack_, f.path, f.key, SkinFontCharacters(), -1, 0xFFFFFF);
+    TextRenderer text(&context_, &pack_, f.path, f.key, ApplicationFontCharacters(), -1, 0xFFFFFF);
     ASSERT_EQ(text.GetFontStatus(), 0);
     EXPECT_EQ(text.GetLineHeight(), f.lineHeight);
-    for (char16_t c : SkinFontCharacters()) EXPECT_GT(text.GetGlyphWidth(c), 0) << int(c);
+    for (char16_t c : ApplicationFontCharacters()) EXPECT_GT(text.GetGlyphWidth(c), 0) << int(c);
 
     // Letters drawn side by side leave a dark column between them.
     KitSurface target(&context_);
