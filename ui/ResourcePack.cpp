@@ -108,7 +108,6 @@ KitStatus ResourcePack::Close() {
     for (PackEntryStream* stream : open) stream->Close();
     streams_.clear();
   }
-  openStreams_ = 0;
   mapping_.Close();
   base_ = nullptr;
   directoryEnd_ = 0;
@@ -116,16 +115,11 @@ KitStatus ResourcePack::Close() {
   return status;
 }
 
-void ResourcePack::AttachStream(PackEntryStream* stream) {
-  streams_.push_back(stream);
-  ++openStreams_;
-}
+void ResourcePack::AttachStream(PackEntryStream* stream) { streams_.push_back(stream); }
 
 void ResourcePack::DetachStream(PackEntryStream* stream) {
   const auto found = std::find(streams_.begin(), streams_.end(), stream);
-  if (found == streams_.end()) return;
-  streams_.erase(found);
-  --openStreams_;
+  if (found != streams_.end()) streams_.erase(found);
 }
 
 KitStatus FindPackEntry(std::string_view path, const PackNode& root, const PackNode*& found) {

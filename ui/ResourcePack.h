@@ -48,7 +48,7 @@ public:
   size_t GetMappedSize() const { return mapping_.size(); }
   uint32_t GetDirectoryEnd() const { return directoryEnd_; }
   const PackNode& GetRoot() const { return root_; }
-  int GetOpenStreamCount() const { return openStreams_; }
+  int GetOpenStreamCount() const { return static_cast<int>(streams_.size()); }
 
 private:
   friend class PackEntryStream;
@@ -58,7 +58,6 @@ private:
   KitStatus CheckHeader();
   KitStatus ParseNode(uint32_t& cursor, PackNode& node, int depth);
 
-  int openStreams_ = 0;
   uint32_t directoryEnd_ = 0;
   const uint8_t* base_ = nullptr;
   PackNode root_;
