@@ -82,7 +82,7 @@ void TextRenderer::DrawNumber(double value, int decimals, int32_t x, int32_t y) 
 }
 
 int32_t TextRenderer::DrawMarkup(std::u16string_view text, int32_t x, int32_t y) {
-  return Layout(text, x, y, true, nullptr, nullptr, nullptr, false, 0, false);
+  return DrawMarkupEx(text, x, y, false, 0, false);
 }
 
 int32_t TextRenderer::DrawMarkupEx(std::u16string_view text, int32_t x, int32_t y,
@@ -93,7 +93,7 @@ int32_t TextRenderer::DrawMarkupEx(std::u16string_view text, int32_t x, int32_t 
 }
 
 int32_t TextRenderer::CountLines(std::u16string_view text, int32_t x, int32_t y) {
-  return Layout(text, x, y, false, nullptr, nullptr, nullptr, false, 0, false);
+  return CountLinesEx(text, x, y, false, 0, false);
 }
 
 int32_t TextRenderer::CountLinesEx(std::u16string_view text, int32_t x, int32_t y,
