@@ -76,20 +76,17 @@ KitStatus PackWriter::AddFile(std::string_view path, std::vector<uint8_t> bytes,
   }
 }
 
-KitStatus PackWriter::Layout(const Node& node, uint64_t& directorySize, uint64_t& dataSize) {
+void PackWriter::Layout(const Node& node, uint64_t& directorySize, uint64_t& dataSize) {
   directorySize += NodeHeaderSize(node.name, node.file);
   if (node.file) {
     dataSize += node.data.size();
-    return kKitOk;
+    return;
   }
-  for (const Node& child : node.children) {
-    if (const KitStatus status = Layout(child, directorySize, dataSize); KitFailed(status)) return status;
-  }
-  return kKitOk;
+  for (const Node& child : node.children) Layout(child, directorySize, dataSize);
 }
 
-KitStatus PackWriter::Emit(const Node& node, std::vector<uint8_t>& out, uint64_t& dataCursor,
-                           std::vector<const Node*>& files) {
+void PackWriter::Emit(const Node& node, std::vector<uint8_t>& out, uint64_t& dataCursor,
+                      std::vector<const Node*>& files) {
   PutU16(out, node.file ? kPackFileNode : static_cast<uint32_t>(node.children.size()));
   out.push_back(static_cast<uint8_t>(node.name.size()));
   out.insert(out.end(), node.name.begin(), node.name.end());
@@ -100,15 +97,12 @@ KitStatus PackWriter::Emit(const Node& node, std::vector<uint8_t>& out, uint64_t
     PutU32(out, static_cast<uint32_t>(dataCursor));
     dataCursor += node.data.size();
     files.push_back(&node);
-    return kKitOk;
+    return;
   }
   std::vector<const Node*> sorted;
   for (const Node& child : node.children) sorted.push_back(&child);
   std::sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) { return a->name < b->name; });
-  for (const Node* child : sorted) {
-    if (const KitStatus status = Emit(*child, out, dataCursor, files); KitFailed(status)) return status;
-  }
-  return kKitOk;
+  for (const Node* child : sorted) Emit(*child, out, dataCursor, files);
 }
 
 KitStatus PackWriter::Build(std::vector<uint8_t>& out) const {
@@ -116,7 +110,7 @@ KitStatus PackWriter::Build(std::vector<uint8_t>& out) const {
   if (root_.name.size() > 255) return kKitInvalidArg;
   uint64_t directorySize = 0;
   uint64_t dataSize = 0;
-  if (const KitStatus status = Layout(root_, directorySize, dataSize); KitFailed(status)) return status;
+  Layout(root_, directorySize, dataSize);
   const uint64_t directoryEnd = kPackHeaderSize + directorySize;
   if (directoryEnd + dataSize > 0xFFFFFFFFu) return kKitInvalidArg;
   out.reserve(static_cast<size_t>(directoryEnd + dataSize));
@@ -125,7 +119,7 @@ KitStatus PackWriter::Build(std::vector<uint8_t>& out) const {
   PutU32(out, static_cast<uint32_t>(directoryEnd));
   uint64_t dataCursor = directoryEnd;
   std::vector<const Node*> files;
-  if (const KitStatus status = Emit(root_, out, dataCursor, files); KitFailed(status)) return status;
+  Emit(root_, out, dataCursor, files);
   for (const Node* file : files) out.insert(out.end(), file->data.begin(), file->data.end());
   return kKitOk;
 }

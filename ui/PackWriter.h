@@ -37,9 +37,9 @@ private:
     std::vector<Node> children;
   };
 
-  static KitStatus Layout(const Node& node, uint64_t& directorySize, uint64_t& dataSize);
-  static KitStatus Emit(const Node& node, std::vector<uint8_t>& out, uint64_t& dataCursor,
-                        std::vector<const Node*>& files);
+  static void Layout(const Node& node, uint64_t& directorySize, uint64_t& dataSize);
+  static void Emit(const Node& node, std::vector<uint8_t>& out, uint64_t& dataCursor,
+                   std::vector<const Node*>& files);
 
   Node root_;
 };
