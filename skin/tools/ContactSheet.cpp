@@ -47,6 +47,12 @@ void DrawText(Sheet& sheet, const GlyphSet& glyphs, int x, int y, const std::str
   }
 }
 
+// The name, the size and (for strips) the frame count shown above an image.
+std::string Label(const SkinOutput::Written& f) {
+  return f.name + "  " + std::to_string(f.image.width) + "x" + std::to_string(f.image.height) +
+         (f.frames > 1 ? "  " + std::to_string(f.frames) + " frames" : "");
+}
+
 }  // namespace
 
 bool WriteContactSheet(const std::string& path, const std::string& glyphSource, const SkinOutput& out) {
@@ -70,9 +76,7 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
       sideY += f.image.height + kLabelHeight + kMargin;
       continue;
     }
-    const std::string label = f.name + "  " + std::to_string(f.image.width) + "x" + std::to_string(f.image.height) +
-                              (f.frames > 1 ? "  " + std::to_string(f.frames) + " frames" : "");
-    const int w = std::max(f.image.width, TextWidth(*glyphs, label));
+    const int w = std::max(f.image.width, TextWidth(*glyphs, Label(f)));
     const int h = f.image.height + kLabelHeight;
     if (x + w > kSheetWidth - kMargin && x > kMargin) {
       x = kMargin;
@@ -92,9 +96,7 @@ bool WriteContactSheet(const std::string& path, const std::string& glyphSource, 
     for (int i = 0; i < sheet.img.width; ++i) sheet.Put(i, j, 0x3A, 0x3E, 0x45);
   for (const auto& p : places) {
     const auto& f = *p.file;
-    const std::string label = f.name + "  " + std::to_string(f.image.width) + "x" + std::to_string(f.image.height) +
-                              (f.frames > 1 ? "  " + std::to_string(f.frames) + " frames" : "");
-    DrawText(sheet, *glyphs, p.x, p.y, label);
+    DrawText(sheet, *glyphs, p.x, p.y, Label(f));
     const bool blackKey = f.name.find("Font.bmp") == std::string::npos && f.name.find(".jpg") == std::string::npos &&
                           f.name.rfind("preview", 0) != 0;
     for (int j = 0; j < f.image.height; ++j) {
