@@ -14,9 +14,13 @@ BackendFactory gDesktopFactory = nullptr;
 
 void SetDesktopBackendFactory(BackendFactory factory) { gDesktopFactory = factory; }
 
-std::unique_ptr<Backend> CreateBackend() {
+bool HeadlessRequested() {
   const char* headless = std::getenv("QUENMORAL_HEADLESS");
-  if ((headless && std::strcmp(headless, "1") == 0)) return std::make_unique<HeadlessBackend>();
+  return headless && std::strcmp(headless, "1") == 0;
+}
+
+std::unique_ptr<Backend> CreateBackend() {
+  if (HeadlessRequested()) return std::make_unique<HeadlessBackend>();
   if (gDesktopFactory) return gDesktopFactory();
   std::fprintf(stderr, "This program was built without a desktop display; set QUENMORAL_HEADLESS=1.\n");
   return nullptr;

@@ -69,4 +69,7 @@ using BackendFactory = std::unique_ptr<Backend> (*)();
 void SetDesktopBackendFactory(BackendFactory factory);
 std::unique_ptr<Backend> CreateBackend();
 
+// QUENMORAL_HEADLESS=1 is set.
+bool HeadlessRequested();
+
 }  // namespace qm::platform

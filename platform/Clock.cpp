@@ -1,21 +1,16 @@
 #include "platform/Clock.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
+
+#include "platform/Backend.h"
 
 namespace qm::platform {
 
 namespace {
 
-bool HeadlessFromEnvironment() {
-  const char* value = std::getenv("QUENMORAL_HEADLESS");
-  return value && std::strcmp(value, "1") == 0;
-}
-
 struct ClockState {
-  bool virtualClock = HeadlessFromEnvironment();
+  bool virtualClock = HeadlessRequested();
   uint32_t virtualNow = 0;
   std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
 };
