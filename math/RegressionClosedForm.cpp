@@ -37,7 +37,7 @@ bool FitLine(const RealVector& xs, const RealVector& ys, Line& line) {
   return true;
 }
 
-double Exp(double v) { return std::pow(kRegressionE, v); }
+double Exp(double v) { return std::pow(kE, v); }
 
 }  // namespace
 

@@ -3,10 +3,9 @@
 
 #include "math/RealMatrix.h"
 #include "math/Regression.h"
+#include "math/SpecialFunctions.h"
 
 namespace qm {
-
-inline constexpr double kRegressionE = 2.718281828459045;
 
 // Resets the result, checks the list lengths and refuses values that are not finite.
 RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, const RealVector& ys);

@@ -9,11 +9,10 @@
 #include "math/RealMatrix.h"
 #include "math/Regression.h"
 #include "math/RegressionFinish.h"
+#include "math/SpecialFunctions.h"
 
 namespace qm {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct Sinusoid {
   double a = 0.0;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "math/SpecialFunctions.h"
+
 namespace qm {
 
 std::int32_t gTvmPaymentAtBegin = 0;
@@ -14,7 +16,6 @@ std::int32_t SetTvmPaymentAtBegin(std::int32_t value) {
 
 namespace {
 
-constexpr double kE = 2.718281828459045;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Checked(double x) { return std::isfinite(x) ? x : kNaN; }
