@@ -35,8 +35,6 @@ constexpr double kMaxRecurrenceLogScale = 650;
 // the forms that keep their digits.
 constexpr double kLargeStudentDf = 100;
 
-double Exp(double x) { return std::pow(kE, x); }
-
 bool IsWhole(double x) { return std::isfinite(x) && x == std::trunc(x); }
 
 // x * ln(y) with 0 * ln(0) taken as 0 (a certain event has log-probability 0).

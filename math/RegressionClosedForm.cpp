@@ -37,8 +37,6 @@ bool FitLine(const RealVector& xs, const RealVector& ys, Line& line) {
   return true;
 }
 
-double Exp(double v) { return std::pow(kE, v); }
-
 }  // namespace
 
 RegressionError FitLinear(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision) {

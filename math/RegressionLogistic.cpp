@@ -25,7 +25,7 @@ Logistic Moved(const Logistic& p, double t, const RealMatrix& delta) {
 double Residuals(const Logistic& p, const RealVector& xs, const RealVector& ys) {
   double phi = 0.0;
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double e = p.s / (p.w + std::pow(kE, -p.k * xs[i])) - ys[i];
+    const double e = p.s / (p.w + Exp(-p.k * xs[i])) - ys[i];
     phi += e * e;
   }
   return phi;
@@ -41,7 +41,7 @@ void NewtonSystem(const Logistic& p, const RealVector& xs, const RealVector& ys,
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double x = xs[i];
     const double y = ys[i];
-    const double e = std::pow(kE, -p.k * x);
+    const double e = Exp(-p.k * x);
     const double d = p.w + e;
     const double d2 = d * d;
     const double d3 = d2 * d;

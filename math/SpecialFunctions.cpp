@@ -70,8 +70,6 @@ double LogGammaPositive(double w) {
   return y + (w - 0.5) * std::log(w) - w;
 }
 
-double Exp(double x) { return std::pow(kE, x); }
-
 // Stops a product whose next factor can no longer change an infinite value.
 bool Settled(double product) { return std::isinf(product); }
 

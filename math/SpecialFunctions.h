@@ -5,6 +5,7 @@
 // their own error. Every loop has a pass limit, so no argument (NaN and
 // infinities included) can make a routine run unbounded.
 
+#include <cmath>
 #include <cstdint>
 
 namespace qm {
@@ -15,6 +16,8 @@ inline constexpr double GammaPoleValue = 123456789.0;
 // The base of every exponential: e^x is pow(kE, x) throughout the engine.
 inline constexpr double kE = 2.718281828459045;
 inline constexpr double kPi = 3.141592653589793;
+
+inline double Exp(double x) { return std::pow(kE, x); }
 
 double LogGamma(double x);
 double Gamma(double x);

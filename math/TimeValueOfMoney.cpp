@@ -24,7 +24,7 @@ bool PerYearValid(double py, double cy) { return py != 0.0 && cy != 0.0 && std::
 
 // The rate per payment period from the annual percentage.
 double PeriodicRate(double rate, double py, double cy) {
-  return std::pow(kE, (cy / py) * std::log(1.0 + rate * 0.01 / cy)) - 1.0;
+  return Exp((cy / py) * std::log(1.0 + rate * 0.01 / cy)) - 1.0;
 }
 
 double TimingFactor(double i) { return gTvmPaymentAtBegin == 1 ? 1.0 + i : 1.0; }
@@ -180,7 +180,7 @@ double SolveTvmInterestRate(double n, double pv, double pmt, double fv, double p
   if (!PerYearValid(py, cy)) return kNaN;
   const double i = gTvmPaymentAtBegin == 1 ? SolveTvmRateBegin(n, pv, pmt, fv) : SolveTvmRateEnd(n, pv, pmt, fv);
   if (std::isnan(i)) return kNaN;
-  return Checked((std::pow(kE, std::log(1.0 + i) * py / cy) - 1.0) * cy * 100.0);
+  return Checked((Exp(std::log(1.0 + i) * py / cy) - 1.0) * cy * 100.0);
 }
 
 }  // namespace qm
