@@ -14,6 +14,8 @@ namespace {
 struct Line {
   double slope = 0.0;
   double intercept = 0.0;
+  // The same intercept by way of the means, (sum y - slope * sum x) / n.
+  double interceptFromMeans = 0.0;
   double r = 0.0;
 };
 
@@ -33,7 +35,19 @@ bool FitLine(const RealVector& xs, const RealVector& ys, Line& line) {
   if (d == 0.0 || dy == 0.0) return false;
   line.slope = (n * sxy - sx * sy) / d;
   line.intercept = (sxx * sy - sx * sxy) / d;
+  line.interceptFromMeans = (sy - line.slope * sx) / n;
   line.r = (n * sxy - sx * sy) / (std::sqrt(d) * std::sqrt(dy));
+  return true;
+}
+
+// The natural logarithm of every value; false when a value is not positive.
+bool Logarithms(const RealVector& values, RealVector& logs) {
+  logs.clear();
+  logs.reserve(values.size());
+  for (double v : values) {
+    if (!(v > 0.0)) return false;
+    logs.push_back(std::log(v));
+  }
   return true;
 }
 
@@ -83,11 +97,7 @@ RegressionError FitExponential(RegressionResult& result, const RealVector& xs, c
                                int precision) {
   if (RegressionError e = BeginRegression(result, xs, ys)) return e;
   RealVector logs;
-  logs.reserve(ys.size());
-  for (double y : ys) {
-    if (!(y > 0.0)) return RegressionErrorNonPositive;
-    logs.push_back(std::log(y));
-  }
+  if (!Logarithms(ys, logs)) return RegressionErrorNonPositive;
   Line line;
   if (!FitLine(xs, logs, line)) return RegressionErrorTooFewPoints;
   return FinishRegression(result, RegressionKindExponential, {Exp(line.intercept), Exp(line.slope), line.r},
@@ -97,48 +107,22 @@ RegressionError FitExponential(RegressionResult& result, const RealVector& xs, c
 RegressionError FitLogarithmic(RegressionResult& result, const RealVector& xs, const RealVector& ys,
                                int precision) {
   if (RegressionError e = BeginRegression(result, xs, ys)) return e;
-  double sl = 0.0, sll = 0.0, sy = 0.0, syl = 0.0, syy = 0.0;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    if (!(xs[i] > 0.0)) return RegressionErrorNonPositive;
-    const double l = std::log(xs[i]);
-    const double y = ys[i];
-    sl += l;
-    sll += l * l;
-    sy += y;
-    syl += y * l;
-    syy += y * y;
-  }
-  const double n = static_cast<double>(xs.size());
-  const double dl = RegressionSpread(n, sl, sll);
-  const double dy = RegressionSpread(n, sy, syy);
-  if (dl == 0.0 || dy == 0.0) return RegressionErrorTooFewPoints;
-  const double b = (n * syl - sy * sl) / dl;
-  const double a = (sy - b * sl) / n;
-  const double r = (n * syl - sl * sy) / (std::sqrt(dl) * std::sqrt(dy));
-  return FinishRegression(result, RegressionKindLogarithmic, {a, b, r}, precision);
+  RealVector logs;
+  if (!Logarithms(xs, logs)) return RegressionErrorNonPositive;
+  Line line;
+  if (!FitLine(logs, ys, line)) return RegressionErrorTooFewPoints;
+  return FinishRegression(result, RegressionKindLogarithmic, {line.interceptFromMeans, line.slope, line.r},
+                          precision);
 }
 
 RegressionError FitPower(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision) {
   if (RegressionError e = BeginRegression(result, xs, ys)) return e;
-  double su = 0.0, sv = 0.0, suv = 0.0, suu = 0.0, svv = 0.0;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    if (!(xs[i] > 0.0) || !(ys[i] > 0.0)) return RegressionErrorNonPositive;
-    const double u = std::log(xs[i]);
-    const double v = std::log(ys[i]);
-    su += u;
-    sv += v;
-    suv += u * v;
-    suu += u * u;
-    svv += v * v;
-  }
-  const double n = static_cast<double>(xs.size());
-  const double du = RegressionSpread(n, su, suu);
-  const double dv = RegressionSpread(n, sv, svv);
-  if (du == 0.0 || dv == 0.0) return RegressionErrorTooFewPoints;
-  const double b = (n * suv - sv * su) / du;
-  const double a = Exp((sv - b * su) / n);
-  const double r = (n * suv - su * sv) / (std::sqrt(du) * std::sqrt(dv));
-  return FinishRegression(result, RegressionKindPower, {a, b, r}, precision);
+  RealVector us, vs;
+  if (!Logarithms(xs, us) || !Logarithms(ys, vs)) return RegressionErrorNonPositive;
+  Line line;
+  if (!FitLine(us, vs, line)) return RegressionErrorTooFewPoints;
+  return FinishRegression(result, RegressionKindPower, {Exp(line.interceptFromMeans), line.slope, line.r},
+                          precision);
 }
 
 RegressionError FitMedianMedian(RegressionResult& result, const RealVector& xs, const RealVector& ys,
