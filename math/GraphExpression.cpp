@@ -9,6 +9,7 @@
 #include "math/GraphOptimizer.h"
 #include "math/RealFunctions.h"
 #include "math/ScalarEvaluator.h"
+#include "math/SpecialFunctions.h"
 #include "math/VariableTable.h"
 
 namespace qm {
@@ -119,9 +120,9 @@ bool GraphExpression::Compile(const TokenList& tokens) {
       case ItemKindNumber:
         in.op = GraphOp::PushNumber;
         if (token.IsGlyph(kGlyphPi)) {
-          in.value = 3.141592653589793;
+          in.value = kPi;
         } else if (token.IsGlyph(kGlyphE)) {
-          in.value = 2.718281828459045;
+          in.value = kE;
         } else {
           in.value = ParseNumberText(token.text);
         }
