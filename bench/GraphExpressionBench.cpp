@@ -52,14 +52,18 @@ void BindLetters() {
   qm::gGraphVariableValues[2] = kY;
 }
 
-void BM_Quenmoral(benchmark::State& state) {
-  const Formula& f = kFormulas[state.range(0)];
+// Binds the letters and compiles the benchmark's formula; false (and the
+// benchmark skipped) when it does not compile.
+bool ParseFormula(benchmark::State& state, GraphExpression& e) {
   BindLetters();
+  if (e.Parse(kFormulas[state.range(0)].ours)) return true;
+  state.SkipWithError("does not compile");
+  return false;
+}
+
+void BM_Quenmoral(benchmark::State& state) {
   GraphExpression e;
-  if (!e.Parse(f.ours)) {
-    state.SkipWithError("does not compile");
-    return;
-  }
+  if (!ParseFormula(state, e)) return;
   const std::vector<double> xs = SamplePoints();
   double sum = 0;
   for (auto _ : state) {
@@ -74,13 +78,8 @@ void BM_Quenmoral(benchmark::State& state) {
 }
 
 void BM_QuenmoralBatch(benchmark::State& state) {
-  const Formula& f = kFormulas[state.range(0)];
-  BindLetters();
   GraphExpression e;
-  if (!e.Parse(f.ours)) {
-    state.SkipWithError("does not compile");
-    return;
-  }
+  if (!ParseFormula(state, e)) return;
   const std::vector<double> xs = SamplePoints();
   std::vector<double> ys(xs.size());
   for (auto _ : state) {

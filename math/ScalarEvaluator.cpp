@@ -10,13 +10,11 @@
 #include "math/Glyphs.h"
 #include "math/ScalarDispatch.h"
 #include "math/Settings.h"
+#include "math/SpecialFunctions.h"
 #include "math/VariableTable.h"
 
 namespace qm {
 namespace {
-
-constexpr double kPiGlyphValue = 3.141592653589793;
-constexpr double kEGlyphValue = 2.718281828459045;
 
 bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
@@ -111,9 +109,9 @@ bool ScalarEvaluator::Compile(const TokenList& tokens) {
     switch (token.kind) {
       case ItemKindNumber:
         if (token.IsGlyph(kGlyphPi))
-          item.value = {kPiGlyphValue, 0.0};
+          item.value = {kPi, 0.0};
         else if (token.IsGlyph(kGlyphE))
-          item.value = {kEGlyphValue, 0.0};
+          item.value = {kE, 0.0};
         else
           item.value = {ParseNumberText(token.text), 0.0};
         ++pushes;
