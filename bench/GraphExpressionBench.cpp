@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "math/GraphExpression.h"
+#include "math/graph/GraphExpression.h"
 
 namespace {
 

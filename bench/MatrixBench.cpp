@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "math/Evaluator.h"
-#include "math/MatrixArithmetic.h"
-#include "math/VariableTable.h"
+#include "math/evaluator/Evaluator.h"
+#include "math/matrix/MatrixArithmetic.h"
+#include "math/variables/VariableTable.h"
 
 namespace qm {
 namespace {

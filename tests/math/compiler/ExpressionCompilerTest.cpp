@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "math/ExpressionCompiler.h"
-#include "math/FunctionTable.h"
+#include "math/compiler/ExpressionCompiler.h"
+#include "math/compiler/FunctionTable.h"
 #include "tests/math/compiler/GlyphText.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "math/FunctionTable.h"
+#include "math/compiler/FunctionTable.h"
 #include "math/Glyphs.h"
 
 namespace qm {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "math/EvalError.h"
-#include "math/Evaluator.h"
+#include "math/evaluator/Evaluator.h"
 #include "math/Settings.h"
 #include "tests/math/compiler/GlyphText.h"
 

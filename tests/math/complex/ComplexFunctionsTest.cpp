@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "math/ComplexFunctions.h"
-#include "math/FunctionTable.h"
-#include "math/ScalarDispatch.h"
+#include "math/complex/ComplexFunctions.h"
+#include "math/compiler/FunctionTable.h"
+#include "math/scalar/ScalarDispatch.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "math/Complex.h"
+#include "math/values/Complex.h"
 
 namespace qm {
 namespace {

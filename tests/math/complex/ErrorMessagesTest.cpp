@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "math/ErrorMessages.h"
+#include "math/complex/ErrorMessages.h"
 
 namespace qm {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "math/EvalError.h"
-#include "math/ScalarEvaluator.h"
+#include "math/scalar/ScalarEvaluator.h"
 #include "math/Settings.h"
 #include "tests/math/compiler/GlyphText.h"
 

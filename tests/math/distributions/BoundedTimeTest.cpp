@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "math/Distributions.h"
-#include "math/SpecialFunctions.h"
+#include "math/distributions/Distributions.h"
+#include "math/special/SpecialFunctions.h"
 
 namespace qm {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "math/Distributions.h"
-#include "math/SpecialFunctions.h"
+#include "math/distributions/Distributions.h"
+#include "math/special/SpecialFunctions.h"
 
 namespace qm {
 namespace {

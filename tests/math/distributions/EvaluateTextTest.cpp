@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "math/Distributions.h"
+#include "math/distributions/Distributions.h"
 #include "math/EvalError.h"
-#include "math/ScalarEvaluator.h"
+#include "math/scalar/ScalarEvaluator.h"
 #include "math/Settings.h"
 #include "tests/math/compiler/GlyphText.h"
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "math/Distributions.h"
+#include "math/distributions/Distributions.h"
 
 namespace qm {
 namespace {

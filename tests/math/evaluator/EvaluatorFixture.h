@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "math/CellGridSource.h"
-#include "math/Evaluator.h"
-#include "math/FormatValue.h"
+#include "math/variables/CellGridSource.h"
+#include "math/evaluator/Evaluator.h"
+#include "math/format/FormatValue.h"
 #include "math/Settings.h"
-#include "math/VariableTable.h"
+#include "math/variables/VariableTable.h"
 #include "tests/math/compiler/GlyphText.h"
 
 namespace qm::test {

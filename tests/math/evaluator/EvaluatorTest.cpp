@@ -1,8 +1,8 @@
 #include <string>
 
 #include "EvaluatorFixture.h"
-#include "math/FunctionTable.h"
-#include "math/ScalarDispatch.h"
+#include "math/compiler/FunctionTable.h"
+#include "math/scalar/ScalarDispatch.h"
 
 namespace qm {
 namespace {

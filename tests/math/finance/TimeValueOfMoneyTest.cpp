@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FinanceReference.h"
-#include "math/FormatNumber.h"
-#include "math/TimeValueOfMoney.h"
+#include "math/format/FormatNumber.h"
+#include "math/finance/TimeValueOfMoney.h"
 
 namespace qm {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "GoldenTable.h"
 #include "math/EvalError.h"
-#include "math/FormatNumber.h"
-#include "math/FormatValue.h"
-#include "math/ScalarEvaluator.h"
+#include "math/format/FormatNumber.h"
+#include "math/format/FormatValue.h"
+#include "math/scalar/ScalarEvaluator.h"
 #include "math/Settings.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GoldenTable.h"
-#include "math/FormatNumber.h"
+#include "math/format/FormatNumber.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GoldenTable.h"
-#include "math/FormatNumber.h"
-#include "math/FormatValue.h"
+#include "math/format/FormatNumber.h"
+#include "math/format/FormatValue.h"
 #include "math/Settings.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GoldenTable.h"
-#include "math/VariableName.h"
+#include "math/format/VariableName.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "math/ExactPower.h"
+#include "math/graph/ExactPower.h"
 
 namespace qm {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "math/GraphExpression.h"
+#include "math/graph/GraphExpression.h"
 #include "math/Glyphs.h"
-#include "math/ScalarEvaluator.h"
+#include "math/scalar/ScalarEvaluator.h"
 #include "math/Settings.h"
-#include "math/VariableTable.h"
+#include "math/variables/VariableTable.h"
 
 namespace qm {
 namespace {

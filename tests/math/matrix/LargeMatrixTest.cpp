@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "math/MatrixArithmetic.h"
+#include "math/matrix/MatrixArithmetic.h"
 
 namespace qm {
 namespace {

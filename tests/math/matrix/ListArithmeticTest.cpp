@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "math/ComplexOperation.h"
+#include "math/scalar/ComplexOperation.h"
 #include "math/Glyphs.h"
-#include "math/ListArithmetic.h"
+#include "math/matrix/ListArithmetic.h"
 #include "ValueBuild.h"
 
 namespace qm {

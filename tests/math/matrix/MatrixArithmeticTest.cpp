@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "math/MatrixArithmetic.h"
+#include "math/matrix/MatrixArithmetic.h"
 #include "ValueBuild.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "math/Values.h"
+#include "math/values/Values.h"
 
 namespace qm::test {
 

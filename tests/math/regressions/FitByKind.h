@@ -1,7 +1,7 @@
 #pragma once
 // The fit of a regression kind, as the scatter plot's dispatch would call it.
 
-#include "math/Regression.h"
+#include "math/regressions/Regression.h"
 
 namespace qm {
 

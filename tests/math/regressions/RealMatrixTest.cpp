@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "math/RealMatrix.h"
+#include "math/regressions/RealMatrix.h"
 
 namespace qm {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "FitByKind.h"
 #include "RegressionReference.h"
-#include "math/Regression.h"
+#include "math/regressions/Regression.h"
 
 namespace qm {
 namespace {

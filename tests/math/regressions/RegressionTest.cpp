@@ -5,11 +5,11 @@
 
 #include "FitByKind.h"
 #include "RegressionReference.h"
-#include "math/ExpressionCompiler.h"
+#include "math/compiler/ExpressionCompiler.h"
 #include "math/Glyphs.h"
-#include "math/RealMatrix.h"
-#include "math/Regression.h"
-#include "math/RegressionText.h"
+#include "math/regressions/RealMatrix.h"
+#include "math/regressions/Regression.h"
+#include "math/regressions/RegressionText.h"
 
 namespace qm {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "math/AngleConversion.h"
-#include "math/ComplexOperation.h"
-#include "math/ComplexPower.h"
+#include "math/scalar/AngleConversion.h"
+#include "math/scalar/ComplexOperation.h"
+#include "math/scalar/ComplexPower.h"
 #include "math/Glyphs.h"
 #include "math/Settings.h"
 

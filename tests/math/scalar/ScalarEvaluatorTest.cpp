@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "math/FunctionTable.h"
-#include "math/ScalarDispatch.h"
-#include "math/ScalarEvaluator.h"
+#include "math/compiler/FunctionTable.h"
+#include "math/scalar/ScalarDispatch.h"
+#include "math/scalar/ScalarEvaluator.h"
 #include "math/Settings.h"
-#include "math/VariableTable.h"
+#include "math/variables/VariableTable.h"
 #include "tests/math/compiler/GlyphText.h"
 
 namespace qm {

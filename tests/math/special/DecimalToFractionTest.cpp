@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "math/SpecialFunctions.h"
+#include "math/special/SpecialFunctions.h"
 
 namespace qm {
 namespace {

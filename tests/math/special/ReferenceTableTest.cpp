@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "math/SpecialFunctions.h"
+#include "math/special/SpecialFunctions.h"
 
 namespace qm {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "math/SpecialFunctions.h"
+#include "math/special/SpecialFunctions.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "StatisticsReference.h"
-#include "math/Statistics.h"
+#include "math/statistics/Statistics.h"
 
 namespace qm {
 namespace {

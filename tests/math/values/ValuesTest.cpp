@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "math/Values.h"
+#include "math/values/Values.h"
 
 namespace qm {
 namespace {

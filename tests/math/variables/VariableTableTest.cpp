@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "math/VariableTable.h"
+#include "math/variables/VariableTable.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "DrawTestSupport.h"
-#include "ui/DrawHelpers.h"
+#include "ui/draw/DrawHelpers.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ui/Draw.h"
-#include "ui/Sprite.h"
+#include "ui/draw/Draw.h"
+#include "ui/draw/Sprite.h"
 #include "ui/graphics/KitBlend.h"
 
 namespace qm::test {

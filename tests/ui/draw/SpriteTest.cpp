@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "DrawTestSupport.h"
-#include "ui/DrawHelpers.h"
-#include "ui/PackWriter.h"
+#include "ui/draw/DrawHelpers.h"
+#include "ui/pack/PackWriter.h"
 #include "ui/graphics/KitPath.h"
-#include "ui/ResourcePack.h"
+#include "ui/pack/ResourcePack.h"
 #include "ui/graphics/PngCodec.h"
 
 namespace qm {

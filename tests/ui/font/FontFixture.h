@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/GlyphFont.h"
+#include "ui/text/GlyphFont.h"
 #include "ui/graphics/KitBlend.h"
 #include "ui/graphics/KitContext.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/font/FontFixture.h"
-#include "ui/GlyphFont.h"
+#include "ui/text/GlyphFont.h"
 #include "ui/graphics/KitBlend.h"
 
 namespace qm {

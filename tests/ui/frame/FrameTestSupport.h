@@ -15,7 +15,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "ui/AppFrame.h"
+#include "ui/frame/AppFrame.h"
 
 namespace qm::test {
 

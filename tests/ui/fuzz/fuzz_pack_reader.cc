@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/PackEntryReader.h"
-#include "ui/ResourcePack.h"
-#include "ui/ResourcePackImage.h"
+#include "ui/pack/PackEntryReader.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/pack/ResourcePackImage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "ui/PackWriter.h"
+#include "ui/pack/PackWriter.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitPath.h"
 #include "ui/graphics/KitSurface.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PackFixtures.h"
-#include "ui/PackEntryReader.h"
-#include "ui/ResourcePack.h"
+#include "ui/pack/PackEntryReader.h"
+#include "ui/pack/ResourcePack.h"
 
 namespace qm {
 namespace {

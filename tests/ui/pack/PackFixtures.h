@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/PackWriter.h"
+#include "ui/pack/PackWriter.h"
 #include "ui/graphics/KitPath.h"
 
 namespace qm::test {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "PackFixtures.h"
-#include "ui/PackEntryReader.h"
-#include "ui/ResourcePack.h"
+#include "ui/pack/PackEntryReader.h"
+#include "ui/pack/ResourcePack.h"
 
 namespace qm {
 namespace {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "PackFixtures.h"
-#include "ui/ResourcePackImage.h"
+#include "ui/pack/ResourcePackImage.h"
 #include "ui/graphics/KitBlend.h"
 #include "ui/graphics/PngCodec.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "PackFixtures.h"
-#include "ui/PackEntryReader.h"
-#include "ui/ResourcePack.h"
+#include "ui/pack/PackEntryReader.h"
+#include "ui/pack/ResourcePack.h"
 
 namespace qm {
 namespace {

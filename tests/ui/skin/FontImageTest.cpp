@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/GlyphFont.h"
-#include "ui/PackEntryReader.h"
-#include "ui/ResourcePack.h"
+#include "ui/text/GlyphFont.h"
+#include "ui/pack/PackEntryReader.h"
+#include "ui/pack/ResourcePack.h"
 #include "ui/graphics/ImageDecode.h"
 #include "SkinImages.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "SkinImages.h"
-#include "ui/ResourcePack.h"
-#include "ui/Sprite.h"
-#include "ui/TextRenderer.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/draw/Sprite.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/PackEntryReader.h"
-#include "ui/ResourcePack.h"
+#include "ui/pack/PackEntryReader.h"
+#include "ui/pack/ResourcePack.h"
 #include "ui/graphics/ImageDecode.h"
 #include "SkinImages.h"
 

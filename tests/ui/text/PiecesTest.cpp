@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/TextMarkup.h"
-#include "ui/TextPieces.h"
+#include "ui/text/TextMarkup.h"
+#include "ui/text/TextPieces.h"
 
 namespace qm {
 namespace {

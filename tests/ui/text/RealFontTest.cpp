@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/GlyphFont.h"
-#include "ui/ResourcePack.h"
-#include "ui/TextRenderer.h"
+#include "ui/text/GlyphFont.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/graphics/KitBlend.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/ui/font/FontFixture.h"
-#include "ui/TextRenderer.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/graphics/KitBlend.h"
 #include "ui/graphics/KitSurface.h"
 

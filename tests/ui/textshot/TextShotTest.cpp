@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "tests/ui/frame/FrameTestSupport.h"
-#include "ui/GlyphFont.h"
-#include "ui/InputState.h"
-#include "ui/Rect.h"
-#include "ui/ResourcePack.h"
-#include "ui/TextRenderer.h"
-#include "ui/Widget.h"
+#include "ui/text/GlyphFont.h"
+#include "ui/widget/InputState.h"
+#include "ui/draw/Rect.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/widget/Widget.h"
 #include "ui/graphics/ImageDecode.h"
 #include "ui/graphics/KitBlend.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/Draw.h"
-#include "ui/InputState.h"
-#include "ui/Widget.h"
+#include "ui/draw/Draw.h"
+#include "ui/widget/InputState.h"
+#include "ui/widget/Widget.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"
 

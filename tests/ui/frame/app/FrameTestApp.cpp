@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/AppFrame.h"
+#include "ui/frame/AppFrame.h"
 #ifdef QM_WITH_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif

@@ -1,0 +1,263 @@
+#include "math/matrix/MatrixArithmetic.h"
+
+#include <utility>
+#include <vector>
+
+#include "math/scalar/ComplexPower.h"
+#include "math/matrix/ListArithmetic.h"
+
+namespace qm {
+namespace {
+
+// Cofactor expansion keeps determinants of small integer matrices exact, but
+// its cost grows with n factorial; above this size elimination takes over
+// (a 20 x 20 data-editor matrix would otherwise never finish).
+constexpr std::size_t kCofactorLimit = 8;
+
+// Up to this exponent a power is the plain chain of products, left to right;
+// beyond it, repeated squaring keeps the number of products logarithmic.
+constexpr std::uint64_t kProductChainLimit = 16;
+
+Complex Product(Complex a, const Complex& b) {
+  a.MultiplyAssign(b);
+  return a;
+}
+
+Complex TwoByTwo(const ComplexList& top, const ComplexList& bottom, std::size_t c0, std::size_t c1) {
+  return Product(top[c0], bottom[c1]).Minus(Product(top[c1], bottom[c0]));
+}
+
+// The determinant of rows first.. restricted to the given columns, expanded
+// along its first row.
+Complex CofactorDeterminant(const ComplexMatrix& m, std::size_t first, const std::vector<std::size_t>& columns) {
+  if (columns.size() == 2) return TwoByTwo(m[first], m[first + 1], columns[0], columns[1]);
+  Complex sum;
+  std::vector<std::size_t> minor(columns.size() - 1);
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    for (std::size_t k = 0, out = 0; k < columns.size(); ++k)
+      if (k != j) minor[out++] = columns[k];
+    const Complex term = Product(m[first][columns[j]], CofactorDeterminant(m, first + 1, minor));
+    sum = (j % 2 == 0) ? sum.Plus(term) : sum.Minus(term);
+  }
+  return sum;
+}
+
+// A real quotient is the plain division, exact whenever the quotient is a
+// representable integer; complex ones go through Complex::Divide.
+Complex Quotient(const Complex& a, const Complex& b) {
+  if (a.im == 0.0 && b.im == 0.0) return {a.re / b.re, 0.0};
+  return a.Divide(b);
+}
+
+// Fraction-free (Bareiss) elimination: every intermediate entry is a minor of
+// the matrix and every division is exact in integers, so integer matrices
+// keep exact determinants (a singular one gives exactly 0) as long as their
+// minors stay below 2^53. The pivot of each column is its first entry that
+// is not exactly 0.
+Complex EliminationDeterminant(ComplexMatrix a) {
+  const std::size_t n = a.size();
+  Complex previous{1.0, 0.0};
+  bool negate = false;
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    std::size_t p = k;
+    while (p < n && a[p][k].IsZero()) ++p;
+    if (p == n) return {};
+    if (p != k) {
+      std::swap(a[p], a[k]);
+      negate = !negate;
+    }
+    for (std::size_t i = k + 1; i < n; ++i) {
+      for (std::size_t j = k + 1; j < n; ++j)
+        a[i][j] = Quotient(Product(a[i][j], a[k][k]).Minus(Product(a[i][k], a[k][j])), previous);
+    }
+    previous = a[k][k];
+  }
+  const Complex det = a[n - 1][n - 1];
+  return negate ? det.Negated() : det;
+}
+
+// Gauss-Jordan reduction; returns the pivot columns in increasing order.
+std::vector<std::size_t> ReduceRows(ComplexMatrix& m) {
+  std::vector<std::size_t> pivots;
+  const std::size_t rows = m.size();
+  const std::size_t columns = MatrixColumnCount(m);
+  const std::size_t limit = rows < columns ? rows : columns;
+  if (limit == 0) return pivots;
+  std::size_t i = 0;
+  for (std::size_t j = 0; j < columns; ++j) {
+    if (m[i][j].IsZero()) {
+      for (std::size_t r = i + 1; r < rows; ++r) {
+        if (!m[r][j].IsZero()) {
+          std::swap(m[i], m[r]);
+          break;
+        }
+      }
+    }
+    if (m[i][j].IsZero()) continue;
+    ListMultiplyNumber(m[i], Complex{1.0, 0.0}.Divide(m[i][j]));
+    for (std::size_t r = 0; r < rows; ++r) {
+      if (r == i) continue;
+      MatrixAddScaledRow(m, r, i, m[r][j].Negated());
+    }
+    pivots.push_back(j);
+    if (++i == limit) break;
+  }
+  return pivots;
+}
+
+}  // namespace
+
+std::size_t MatrixColumnCount(const ComplexMatrix& m) { return m.empty() ? 0 : m[0].size(); }
+
+bool MatrixIsSquare(const ComplexMatrix& m) { return MatrixColumnCount(m) == m.size(); }
+
+bool MatrixIsRectangular(const ComplexMatrix& m) {
+  for (const ComplexList& row : m)
+    if (row.size() != m[0].size()) return false;
+  return true;
+}
+
+bool MatrixSameShape(const ComplexMatrix& a, const ComplexMatrix& b) {
+  return a.size() == b.size() && MatrixColumnCount(a) == MatrixColumnCount(b);
+}
+
+ComplexMatrix MatrixNegate(const ComplexMatrix& m) {
+  ComplexMatrix out;
+  out.reserve(m.size());
+  for (const ComplexList& row : m) out.push_back(ListNegate(row));
+  return out;
+}
+
+void MatrixApply(ComplexMatrix& m, ComplexUnaryRoutine f) {
+  for (ComplexList& row : m) ListApply(row, f);
+}
+
+void MatrixScale(ComplexMatrix& m, const Complex& n) {
+  for (ComplexList& row : m) ListMultiplyNumber(row, n);
+}
+
+void MatrixTimesPowerOfTen(ComplexMatrix& m, const Complex& n) {
+  // 10^n once for the whole matrix, each row scaled in place.
+  MatrixScale(m, RealToComplexPower(10.0, n));
+}
+
+void MatrixAdd(ComplexMatrix& a, const ComplexMatrix& b) {
+  if (a.size() != b.size()) return;
+  for (std::size_t i = 0; i < a.size(); ++i) ListAdd(a[i], b[i]);
+}
+
+void MatrixSubtract(ComplexMatrix& a, const ComplexMatrix& b) {
+  if (a.size() != b.size()) return;
+  for (std::size_t i = 0; i < a.size(); ++i) ListSubtract(a[i], b[i]);
+}
+
+void MatrixMultiply(ComplexMatrix& a, const ComplexMatrix& b) {
+  const std::size_t inner = MatrixColumnCount(a);
+  if (inner != b.size()) return;
+  const std::size_t columns = MatrixColumnCount(b);
+  ComplexMatrix c(a.size(), ComplexList(columns));
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < columns; ++j) {
+      Complex sum;
+      for (std::size_t t = 0; t < inner; ++t) sum = sum.Plus(Product(a[i][t], b[t][j]));
+      c[i][j] = sum;
+    }
+  }
+  a = std::move(c);
+}
+
+void MatrixPower(ComplexMatrix& a, std::uint64_t n) {
+  if (n <= 1) return;
+  if (n <= kProductChainLimit) {
+    ComplexMatrix c = a;
+    for (std::uint64_t k = 1; k < n; ++k) MatrixMultiply(c, a);
+    a = std::move(c);
+    return;
+  }
+  ComplexMatrix square = a;
+  ComplexMatrix result;
+  bool started = false;
+  while (n != 0) {
+    if (n & 1) {
+      if (started) {
+        MatrixMultiply(result, square);
+      } else {
+        result = square;
+        started = true;
+      }
+    }
+    n >>= 1;
+    if (n != 0) MatrixMultiply(square, square);
+  }
+  a = std::move(result);
+}
+
+void MatrixTranspose(ComplexMatrix& m) {
+  const std::size_t columns = MatrixColumnCount(m);
+  ComplexMatrix t(columns, ComplexList(m.size()));
+  for (std::size_t i = 0; i < m.size(); ++i)
+    for (std::size_t j = 0; j < columns; ++j) t[j][i] = m[i][j];
+  m = std::move(t);
+}
+
+Complex MatrixDeterminant(const ComplexMatrix& m) {
+  if (!MatrixIsSquare(m)) return {};
+  const std::size_t n = m.size();
+  if (n == 0) return {};
+  if (n == 1) return m[0][0];
+  if (n == 2) return TwoByTwo(m[0], m[1], 0, 1);
+  if (n > kCofactorLimit) return EliminationDeterminant(m);
+  std::vector<std::size_t> columns(n);
+  for (std::size_t j = 0; j < n; ++j) columns[j] = j;
+  return CofactorDeterminant(m, 0, columns);
+}
+
+void MatrixReducedEchelon(ComplexMatrix& m) { ReduceRows(m); }
+
+bool MatrixInverse(ComplexMatrix& m) {
+  if (!MatrixIsSquare(m)) return false;
+  const std::size_t n = m.size();
+  ComplexMatrix work = m;
+  MatrixAppendColumns(work, IdentityMatrix(n));
+  const std::vector<std::size_t> pivots = ReduceRows(work);
+  // Pivots rise column by column: the left half is the identity only when the
+  // n-th pivot still lies in it.
+  if (n > 0 && (pivots.size() < n || pivots[n - 1] >= n)) return false;
+  MatrixRemoveColumns(work, 0, n);
+  m = std::move(work);
+  return true;
+}
+
+bool MatrixIsFinite(const ComplexMatrix& m) {
+  for (const ComplexList& row : m)
+    if (!ListIsFinite(row)) return false;
+  return true;
+}
+
+ComplexMatrix IdentityMatrix(std::size_t n) {
+  ComplexMatrix m(n, ComplexList(n));
+  for (std::size_t i = 0; i < n; ++i) m[i][i] = {1.0, 0.0};
+  return m;
+}
+
+bool MatrixAppendColumns(ComplexMatrix& a, const ComplexMatrix& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) a[i].insert(a[i].end(), b[i].begin(), b[i].end());
+  return true;
+}
+
+void MatrixRemoveColumns(ComplexMatrix& m, std::size_t first, std::size_t last) {
+  for (ComplexList& row : m) {
+    const std::size_t end = last < row.size() ? last : row.size();
+    if (first < end) row.erase(row.begin() + static_cast<std::ptrdiff_t>(first), row.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+}
+
+void MatrixAddScaledRow(ComplexMatrix& m, std::size_t d, std::size_t s, const Complex& factor) {
+  // In place: the reductions call this for every row pair, and a scaled copy
+  // of row s each time would only be thrown away.
+  if (m[d].size() != m[s].size()) return;
+  for (std::size_t k = 0; k < m[d].size(); ++k) m[d][k] = m[d][k].Plus(Product(m[s][k], factor));
+}
+
+}  // namespace qm
