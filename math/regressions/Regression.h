@@ -76,4 +76,9 @@ RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, cons
 RegressionError FitSinusoidal(RegressionResult& result, const RealVector& xs, const RealVector& ys,
                               int precision);
 
+// The fit of a regression kind, as the statistics plots choose it; kind none
+// (or any other value) fits nothing and leaves the result as it is.
+RegressionError FitRegression(int kind, RegressionResult& result, const RealVector& xs, const RealVector& ys,
+                              int precision = -1);
+
 }  // namespace qm

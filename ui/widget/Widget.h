@@ -29,8 +29,10 @@ public:
   // Called by the base OnPenUp when the pen is released inside.
   virtual void OnClick();
 
-  void SetPosition(int32_t newX, int32_t newY);
-  void SetSize(int32_t newWidth, int32_t newHeight);
+  // Virtual so that controls made of parts (text boxes, lists, button rows)
+  // move and size their parts too when layout code works through Widget&.
+  virtual void SetPosition(int32_t newX, int32_t newY);
+  virtual void SetSize(int32_t newWidth, int32_t newHeight);
   // {x, y, x + width, y + height}.
   void GetRect(Rect& out) const;
   Rect GetRect() const;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FitByKind.h"
 #include "RegressionReference.h"
 #include "math/regressions/Regression.h"
 
@@ -16,7 +15,7 @@ TEST(RegressionReference, EveryFitMatchesItsReference) {
   for (const RegressionCase& c : kRegressionReference) {
     SCOPED_TRACE(std::string(c.name) + " (" + c.source + ")");
     RegressionResult result;
-    ASSERT_EQ(FitByKind(c.kind, result, c.xs, c.ys), RegressionErrorNone);
+    ASSERT_EQ(FitRegression(c.kind, result, c.xs, c.ys), RegressionErrorNone);
     ASSERT_EQ(result.coefficients.size(), c.expected.size());
     EXPECT_FALSE(result.equation.empty());
     for (std::size_t k = 0; k < c.expected.size(); ++k) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "FitByKind.h"
 #include "RegressionReference.h"
 #include "math/compiler/ExpressionCompiler.h"
 #include "math/Glyphs.h"
@@ -107,7 +106,7 @@ TEST(Regression, EveryReferenceEquationCompiles) {
   for (const RegressionCase& c : kRegressionReference) {
     SCOPED_TRACE(c.name);
     RegressionResult result;
-    const RegressionError e = FitByKind(c.kind, result, c.xs, c.ys);
+    const RegressionError e = FitRegression(c.kind, result, c.xs, c.ys);
     ASSERT_EQ(e, RegressionErrorNone);
     EXPECT_TRUE(Compiles(result.equation)) << std::string(result.equation.begin(), result.equation.end());
   }
@@ -173,7 +172,7 @@ TEST(Regression, DegenerateDataFailWithTooFewPoints) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RegressionResult result = Stale();
-    const RegressionError e = FitByKind(c.kind, result, c.xs, c.ys);
+    const RegressionError e = FitRegression(c.kind, result, c.xs, c.ys);
     EXPECT_EQ(e, RegressionErrorTooFewPoints);
     EXPECT_TRUE(result.coefficients.empty());
     EXPECT_TRUE(result.equation.empty());

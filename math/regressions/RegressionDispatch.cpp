@@ -1,12 +1,9 @@
-#pragma once
-// The fit of a regression kind, as the scatter plot's dispatch would call it.
-
 #include "math/regressions/Regression.h"
 
 namespace qm {
 
-inline RegressionError FitByKind(int kind, RegressionResult& result, const RealVector& xs, const RealVector& ys,
-                                 int precision = -1) {
+RegressionError FitRegression(int kind, RegressionResult& result, const RealVector& xs, const RealVector& ys,
+                              int precision) {
   switch (kind) {
     case RegressionKindCubic: return FitPolynomial(result, xs, ys, 3, precision);
     case RegressionKindQuadratic: return FitPolynomial(result, xs, ys, 2, precision);
