@@ -1,0 +1,60 @@
+// cas.exe: the computer-algebra program the calculator starts with the data
+// folder and the mode "2". It answers the request in Cas.txt with Out.txt.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "cas/eval/Answers.h"
+#include "cas/exchange/ExchangeFiles.h"
+#include "cas/run/ChildEvaluation.h"
+#include "cas/text/CasRequestText.h"
+
+namespace {
+
+// The only mode there is: answer Cas.txt in Out.txt.
+constexpr std::string_view kAnswerFileMode = "2";
+
+void ReadNothingFromStandardInput() {
+  const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (null >= 0) {
+    dup2(null, STDIN_FILENO);
+    close(null);
+  }
+}
+
+std::vector<std::string> AnswerRequest(const qm::cas::CasRequestFile& request,
+                                       const std::vector<std::string>& statements) {
+  using qm::cas::CasRequestFile;
+  switch (request.state) {
+    case CasRequestFile::State::Missing: return {"", std::string(qm::cas::kNoRequestAnswer)};
+    case CasRequestFile::State::TooLong: return {"", std::string(qm::cas::kRequestTooLongAnswer)};
+    case CasRequestFile::State::Read: break;
+  }
+  return qm::cas::EvaluateInChild(statements, qm::cas::RunLimitsFromEnvironment());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ReadNothingFromStandardInput();
+  if (argc != 3 || std::string_view(argv[2]) != kAnswerFileMode) {
+    std::fprintf(stderr, "usage: cas.exe DATA-FOLDER 2\n");
+    return 2;
+  }
+  qm::cas::InstallTerminationHandler();
+  const std::u16string folder = qm::cas::DataFolderFromArgument(argv[1]);
+  qm::cas::DeleteOutFile(folder);
+  const qm::cas::CasRequestFile request = qm::cas::ReadCasRequestFile(folder);
+  const std::vector<std::string> statements =
+      request.state == qm::cas::CasRequestFile::State::Read ? qm::cas::SplitCasRequest(request.bytes)
+                                                            : std::vector<std::string>{"", ""};
+  const std::vector<std::string> answers = AnswerRequest(request, statements);
+  if (!qm::cas::WriteOutFile(folder, qm::cas::FormatOutFile(statements, answers))) {
+    std::fprintf(stderr, "cas.exe: cannot write Out.txt\n");
+    return 1;
+  }
+  return 0;
+}
