@@ -12,6 +12,13 @@
 #include "cas/run/ChildEvaluation.h"
 #include "cas/text/CasRequestText.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// giac and GMP allocate at load time and never free; only their own
+// allocations are left out of the leak check.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgiac.so\nleak:libgmp.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace {
 
 // The only mode there is: answer Cas.txt in Out.txt.
