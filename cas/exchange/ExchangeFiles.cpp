@@ -43,10 +43,6 @@ CasRequestFile ReadCasRequestFile(std::u16string_view dataFolder) {
   }
   std::vector<std::uint8_t> bytes;
   if (!platform::ReadWholeRealFile(*real, bytes)) return request;
-  if (bytes.size() > kMaxRequestBytes) {
-    request.state = CasRequestFile::State::TooLong;
-    return request;
-  }
   request.state = CasRequestFile::State::Read;
   request.bytes.assign(bytes.begin(), bytes.end());
   return request;

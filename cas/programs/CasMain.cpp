@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cas/eval/Answers.h"
 #include "cas/exchange/ExchangeFiles.h"
 #include "cas/run/ChildEvaluation.h"
 #include "cas/text/CasRequestText.h"
+#include "cas/text/CommandLine.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // giac and GMP allocate at load time and never free; only their own
@@ -20,9 +23,6 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 #endif
 
 namespace {
-
-// The only mode there is: answer Cas.txt in Out.txt.
-constexpr std::string_view kAnswerFileMode = "2";
 
 void ReadNothingFromStandardInput() {
   const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -47,12 +47,14 @@ std::vector<std::string> AnswerRequest(const qm::cas::CasRequestFile& request,
 
 int main(int argc, char** argv) {
   ReadNothingFromStandardInput();
-  if (argc != 3 || std::string_view(argv[2]) != kAnswerFileMode) {
+  const std::optional<std::string> folderArgument =
+      qm::cas::DataFolderArgument(std::vector<std::string>(argv + 1, argv + argc));
+  if (!folderArgument) {
     std::fprintf(stderr, "usage: cas.exe DATA-FOLDER 2\n");
     return 2;
   }
   qm::cas::InstallTerminationHandler();
-  const std::u16string folder = qm::cas::DataFolderFromArgument(argv[1]);
+  const std::u16string folder = qm::cas::DataFolderFromArgument(*folderArgument);
   qm::cas::DeleteOutFile(folder);
   const qm::cas::CasRequestFile request = qm::cas::ReadCasRequestFile(folder);
   const std::vector<std::string> statements =

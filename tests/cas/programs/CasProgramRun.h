@@ -40,6 +40,7 @@ class CasProgramRun : public TempDeviceRoot {
     std::filesystem::create_directories(Real(kDataFolder));
     int stdinPipe[2];
     EXPECT_EQ(::pipe(stdinPipe), 0);
+    if (stdinWriter_ >= 0) ::close(stdinWriter_);
     stdinWriter_ = stdinPipe[1];
     const std::string streams = Real("streams.txt").string();
     posix_spawn_file_actions_t actions;

@@ -74,10 +74,12 @@ TEST_F(CasProgramTest, ReplacesAnOldOutFileAndAnswersAMissingRequest) {
   EXPECT_EQ(AnswerTo("angle_radian:=1;" + std::string(70000, '1') + ";"), "Error: Cas.txt is too long");
 }
 
-TEST_F(CasProgramTest, RefusesOtherArgumentsAndWritesNothing) {
+TEST_F(CasProgramTest, TakesTheHandheldsCommandLineAndRefusesOtherArguments) {
   PutRequest("angle_radian:=1;1+1;");
-  const pid_t pid = Start(ProgramPath(), {"My Documents\\Velmorant", "1"});
-  EXPECT_EQ(WEXITSTATUS(Wait(pid)), 2);
+  EXPECT_EQ(WEXITSTATUS(Wait(Start(ProgramPath(), {"\"My Documents\\Velmorant\"2"}))), 0);
+  EXPECT_EQ(OutLine(3), "2");
+  std::filesystem::remove(Real(std::string(kDataFolder) + "/Out.txt"));
+  EXPECT_EQ(WEXITSTATUS(Wait(Start(ProgramPath(), {"My Documents\\Velmorant", "1"}))), 2);
   EXPECT_FALSE(OutFileExists());
 }
 
