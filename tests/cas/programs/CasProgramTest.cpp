@@ -41,6 +41,7 @@ TEST_F(CasProgramTest, AnswersSymbolicRequests) {
       {"angle_radian:=1;evalf(1/3)*1e-30;", "3.33333333333\x80-31"},
       {"angle_radian:=1;expand((\xe5+\xf2)^2);", "\xe5^2+\xf2^2+2*\xe5*\xf2"},
       {"angle_radian:=1;a:=2;a+1;", "2,3"},
+      {"angle_radian:=1;2^20000;", "Error: Answer too long"},
   };
   for (const AnswerCase& c : cases) EXPECT_EQ(AnswerTo(c.request), c.answer) << c.request;
 }
