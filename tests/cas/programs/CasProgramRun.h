@@ -73,6 +73,25 @@ class CasProgramRun : public TempDeviceRoot {
 
   static bool ProcessGroupIsGone(pid_t group) { return ::kill(-group, 0) == -1 && errno == ESRCH; }
 
+  // Processes of the group that still run (a zombie waiting for whoever
+  // adopted it runs nothing).
+  static int RunningProcessesInGroup(pid_t group) {
+    int running = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream statFile(entry.path() / "stat");
+      std::string stat;
+      if (!std::getline(statFile, stat)) continue;
+      const std::size_t afterName = stat.rfind(')');
+      if (afterName == std::string::npos) continue;
+      std::istringstream fields(stat.substr(afterName + 1));
+      char state = 0;
+      pid_t parent = 0, processGroup = 0;
+      fields >> state >> parent >> processGroup;
+      if (processGroup == group && state != 'Z') ++running;
+    }
+    return running;
+  }
+
   // Runs the program to its end on the request; its exit code.
   int Run(const std::string& request) {
     PutRequest(request);
