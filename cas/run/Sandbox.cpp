@@ -63,7 +63,9 @@ bool EnterSandbox(std::size_t addressSpaceBytes) {
   }
   scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
   if (filter == nullptr) return false;
-  const bool loaded = AddFilterRules(filter) && seccomp_load(filter) == 0;
+  // Every thread of the process, should giac have started any already.
+  const bool loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 && AddFilterRules(filter) &&
+                      seccomp_load(filter) == 0;
   seccomp_release(filter);
   return loaded;
 }
