@@ -3,17 +3,17 @@
 #include <array>
 
 #include "cas/text/GlyphLetters.h"
+#include "math/Glyphs.h"
 
 namespace qm::cas {
 
 namespace {
 
-constexpr char kExponentMark = static_cast<char>(128);
-
 // giac's names of vector kinds that it prints in front of "[".
 constexpr std::array<std::string_view, 6> kVectorPrefixes = {"list", "set", "matrix", "seq", "poly1", "vector"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// giac's names, as it prints them: ASCII only.
 bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c); }
 
@@ -75,7 +75,7 @@ class AnswerWriter {
     if (digits >= text_.size() || !IsDigit(text_[digits])) return;
     pos_ = digits;
     while (pos_ + 1 < text_.size() && text_[pos_] == '0' && IsDigit(text_[pos_ + 1])) ++pos_;
-    out_.push_back(kExponentMark);
+    out_.push_back(static_cast<char>(kGlyphExponentMark));
     if (negative) out_.push_back('-');
     while (pos_ < text_.size() && IsDigit(text_[pos_])) out_.push_back(text_[pos_++]);
   }

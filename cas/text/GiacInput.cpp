@@ -3,17 +3,12 @@
 #include <vector>
 
 #include "cas/text/GlyphLetters.h"
+#include "math/Glyphs.h"
+#include "math/compiler/FunctionTable.h"
 
 namespace qm::cas {
 
 namespace {
-
-constexpr unsigned char kExponentMark = 128;
-
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsNameStart(unsigned char c) { return IsAsciiLetter(c) || c == '_' || IsGlyphLetterByte(c); }
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || IsDigit(c); }
 
 char ClosingBracketOf(char open) {
   switch (open) {
@@ -32,8 +27,7 @@ char LastSignificant(const std::string& out) {
 }
 
 bool EndsOperand(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return IsDigit(u) || IsAsciiLetter(u) || c == '_' || c == '.' || c == ')' || c == ']' || c == '}';
+  return IsNameChar(static_cast<unsigned char>(c)) || c == '.' || c == ')' || c == ']' || c == '}';
 }
 
 class GiacInputWriter {
@@ -45,9 +39,9 @@ class GiacInputWriter {
       const auto c = static_cast<unsigned char>(text_[pos_]);
       bool ok = true;
       if (c == '"') ok = CopyString();
-      else if (IsDigit(c) || (c == '.' && pos_ + 1 < text_.size() && IsDigit(Byte(pos_ + 1)))) CopyNumber();
-      else if (IsNameStart(c)) CopyName();
-      else if (c == kExponentMark) WriteExponentOperator();
+      else if (IsDigitChar(c) || (c == '.' && pos_ + 1 < text_.size() && IsDigitChar(Byte(pos_ + 1)))) CopyNumber();
+      else if (IsNameStartChar(c)) CopyName();
+      else if (c == kGlyphExponentMark) WriteExponentOperator();
       else ok = CopyPunctuation(c);
       if (!ok) return std::nullopt;
     }
@@ -70,14 +64,14 @@ class GiacInputWriter {
   }
 
   void CopyNumber() {
-    while (pos_ < text_.size() && (IsDigit(Byte(pos_)) || text_[pos_] == '.')) out_.push_back(text_[pos_++]);
-    if (pos_ >= text_.size() || Byte(pos_) != kExponentMark) return;
+    while (pos_ < text_.size() && (IsDigitChar(Byte(pos_)) || text_[pos_] == '.')) out_.push_back(text_[pos_++]);
+    if (pos_ >= text_.size() || Byte(pos_) != kGlyphExponentMark) return;
     std::size_t exponent = pos_ + 1;
     if (exponent < text_.size() && (text_[exponent] == '-' || text_[exponent] == '+')) ++exponent;
-    if (exponent < text_.size() && IsDigit(Byte(exponent))) {
+    if (exponent < text_.size() && IsDigitChar(Byte(exponent))) {
       out_.push_back('e');
       ++pos_;
-      while (pos_ < text_.size() && (pos_ < exponent || IsDigit(Byte(pos_)))) out_.push_back(text_[pos_++]);
+      while (pos_ < text_.size() && (pos_ < exponent || IsDigitChar(Byte(pos_)))) out_.push_back(text_[pos_++]);
     }
   }
 

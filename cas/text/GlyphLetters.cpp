@@ -1,15 +1,17 @@
 #include "cas/text/GlyphLetters.h"
 
+#include "math/Glyphs.h"
+#include "math/compiler/FunctionTable.h"
+
 namespace qm::cas {
 
 namespace {
 constexpr std::string_view kStandInPrefix = "qmglyph";
-constexpr unsigned char kPiGlyph = 237;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool IsGlyphLetterByte(unsigned char byte) { return byte >= 222 && byte != kPiGlyph; }
+bool IsGlyphLetterByte(unsigned char byte) { return IsGlyphLetter(byte) && byte != kGlyphPi; }
 
 void AppendGlyphStandIn(std::string& out, unsigned char byte) {
   out += kStandInPrefix;
