@@ -118,7 +118,8 @@ TEST_F(CasProgramTest, EvaluatingChildDiesWithAKilledProgram) {
   ::setenv("QUENMORAL_CAS_SOFT_LIMIT_MS", "60000", 1);
   PutRequest("angle_radian:=1;ifactor(2^512+1);");
   const pid_t pid = Start();
-  while (RunningProcessesInGroup(pid) < 2) ::usleep(10 * 1000);
+  for (int tries = 0; tries < 500 && RunningProcessesInGroup(pid) < 2; ++tries) ::usleep(10 * 1000);
+  ASSERT_EQ(RunningProcessesInGroup(pid), 2);
   ASSERT_EQ(::kill(pid, SIGKILL), 0);
   Wait(pid);
   for (int tries = 0; tries < 100 && RunningProcessesInGroup(pid) > 0; ++tries) ::usleep(10 * 1000);
