@@ -3,6 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" build
+# The calculator starts the computer-algebra program from the device root.
+if [[ -x "$root/build/cas/quenmoral-cas-install" ]]; then
+  "$root/build/cas/quenmoral-cas-install"
+fi
 if [[ -x "$root/build/app/quenmoral" ]]; then
   exec "$root/build/app/quenmoral"
 fi

@@ -1,0 +1,53 @@
+// Startup of the computer-algebra program plus one simple evaluation, as the
+// calculator pays it for every hand-off (about 16 ms). Beside it, the start of
+// a program that does nothing, the floor any separate process costs.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+void RunToEnd(const char* program, char* const* argv) {
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return;
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+void BM_CasStartupAndOneEvaluation(benchmark::State& state) {
+  std::string root = (std::filesystem::temp_directory_path() / "qm-cas-bench-XXXXXX").string();
+  if (mkdtemp(root.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  setenv("QUENMORAL_ROOT", root.c_str(), 1);
+  const std::filesystem::path folder = std::filesystem::path(root) / "My Documents" / "Velmorant";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Cas.txt", std::ios::binary) << "angle_radian:=1;expand((x+1)^3);";
+  std::string program = QM_CAS_PROGRAM, data = "My Documents\\Velmorant", mode = "2";
+  char* argv[] = {program.data(), data.data(), mode.data(), nullptr};
+  for (auto _ : state) RunToEnd(program.c_str(), argv);
+  if (!std::filesystem::exists(folder / "Out.txt")) state.SkipWithError("no Out.txt written");
+  std::filesystem::remove_all(root);
+  unsetenv("QUENMORAL_ROOT");
+}
+BENCHMARK(BM_CasStartupAndOneEvaluation)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyProgramStartup(benchmark::State& state) {
+  std::string program = "/bin/true";
+  char* argv[] = {program.data(), nullptr};
+  for (auto _ : state) RunToEnd(program.c_str(), argv);
+}
+BENCHMARK(BM_EmptyProgramStartup)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
