@@ -24,6 +24,7 @@ class ParametricGraph2D : public SweptGraph2D {
   bool EvaluateY(double u, double t, double& out);
 
   Graph2DExpression& GetYExpression() { return yExpression_; }
+  const Graph2DExpression& GetYExpression() const { return yExpression_; }
 
  private:
   int failedSide_ = FailedSideNone;
