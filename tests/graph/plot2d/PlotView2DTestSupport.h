@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "graph/plot2d/PlotView2D.h"
 #include "ui/draw/Draw.h"
+#include "ui/graphics/KitBlend.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"
 #include "ui/pack/ResourcePack.h"
@@ -42,10 +48,11 @@ public:
     SetDrawTarget(nullptr);
   }
 
-  uint32_t At(int32_t x, int32_t y) const {
-    uint32_t color = 0;
-    surface.ReadPixel(x, y, color);
-    return color;
+  // Whether the pixel holds the colour as the surface stores it (RGB565).
+  bool Has(int32_t x, int32_t y, uint32_t color) const {
+    if (x < 0 || y < 0 || x >= surface.GetWidth() || y >= surface.GetHeight()) return false;
+    const auto index = static_cast<size_t>(y) * static_cast<size_t>(surface.GetWidth()) + static_cast<size_t>(x);
+    return surface.PixelData()[index] == ReduceColor(color);
   }
   void Clear() { surface.FillArea(nullptr, 0x000000); }
   void Save(const std::string& name) const { surface.SaveImageFileHost(name, kImageFormatPng); }
@@ -82,5 +89,16 @@ public:
 private:
   ResourcePack pack_;
 };
+
+// Runs work and ends the whole test run when it has not finished within the
+// limit: a loop that never ends must fail, not hang the suite.
+inline void FinishesWithin(std::chrono::seconds limit, const char* what, const std::function<void()>& work) {
+  auto done = std::async(std::launch::async, work);
+  if (done.wait_for(limit) != std::future_status::ready) {
+    std::fprintf(stderr, "%s did not finish within %lld s\n", what, static_cast<long long>(limit.count()));
+    std::_Exit(1);
+  }
+  done.get();
+}
 
 }  // namespace qm::test
