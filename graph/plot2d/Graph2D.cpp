@@ -1,0 +1,114 @@
+#include "graph/plot2d/Graph2D.h"
+
+#include <algorithm>
+
+#include "ui/draw/Draw.h"
+
+namespace qm {
+
+bool Graph2D::GetDataRange(AxisRecord&, AxisRecord&) const { return false; }
+
+int Graph2D::GetError() const { return expression_.error; }
+
+bool Graph2D::Trace(double&, double, double&) { return false; }
+
+bool Graph2D::EvaluateAt(double value, double t, double& out) {
+  BindLetters(value, true, t);
+  return expression_.Evaluate(out);
+}
+
+void Graph2D::AllocatePoints(int32_t) {}
+
+void Graph2D::ComputePoints(int32_t, int32_t, double, double, int32_t, int32_t, const AxisRecord&, double) {}
+
+bool Graph2D::SetExpression(std::u16string_view text) {
+  valid_ = false;
+  if (text.empty()) return false;
+  if (!expression_.Parse(text)) return false;
+  usesTime_ = ExpressionUsesLetter(expression_, kTimeLetter);
+  valid_ = true;
+  return true;
+}
+
+bool Graph2D::ReservePoints(int32_t n) {
+  const std::size_t wanted = n < 0 ? 0 : static_cast<std::size_t>(n) + 1;
+  if (points_.size() == wanted) return false;
+  std::vector<Point>(wanted).swap(points_);
+  count_ = 0;
+  return true;
+}
+
+bool Graph2D::ExpressionUsesLetter(const Graph2DExpression& expression, char16_t letter) {
+  return expression.UsesLetter(letter);
+}
+
+void Graph2D::BindLetters(double value, bool withTime, double t) const {
+  gGraphVariableNames[0] = variable_;
+  gGraphVariableValues[0] = value;
+  gGraphVariableNames[1] = withTime ? kTimeLetter : u'\0';
+  gGraphVariableValues[1] = withTime ? t : 0.0;
+  gGraphVariableNames[2] = u'\0';
+  gGraphVariableValues[2] = 0.0;
+}
+
+bool Graph2D::AppendPoint(int32_t x, int32_t y) {
+  if (static_cast<std::size_t>(count_) >= points_.size()) return false;
+  points_[static_cast<std::size_t>(count_++)] = Point{x, y};
+  return true;
+}
+
+void Graph2D::ReserveSamples(std::size_t n) {
+  if (sampleInputs_.size() < n) sampleInputs_.resize(n);
+  if (sampleOutputs_.size() < n) sampleOutputs_.resize(n);
+}
+
+std::size_t Graph2D::SweepParameter(double start, double end, double step, int64_t maxSamples) {
+  const std::size_t limit =
+      maxSamples <= 0 ? 0 : std::min(sampleInputs_.size(), static_cast<std::size_t>(maxSamples));
+  std::size_t n = 0;
+  for (double u = start; n < limit && u <= end; u += step) sampleInputs_[n++] = u;
+  return n;
+}
+
+void Graph2D::DrawConnectingLines(uint32_t color) const {
+  for (int32_t i = 1; i < count_; ++i) {
+    DrawLineBetween(points_[static_cast<std::size_t>(i - 1)], points_[static_cast<std::size_t>(i)], color);
+  }
+}
+
+void Graph2D::Draw(int32_t bottomRow, int32_t, int32_t, int32_t originRow) {
+  if (!valid_ || !visible_) return;
+  const Point* p = points_.data();
+  switch (style_) {
+    case LineStyleDotted:
+      for (int32_t i = 0; i < count_; ++i) DrawPixel(p[i].x, p[i].y, color_);
+      break;
+    case LineStyleLine:
+      if (!columnLines_) {
+        DrawConnectingLines(color_);
+        break;
+      }
+      // One run per column, ending a pixel short of the next point's row so
+      // that the next run starts the curve there (lines include both ends).
+      for (int32_t i = 0; i + 1 < count_; ++i) {
+        const int32_t from = p[i].y;
+        const int32_t to = p[i + 1].y;
+        const int32_t end = to > from ? to - 1 : to < from ? to + 1 : to;
+        DrawVLine(p[i].x, from, end, color_);
+      }
+      break;
+    case LineStyleBottomShade:
+      for (int32_t i = 0; i < count_; ++i) DrawVLine(p[i].x, p[i].y, bottomRow, color_);
+      break;
+    case LineStyleTopShade:
+      for (int32_t i = 0; i < count_; ++i) DrawVLine(p[i].x, p[i].y, 0, color_);
+      break;
+    case LineStyleOriginShade:
+      for (int32_t i = 0; i < count_; ++i) DrawVLine(p[i].x, p[i].y, originRow, color_);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qm
