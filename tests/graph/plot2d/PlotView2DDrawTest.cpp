@@ -56,7 +56,7 @@ protected:
     }
     return out;
   }
-  test::PlotTarget target{240, 320};
+  test::PlotViewTarget target{240, 320};
   PlotView2D view;
 };
 

@@ -189,7 +189,7 @@ protected:
     view.OnPenMove(to);
     for (int i = 0; i < frames; ++i) view.Draw();
   }
-  test::PlotTarget target{200, 200};
+  test::PlotViewTarget target{200, 200};
   PlotView2D view;
 };
 

@@ -26,9 +26,9 @@
 
 namespace qm::test {
 
-class PlotTarget {
+class PlotViewTarget {
 public:
-  PlotTarget(int32_t width, int32_t height) : surface(&context), scratch(&context) {
+  PlotViewTarget(int32_t width, int32_t height) : surface(&context), scratch(&context) {
     context.SetDisplayOpen(true);
     surface.CreateSurface(width, height);
     scratch.CreateSurface(width, height);
@@ -43,7 +43,7 @@ public:
       PlotView2D::SetPlotTextRenderer(renderer.get());
     }
   }
-  ~PlotTarget() {
+  ~PlotViewTarget() {
     PlotView2D::SetPlotTextRenderer(nullptr);
     SetDrawTarget(nullptr);
   }

@@ -79,7 +79,7 @@ protected:
     view.loop = false;
     view.ResetTime();
   }
-  test::PlotTarget target{100, 100};
+  test::PlotViewTarget target{100, 100};
   PlotView2D view;
 };
 
