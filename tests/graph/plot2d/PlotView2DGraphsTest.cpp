@@ -16,6 +16,7 @@
 #include "math/Settings.h"
 #include "math/format/FormatNumber.h"
 #include "ui/graphics/KitInput.h"
+#include "ui/widget/InputState.h"
 
 namespace qm {
 namespace {
@@ -107,6 +108,23 @@ TEST_F(PlotView2DWithGraphs, ZerosAreCircledAndATapRefinesOne) {
   EXPECT_FALSE(view.GetFoundPoint().shown);
   EXPECT_FALSE(view.IsPaused());
   EXPECT_TRUE(view.IsDragging());
+}
+
+// The VGA skin doubles the markers and moves the y read-out to 250.
+TEST_F(PlotView2DWithGraphs, VgaSkinDoublesTheMarkers) {
+  ASSERT_NE(target.renderer, nullptr);
+  const bool savedVga = gVgaSkin;
+  gVgaSkin = true;
+  AddFunction(u"x^2-2");
+  view.findZeros = true;
+  view.RecomputeAll();
+  ASSERT_TRUE(view.OnPenDown(Point{137, 160 + 3}));
+  Frame();
+  EXPECT_TRUE(target.Has(137 + 10, 160, kZeros));
+  EXPECT_FALSE(target.Has(137 + 5, 160, kZeros));
+  EXPECT_TRUE(target.Has(137 - 12, 157, kSelected));
+  EXPECT_TRUE(target.ShowsText(u"y=", 250, 1));
+  gVgaSkin = savedVga;
 }
 
 TEST_F(PlotView2DWithGraphs, MinimumMaximumAndIntersectionReadouts) {
