@@ -261,12 +261,7 @@ TEST_F(PlotView2DWithGraphs, AlwaysGraphInRadiansForcesTheModeForTheWork) {
 
 TEST_F(PlotView2DWithGraphs, TimeGraphsFollowThePanAfterTheRunEnds) {
   FunctionGraph2D& moving = AddFunction(u"x+T");
-  view.tStart = 0.0;
-  view.tEnd = 1.0;
-  view.tStep = 0.5;
-  view.unbounded = false;
-  view.loop = false;
-  view.ResetTime();
+  test::StartBoundedRun(view, 0.0, 1.0, 0.5);
   view.RecomputeAll();
   for (int i = 0; i < 5; ++i) Frame();
   ASSERT_FALSE(view.IsAdvancing());

@@ -90,6 +90,17 @@ private:
   ResourcePack pack_;
 };
 
+// T from start to end in steps, stopping after the end (no loop), from the
+// start.
+inline void StartBoundedRun(PlotView2D& view, double start, double end, double step) {
+  view.tStart = start;
+  view.tEnd = end;
+  view.tStep = step;
+  view.unbounded = false;
+  view.loop = false;
+  view.ResetTime();
+}
+
 // Runs work and ends the whole test run when it has not finished within the
 // limit: a loop that never ends must fail, not hang the suite.
 inline void FinishesWithin(std::chrono::seconds limit, const char* what, const std::function<void()>& work) {

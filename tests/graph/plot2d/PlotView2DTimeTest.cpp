@@ -72,12 +72,7 @@ class PlotView2DClock : public ::testing::Test {
 protected:
   PlotView2DClock() {
     view.SetSize(100, 100);
-    view.tStart = 0.0;
-    view.tEnd = 1.0;
-    view.tStep = 0.5;
-    view.unbounded = false;
-    view.loop = false;
-    view.ResetTime();
+    test::StartBoundedRun(view, 0.0, 1.0, 0.5);
   }
   test::PlotViewTarget target{100, 100};
   PlotView2D view;
