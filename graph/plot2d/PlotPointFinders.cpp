@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <utility>
 
 #include "graph/plot2d/PlotPoints.h"
 
@@ -70,37 +69,41 @@ void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::v
   }
 }
 
+// The columns both curves have are walked in rising x as one merge; each is
+// tested against the one before it, as the index rule does without gaps.
 void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::size_t countB,
                        std::vector<Point>& out) {
   out.clear();
-  // The columns both curves have, as index pairs in rising x.
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  bool havePrevious = false;
+  bool skip = false;
+  std::size_t previousA = 0;
+  std::size_t previousB = 0;
   for (std::size_t ia = 0, ib = 0; ia < countA && ib < countB;) {
     if (a[ia].x < b[ib].x) {
       ++ia;
-    } else if (b[ib].x < a[ia].x) {
-      ++ib;
-    } else {
-      pairs.emplace_back(ia++, ib++);
-    }
-  }
-  std::size_t k = 1;
-  while (k < pairs.size()) {
-    const Point& aBefore = a[pairs[k - 1].first];
-    const Point& aNow = a[pairs[k].first];
-    const Point& bBefore = b[pairs[k - 1].second];
-    const Point& bNow = b[pairs[k].second];
-    if (aNow.y == bNow.y) {
-      out.push_back(bNow);
-      k += 2;
       continue;
     }
-    if (Straddles(aBefore.y, aNow.y, bNow.y)) {
-      out.push_back(bNow);
-    } else if (Straddles(bBefore.y, bNow.y, aNow.y)) {
-      out.push_back(aNow);
+    if (b[ib].x < a[ia].x) {
+      ++ib;
+      continue;
     }
-    ++k;
+    if (havePrevious && !skip) {
+      const Point& aNow = a[ia];
+      const Point& bNow = b[ib];
+      if (aNow.y == bNow.y) {
+        out.push_back(bNow);
+        skip = true;  // the next column is not tested
+      } else if (Straddles(a[previousA].y, aNow.y, bNow.y)) {
+        out.push_back(bNow);
+      } else if (Straddles(b[previousB].y, bNow.y, aNow.y)) {
+        out.push_back(aNow);
+      }
+    } else {
+      skip = false;
+    }
+    havePrevious = true;
+    previousA = ia++;
+    previousB = ib++;
   }
 }
 

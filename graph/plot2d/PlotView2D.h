@@ -218,6 +218,7 @@ private:
   std::vector<Point> minima_;
   std::vector<Point> zeros_;
   std::vector<Point> intersections_;
+  std::vector<Point> pairScratch_;  // one pair's crossings, kept between frames
   TraceCursor cursor_;
   FoundPoint found_;
   Selection selection_;

@@ -214,7 +214,7 @@ void PlotView2D::DrawPointsOfInterest() {
   if (!findIntersections || graphs.size() < 2) return;
   intersections_.clear();
   int selectedPoint = -1;
-  std::vector<Point> pair;
+  std::vector<Point>& pair = pairScratch_;
   for (size_t i = 0; i < graphs.size(); ++i) {
     for (size_t k = i + 1; k < graphs.size(); ++k) {
       BuildIntersections(i, k, pair);

@@ -88,6 +88,10 @@ TEST(PlotView2DFinders, IntersectionsPairPointsByColumn) {
   const std::vector<Point> b = Curve(0, {20, 16, 14, 12, 10});
   FindIntersections(a.data(), a.size(), b.data(), b.size(), found);
   EXPECT_EQ(Columns(found), (std::vector<int32_t>{2}));
+  // The column after equal rows is not tested, though it straddles.
+  const std::vector<Point> touching = Curve(0, {20, 16, 14, 15});
+  FindIntersections(a.data(), 4, touching.data(), touching.size(), found);
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{2}));
   const std::vector<Point> c = Curve(0, {10, 20, 30});
   FindIntersections(a.data(), a.size(), c.data(), 0, found);
   EXPECT_TRUE(found.empty());
