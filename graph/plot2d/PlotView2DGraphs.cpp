@@ -106,7 +106,8 @@ void PlotView2D::DrawGraphs() {
     if (graph->UsesTime() && advancing_) ComputeGraph(*graph);
     if (graph->GetKind() == GraphBoxPlot) {
       graph->Draw(boxPlotsBefore, width_, height_, origin_.y);
-      if (graph->IsVisible()) ++boxPlotsBefore;
+      // Stacked on the box plots actually drawn, so a hidden one leaves no gap.
+      if (graph->IsVisible() && graph->IsValid()) ++boxPlotsBefore;
     } else {
       graph->Draw(bottom, width_, height_, origin_.y);
     }

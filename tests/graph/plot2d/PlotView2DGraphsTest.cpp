@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PlotView2DTestSupport.h"
+#include "graph/plot2d/BoxPlot.h"
 #include "graph/plot2d/FunctionGraph2D.h"
 #include "graph/plot2d/ParametricGraph2D.h"
 #include "graph/plot2d/PlotView2D.h"
@@ -280,6 +281,36 @@ TEST_F(PlotView2DWithGraphs, TimeGraphsFollowThePanAfterTheRunEnds) {
   for (int32_t i = 0; i < still.GetPointCount(); ++i) {
     EXPECT_EQ(moving.GetPoints()[i].y, still.GetPoints()[i].y) << i;
   }
+}
+
+// Box plots stack on those drawn before them: a hidden one leaves no gap.
+TEST(PlotView2DBoxPlots, StackOnTheBoxPlotsDrawnBefore) {
+  test::PlotViewTarget target(12, 12);
+  PlotView2D view;
+  view.SetSize(12, 12);
+  view.xAxis = AxisRecord{0.0, 12.0, 0.0, 12};
+  view.yAxis = AxisRecord{0.0, 6.0, 0.0, 12};  // two pixels a unit up
+  view.showGrid = view.showAxis = view.showSideTicks = view.showNumbers = false;
+  BoxPlot boxes[3];
+  for (BoxPlot& b : boxes) {
+    b.SetUseFrequency(false);
+    b.SetFill(false);
+    b.SetListValues({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    b.Prepare();
+    view.graphs.push_back(&b);
+  }
+  boxes[1].SetVisible(false);
+  view.RecomputeAll();
+  view.Draw();
+  auto rowLit = [&](int32_t y) {
+    for (int32_t x = 0; x < 12; ++x) {
+      if (!target.Has(x, y, 0x000000)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(rowLit(9)) << "the first box";
+  EXPECT_TRUE(rowLit(5)) << "the third box, one stacking step up";
+  EXPECT_FALSE(rowLit(1)) << "not two steps up";
 }
 
 TEST_F(PlotView2DWithGraphs, AnyGraphUsesTimeLooksAtVisibleGraphsOnly) {
