@@ -103,7 +103,7 @@ void PlotView2D::DrawGraphs() {
   const int32_t bottom = top_ + height_;
   int32_t boxPlotsBefore = 0;
   for (Graph2D* graph : graphs) {
-    if (graph->UsesTime() && advancing_) ComputeGraph(*graph);
+    if (graph->UsesTimeVisibly() && advancing_) ComputeGraph(*graph);
     if (graph->GetKind() == GraphBoxPlot) {
       graph->Draw(boxPlotsBefore, width_, height_, origin_.y);
       // Stacked on the box plots actually drawn, so a hidden one leaves no gap.
