@@ -75,8 +75,6 @@ class BoxPlot : public StatPlot {
   RealVector highOutliers_;
 };
 
-class Graph2D;
-
 // The stacking index of the box plot at a position of a plot's list: the
 // number of box plots at earlier positions, drawn or not.
 int32_t BoxPlotStackingIndex(const std::vector<Graph2D*>& graphs, std::size_t position);

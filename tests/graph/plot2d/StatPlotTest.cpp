@@ -308,6 +308,11 @@ TEST(NormalProbabilityPlot, SortedDataAgainstTheQuantilesOfTheirRanks) {
   kStandard.Compute(p);
   EXPECT_EQ(p.GetDataAxis(), DataAxisX);
   EXPECT_EQ(p.GetPoints()[3].x, 120 + 48);
+  // New values not yet prepared: only as far as both lists go.
+  p.SetListValues({9, 8}, 0);
+  kStandard.Compute(p);
+  EXPECT_EQ(p.GetPointCount(), 2);
+  EXPECT_FALSE(p.GetDataRange(x, y));
 }
 
 TEST(ScatterPlot, ListsOfDifferentLengthsHaveNoPointsAndNoFit) {
