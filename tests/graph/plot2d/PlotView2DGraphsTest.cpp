@@ -220,6 +220,25 @@ TEST_F(PlotView2DWithGraphs, TraceReadoutsAndTheKeysThatSwitchGraphs) {
   EXPECT_EQ(view.GetTracedGraph(), 0);
 }
 
+TEST_F(PlotView2DWithGraphs, TheTraceCursorMovesWithTheTime) {
+  AddFunction(u"x+T");
+  view.dragMode = PlotDragTrace;
+  view.tStep = 0.25;
+  view.RecomputeAll();
+  ASSERT_TRUE(view.OnPenDown(Point{132, 100}));
+  view.OnPenMove(Point{132, 100});
+  Frame();
+  view.OnPenUp();  // the pen is gone; the time still moves the cursor
+  view.ResetTime();
+  view.Play();
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    ASSERT_TRUE(view.GetCursor().shown);
+    EXPECT_EQ(view.GetCursor().y, 1.0 + view.GetTime()) << i;
+  }
+  EXPECT_EQ(view.GetTime(), 0.75);
+}
+
 TEST_F(PlotView2DWithGraphs, TracingOutsideTheRangeOrWithoutGraphsHidesTheCursor) {
   ParametricGraph2D& circle = AddParametric(u"cos(u)", u"sin(u)");
   circle.SetRange(0.0, 1.0, 48);
