@@ -1,0 +1,107 @@
+#include <cmath>
+
+#include "graph/plot2d/PlotPoints.h"
+
+namespace qm {
+namespace {
+
+// Walks from x0 in steps of kRefineStep in the direction given while
+// holds(new value, previous value) is true; the answer is the last point at
+// which it held (x0 itself when the first step already fails). A walk that
+// still holds after the last allowed step has found nothing.
+template <class Holds>
+bool WalkWhile(const PlotFunction& f, double x0, double y0, int direction, Holds holds,
+               RefinedPoint& out) {
+  RefinedPoint last{x0, y0};
+  for (int n = 1; n <= kRefineMaxSteps; ++n) {
+    const double x = x0 + direction * n * kRefineStep;
+    double y = 0.0;
+    if (!f(x, y)) return false;
+    if (!holds(y, last.y)) {
+      out = last;
+      return true;
+    }
+    last = RefinedPoint{x, y};
+  }
+  return false;
+}
+
+template <class Better>
+bool RefineExtremum(const PlotFunction& f, double x0, Better better, RefinedPoint& out) {
+  double y0 = 0.0;
+  double left = 0.0;
+  double right = 0.0;
+  if (!f(x0, y0) || !f(x0 - kRefineStep, left)) return false;
+  auto holds = [&](double y, double previous) { return !better(previous, y); };
+  if (better(left, y0)) return WalkWhile(f, x0, y0, -1, holds, out);
+  if (!f(x0 + kRefineStep, right)) return false;
+  if (better(right, y0)) return WalkWhile(f, x0, y0, 1, holds, out);
+  out = RefinedPoint{x0, y0};
+  return true;
+}
+
+}  // namespace
+
+// "Holds while each new value is <= the previous one" is "the previous one is
+// not better (smaller)".
+bool RefineMinimum(const PlotFunction& f, double x0, RefinedPoint& out) {
+  return RefineExtremum(f, x0, [](double a, double b) { return a < b; }, out);
+}
+
+bool RefineMaximum(const PlotFunction& f, double x0, RefinedPoint& out) {
+  return RefineExtremum(f, x0, [](double a, double b) { return a > b; }, out);
+}
+
+bool RefineZero(const PlotFunction& f, double x0, RefinedPoint& out) {
+  double y0 = 0.0;
+  if (!f(x0, y0)) return false;
+  if (std::fabs(y0) < kRefineTolerance) {
+    out = RefinedPoint{x0, y0};
+    return true;
+  }
+  double left = 0.0;
+  double right = 0.0;
+  if (!f(x0 - kRefineStep, left) || !f(x0 + kRefineStep, right)) return false;
+  const int direction = std::fabs(left) < std::fabs(right) ? -1 : 1;
+  const double next = direction < 0 ? left : right;
+  if (next < 0) {
+    return WalkWhile(f, x0, y0, direction, [](double y, double) { return y <= kRefineTolerance; }, out);
+  }
+  return WalkWhile(f, x0, y0, direction, [](double y, double) { return y >= kRefineTolerance; }, out);
+}
+
+bool RefineIntersection(const PlotFunction& a, const PlotFunction& b, double x0, RefinedPoint& out) {
+  auto difference = [&](double x, double& d, double& ya) {
+    double yb = 0.0;
+    if (!a(x, ya) || !b(x, yb)) return false;
+    d = std::fabs(ya - yb);
+    return true;
+  };
+  double y0 = 0.0;
+  double yb0 = 0.0;
+  if (!a(x0, y0) || !b(x0, yb0)) return false;
+  if (y0 == yb0) {
+    out = RefinedPoint{x0, y0};
+    return true;
+  }
+  double dLeft = 0.0;
+  double dRight = 0.0;
+  double ignored = 0.0;
+  if (!difference(x0 - kRefineStep, dLeft, ignored) || !difference(x0 + kRefineStep, dRight, ignored)) {
+    return false;
+  }
+  const int direction = dLeft < dRight ? -1 : 1;
+  for (int n = 1; n <= kRefineMaxSteps; ++n) {
+    const double x = x0 + direction * n * kRefineStep;
+    double d = 0.0;
+    double ya = 0.0;
+    if (!difference(x, d, ya)) return false;
+    if (d < kRefineTolerance) {
+      out = RefinedPoint{x, ya};
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace qm

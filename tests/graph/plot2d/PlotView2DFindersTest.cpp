@@ -1,0 +1,158 @@
+// The finders on pixel points and the refiners on model functions, without
+// any view: each fixture is the smallest curve that shows the rule.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "graph/plot2d/PlotPoints.h"
+
+namespace qm {
+namespace {
+
+// Points at consecutive columns from x0 with the given rows.
+std::vector<Point> Curve(int32_t x0, const std::vector<int32_t>& rows) {
+  std::vector<Point> out;
+  for (size_t i = 0; i < rows.size(); ++i) out.push_back(Point{x0 + static_cast<int32_t>(i), rows[i]});
+  return out;
+}
+
+std::vector<int32_t> Columns(const std::vector<Point>& points) {
+  std::vector<int32_t> out;
+  for (const Point& p : points) out.push_back(p.x);
+  return out;
+}
+
+TEST(PlotView2DFinders, MinimaAndMaximaIncludingFlatRuns) {
+  struct Case {
+    const char* why;
+    std::vector<int32_t> rows;
+    std::vector<int32_t> minima;
+    std::vector<int32_t> maxima;
+  };
+  // Rows grow downwards: a minimum of the function is a locally largest row.
+  const Case cases[] = {
+      {"a valley and a peak", {10, 12, 14, 12, 10, 8, 10}, {12}, {15}},
+      {"a flat bottom of 5 points is circled at its middle", {10, 12, 14, 14, 14, 14, 14, 12}, {14}, {}},
+      {"a flat top of 2 points keeps its right one", {10, 8, 6, 6, 8}, {}, {13}},
+      {"a rise from the start is no minimum", {10, 8, 6}, {}, {}},
+      {"too few points", {10}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Point> curve = Curve(10, c.rows);
+    std::vector<Point> found;
+    FindMinima(curve.data(), curve.size(), found);
+    EXPECT_EQ(Columns(found), c.minima) << c.why;
+    FindMaxima(curve.data(), curve.size(), found);
+    EXPECT_EQ(Columns(found), c.maxima) << c.why;
+  }
+}
+
+TEST(PlotView2DFinders, ZerosOnAndAcrossTheOriginRow) {
+  struct Case {
+    const char* why;
+    std::vector<int32_t> rows;
+    std::vector<int32_t> zeros;
+  };
+  const Case cases[] = {
+      {"touching the axis on 3 pixels gives the middle one", {57, 58, 60, 60, 60, 58}, {3}},
+      {"a crossing is placed at the point after it", {62, 61, 59, 57}, {2}},
+      {"touching without crossing from a single point", {58, 60, 58}, {1}},
+      {"the first point on the row is not looked at", {60, 58, 56}, {}},
+      {"a crossing right after another is skipped", {62, 58, 62, 62}, {1}},
+      {"never reaching the row", {10, 20, 30}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Point> curve = Curve(0, c.rows);
+    std::vector<Point> found;
+    FindZeros(curve.data(), curve.size(), 60, found);
+    EXPECT_EQ(Columns(found), c.zeros) << c.why;
+    for (const Point& p : found) EXPECT_EQ(p.y, 60) << c.why;
+  }
+}
+
+TEST(PlotView2DFinders, IntersectionsPairPointsByColumn) {
+  // y = x and a curve that starts later (like sqrt(x)): paired by index they
+  // would never meet.
+  const std::vector<Point> line = Curve(0, {20, 18, 16, 14, 12, 10, 8, 6});
+  const std::vector<Point> late = Curve(3, {11, 11, 11, 11, 11});
+  std::vector<Point> found;
+  FindIntersections(line.data(), line.size(), late.data(), late.size(), found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].x, 5);  // the line passes row 11 between x 4 and 5
+  EXPECT_EQ(found[0].y, 11);
+
+  // Without gaps it is the index rule: equal rows give the second curve's
+  // point and skip the next pair.
+  const std::vector<Point> a = Curve(0, {10, 12, 14, 16, 18});
+  const std::vector<Point> b = Curve(0, {20, 16, 14, 12, 10});
+  FindIntersections(a.data(), a.size(), b.data(), b.size(), found);
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{2}));
+  // The column after equal rows is not tested, though it straddles.
+  const std::vector<Point> touching = Curve(0, {20, 16, 14, 15});
+  FindIntersections(a.data(), 4, touching.data(), touching.size(), found);
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{2}));
+  const std::vector<Point> c = Curve(0, {10, 20, 30});
+  FindIntersections(a.data(), a.size(), c.data(), 0, found);
+  EXPECT_TRUE(found.empty());
+}
+
+PlotFunction Fn(double (*f)(double)) {
+  return [f](double x, double& y) {
+    y = f(x);
+    return std::isfinite(y);
+  };
+}
+
+TEST(PlotView2DRefiners, WalkToThePointWithinOneStep) {
+  RefinedPoint p;
+  const PlotFunction bowl = Fn([](double x) { return 1.44 * (x - 1.03) * (x - 1.03) + 2; });
+  ASSERT_TRUE(RefineMinimum(bowl, 1.0, p));
+  EXPECT_NEAR(p.x, 1.03, kRefineStep);
+  EXPECT_NEAR(p.y, 2.0, 1e-9);
+  ASSERT_TRUE(RefineMinimum(bowl, 1.06, p));  // from the right side
+  EXPECT_NEAR(p.x, 1.03, kRefineStep);
+
+  const PlotFunction cap = Fn([](double x) { return -(x + 2) * (x + 2) + 5; });
+  ASSERT_TRUE(RefineMaximum(cap, -2.05, p));
+  EXPECT_NEAR(p.x, -2.0, kRefineStep);
+  EXPECT_NEAR(p.y, 5.0, 1e-9);
+
+  const PlotFunction parabola = Fn([](double x) { return x * x - 2; });
+  ASSERT_TRUE(RefineZero(parabola, 1.41667, p));
+  EXPECT_NEAR(p.x, std::sqrt(2.0), 2 * kRefineStep);
+  ASSERT_TRUE(RefineZero(parabola, -1.41, p));
+  EXPECT_NEAR(p.x, -std::sqrt(2.0), 2 * kRefineStep);
+  ASSERT_TRUE(RefineZero(parabola, std::sqrt(2.0), p));  // already there
+  EXPECT_EQ(p.x, std::sqrt(2.0));
+
+  const PlotFunction line = Fn([](double x) { return x; });
+  const PlotFunction falling = Fn([](double x) { return 2 - x; });
+  ASSERT_TRUE(RefineIntersection(line, falling, 1.04, p));
+  EXPECT_LT(std::fabs(p.x - 1.0), kRefineTolerance);
+  EXPECT_EQ(p.y, p.x);  // the first graph's value
+  ASSERT_TRUE(RefineIntersection(line, falling, 1.0, p));
+  EXPECT_EQ(p.x, 1.0);
+}
+
+TEST(PlotView2DRefiners, FailOnTooLongWalksAndFailedEvaluations) {
+  RefinedPoint p;
+  // The minimum lies 0.2 away: 20000 steps.
+  const PlotFunction far = Fn([](double x) { return (x - 0.2) * (x - 0.2); });
+  EXPECT_FALSE(RefineMinimum(far, 0.0, p));
+  const PlotFunction flat = Fn([](double) { return 3.0; });
+  ASSERT_TRUE(RefineMinimum(flat, 0.5, p));  // no side is lower: x0 itself
+  EXPECT_EQ(p.x, 0.5);
+  const PlotFunction hole = [](double x, double& y) {
+    y = x * x;
+    return x > 0.00025;
+  };
+  EXPECT_FALSE(RefineMinimum(hole, 0.0005, p));  // the walk runs into the gap
+  const PlotFunction parallel = Fn([](double x) { return x + 1; });
+  const PlotFunction line = Fn([](double x) { return x; });
+  EXPECT_FALSE(RefineIntersection(line, parallel, 0.0, p));
+  EXPECT_FALSE(RefineZero(parallel, 0.5, p));  // the zero is 15000 steps away
+}
+
+}  // namespace
+}  // namespace qm

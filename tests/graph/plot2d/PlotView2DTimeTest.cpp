@@ -1,0 +1,120 @@
+// The time stepping rule in each mode, and the plot area's clock around it:
+// play, pause, reset, and a run without loop that ends.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PlotView2DTestSupport.h"
+#include "graph/plot2d/PlotView2D.h"
+#include "graph/plot2d/TimeStepping.h"
+
+namespace qm {
+namespace {
+
+struct Frame {
+  double t;
+  int direction;
+  bool running;
+};
+
+std::vector<Frame> RunFrames(const TimeStepSettings& settings, double t0, int frames) {
+  std::vector<Frame> out;
+  TimeStepState state{t0, 1, true};
+  for (int i = 0; i < frames; ++i) {
+    state = StepTime(settings, state);
+    out.push_back(Frame{state.t, state.direction, state.running});
+  }
+  return out;
+}
+
+std::vector<double> Times(const std::vector<Frame>& frames) {
+  std::vector<double> out;
+  for (const Frame& f : frames) out.push_back(f.t);
+  return out;
+}
+
+TEST(TimeStepping, BoundedWithoutLoopStopsAfterPassingTheEnd) {
+  const auto frames = RunFrames({0.0, 1.0, 0.5, false, false, TimeStartToEnd, 1.0}, 0.0, 3);
+  EXPECT_EQ(Times(frames), (std::vector<double>{0.5, 1.0, 1.5}));
+  EXPECT_TRUE(frames[1].running);  // 1.0 is not past the end
+  EXPECT_FALSE(frames[2].running);
+}
+
+TEST(TimeStepping, StartToEndWrapsOnTheFrameAfterTheEnd) {
+  const auto frames = RunFrames({0.0, 1.0, 0.5, false, true, TimeStartToEnd, 1.0}, 0.0, 5);
+  EXPECT_EQ(Times(frames), (std::vector<double>{0.5, 1.0, 0.0, 0.5, 1.0}));
+  for (const Frame& f : frames) EXPECT_TRUE(f.running);
+}
+
+TEST(TimeStepping, BackAndForthTurnsStrictlyInsideTheEnds) {
+  const auto frames = RunFrames({0.0, 1.0, 0.25, false, true, TimeBackAndForth, 1.0}, 0.0, 10);
+  EXPECT_EQ(Times(frames), (std::vector<double>{0.25, 0.5, 0.75, 1.0, 0.75, 0.5, 0.25, 0.0, 0.25, 0.5}));
+  EXPECT_EQ(frames[2].direction, 1);  // 0.75 is not above 1 - 0.25
+  EXPECT_EQ(frames[3].direction, -1);
+  EXPECT_EQ(frames[6].direction, -1);  // 0.25 is not below 0 + 0.25
+  EXPECT_EQ(frames[7].direction, 1);
+}
+
+TEST(TimeStepping, UnboundedIgnoresEndAndLoop) {
+  const auto frames = RunFrames({0.0, 0.5, 0.25, true, false, TimeBackAndForth, 1.0}, 0.0, 6);
+  EXPECT_EQ(Times(frames), (std::vector<double>{0.25, 0.5, 0.75, 1.0, 1.25, 1.5}));
+  for (const Frame& f : frames) EXPECT_TRUE(f.running);
+}
+
+TEST(TimeStepping, SpeedScalesTheMoveButNotTheTurningTest) {
+  const auto frames = RunFrames({0.0, 2.0, 0.25, false, true, TimeBackAndForth, 2.0}, 0.0, 5);
+  // 1.5 is not above 2 - 0.25; 2.0 is, and turns.
+  EXPECT_EQ(Times(frames), (std::vector<double>{0.5, 1.0, 1.5, 2.0, 1.5}));
+  EXPECT_EQ(frames[3].direction, -1);
+}
+
+class PlotView2DClock : public ::testing::Test {
+protected:
+  PlotView2DClock() {
+    view.SetSize(100, 100);
+    test::StartBoundedRun(view, 0.0, 1.0, 0.5);
+  }
+  test::PlotViewTarget target{100, 100};
+  PlotView2D view;
+};
+
+TEST_F(PlotView2DClock, PlayAdvancesEachFrameUntilARunWithoutLoopEnds) {
+  view.Play();
+  EXPECT_FALSE(view.IsPaused());
+  std::vector<double> times;
+  for (int i = 0; i < 5; ++i) {
+    view.Draw();
+    times.push_back(view.GetTime());
+  }
+  EXPECT_EQ(times, (std::vector<double>{0.5, 1.0, 1.5, 1.5, 1.5}));
+  EXPECT_FALSE(view.IsAdvancing());
+  view.Play();  // one more step, then it stops again
+  view.Draw();
+  view.Draw();
+  EXPECT_EQ(view.GetTime(), 2.0);
+  view.ResetTime();
+  EXPECT_EQ(view.GetTime(), 0.0);
+}
+
+TEST_F(PlotView2DClock, PauseHoldsTheTimeAndLoopsRunBackAndForth) {
+  view.loop = true;
+  view.playMode = TimeBackAndForth;
+  view.tStep = 0.25;
+  view.Play();
+  for (int i = 0; i < 4; ++i) view.Draw();
+  EXPECT_EQ(view.GetTime(), 1.0);
+  EXPECT_EQ(view.GetDirection(), -1);
+  view.Pause();
+  EXPECT_TRUE(view.IsPaused());
+  EXPECT_TRUE(view.IsAdvancing());  // the graphs are computed once more
+  view.Draw();
+  EXPECT_FALSE(view.IsAdvancing());
+  view.Draw();
+  EXPECT_EQ(view.GetTime(), 1.0);
+  view.Play();
+  view.Draw();
+  EXPECT_EQ(view.GetTime(), 0.75);
+}
+
+}  // namespace
+}  // namespace qm
