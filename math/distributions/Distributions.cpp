@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "math/NumberHelpers.h"
 #include "math/special/SpecialFunctions.h"
 
 namespace qm {
@@ -15,7 +16,6 @@ double gDistDf2 = 0.0;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSqrtTwoPi = 2.5066282746310007;
 constexpr double kInvPi = 0.3183098861837907;
 constexpr double kTwoOverPi = 0.6366197723675814;

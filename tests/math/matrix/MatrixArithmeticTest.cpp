@@ -81,9 +81,10 @@ TEST(MatrixArithmetic, ReducedEchelonForms) {
 }
 
 TEST(MatrixArithmetic, Inverses) {
+  // The pivot 3 of the first column leaves rounding in the last bits.
   ComplexMatrix a = RealMatrix({{1, 2}, {3, 4}});
   ASSERT_TRUE(MatrixInverse(a));
-  EXPECT_EQ(a, RealMatrix({{-2, 1}, {1.5, -0.5}}));
+  ExpectMatrixNear(a, RealMatrix({{-2, 1}, {1.5, -0.5}}), "2 x 2");
 
   ComplexMatrix b = RealMatrix({{1, 1, 0}, {1, 1, 1}, {0, 1, 0}});
   ASSERT_TRUE(MatrixInverse(b));
