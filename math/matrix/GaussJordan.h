@@ -53,6 +53,23 @@ inline void SubtractScaled(Complex& e, const Complex& f, const Complex& s) {
   e = e.Minus(product);
 }
 
+// The row from `first` down whose entry in the column has the largest
+// magnitude (the first such row breaks ties), and that magnitude.
+template <class T>
+std::size_t LargestInColumn(const std::vector<std::vector<T>>& m, std::size_t column, std::size_t first,
+                            double& size) {
+  std::size_t best = first;
+  size = PivotMagnitude(m[first][column]);
+  for (std::size_t r = first + 1; r < m.size(); ++r) {
+    const double candidate = PivotMagnitude(m[r][column]);
+    if (candidate > size) {
+      best = r;
+      size = candidate;
+    }
+  }
+  return best;
+}
+
 // Reduces the rectangular matrix m in place, working on its columns
 // 0 .. columnLimit - 1 (the later ones are carried along); returns the pivot
 // columns in increasing order. With fewer pivots than rows among the first n
@@ -71,15 +88,8 @@ std::vector<std::size_t> GaussJordanReduce(std::vector<std::vector<T>>& m, std::
       const double size = PivotMagnitude(m[r][j]);
       if (size > largest || std::isnan(size)) largest = size;
     }
-    std::size_t best = i;
-    double bestSize = PivotMagnitude(m[i][j]);
-    for (std::size_t r = i + 1; r < rows; ++r) {
-      const double size = PivotMagnitude(m[r][j]);
-      if (size > bestSize) {
-        best = r;
-        bestSize = size;
-      }
-    }
+    double bestSize = 0.0;
+    const std::size_t best = LargestInColumn(m, j, i, bestSize);
     if (std::isfinite(largest)) {
       if (!(bestSize > noise * largest)) {
         for (std::size_t r = i; r < rows; ++r) m[r][j] = T{};

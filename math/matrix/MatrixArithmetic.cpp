@@ -112,15 +112,8 @@ Complex PivotedDeterminant(ComplexMatrix a) {
   }
   Complex mantissa{1.0, 0.0};
   for (std::size_t k = 0; k < n; ++k) {
-    std::size_t p = k;
-    double best = PivotMagnitude(a[k][k]);
-    for (std::size_t i = k + 1; i < n; ++i) {
-      const double size = PivotMagnitude(a[i][k]);
-      if (size > best) {
-        best = size;
-        p = i;
-      }
-    }
+    double best = 0.0;
+    const std::size_t p = LargestInColumn(a, k, k, best);
     if (best == 0.0) return {};
     if (p != k) {
       std::swap(a[p], a[k]);

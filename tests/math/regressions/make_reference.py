@@ -129,18 +129,7 @@ def weighted_natural_exponential(xs, ys):
 
 def exact_polynomial(xs, ys, degree):
     """The least-squares polynomial at 100 digits, highest power first."""
-    mpmath.mp.dps = 100
-    X = [mpmath.mpf(x) for x in xs]
-    Y = [mpmath.mpf(y) for y in ys]
-    m = degree + 1
-    A = mpmath.matrix(m, m)
-    b = mpmath.matrix(m, 1)
-    for r in range(m):
-        for c in range(m):
-            A[r, c] = mpmath.fsum(x ** (r + c) for x in X)
-        b[r] = mpmath.fsum(x ** r * y for x, y in zip(X, Y))
-    sol = mpmath.lu_solve(A, b)
-    return [float(sol[k]) for k in reversed(range(m))]
+    return [float(c) for c in shifted_polynomial(xs, ys, degree, 0)]
 
 
 failures = []
