@@ -74,7 +74,8 @@ RegressionError FitMedianMedian(RegressionResult& result, const RealVector& xs, 
 // Least-squares polynomial of degree 2, 3 or 4, coefficients highest power first.
 RegressionError FitPolynomial(RegressionResult& result, const RealVector& xs, const RealVector& ys, int degree,
                               int precision);
-// c/(1+a*e^(-b*x)), coefficients a, b, c.
+// c/(1+a*e^(-b*x)), coefficients a, b, c. Equal first and last y give no
+// start: the fit returns RegressionErrorNone and leaves the result as it was.
 RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision);
 // a*sin(b*x+c)+d with a, b >= 0 and c in (-pi, pi].
 RegressionError FitSinusoidal(RegressionResult& result, const RealVector& xs, const RealVector& ys,
