@@ -254,11 +254,19 @@ Complex MatrixDeterminant(const ComplexMatrix& m) {
   const std::size_t n = m.size();
   if (n == 0) return {};
   if (n == 1) return m[0][0];
-  if (n == 2) return TwoByTwo(m[0], m[1], 0, 1);
   if (n > kCofactorLimit) return EliminationDeterminant(m);
-  std::vector<std::size_t> columns(n);
-  for (std::size_t j = 0; j < n; ++j) columns[j] = j;
-  return CofactorDeterminant(m, 0, columns);
+  Complex det;
+  if (n == 2) {
+    det = TwoByTwo(m[0], m[1], 0, 1);
+  } else {
+    std::vector<std::size_t> columns(n);
+    for (std::size_t j = 0; j < n; ++j) columns[j] = j;
+    det = CofactorDeterminant(m, 0, columns);
+  }
+  // A product of entries can overflow on the way to a determinant that a
+  // double holds; the scaled elimination then finds it.
+  if (!det.IsFinite() && MatrixIsFinite(m)) return PivotedDeterminant(m);
+  return det;
 }
 
 void MatrixReducedEchelon(ComplexMatrix& m) {

@@ -58,6 +58,16 @@ TEST(MatrixArithmetic, DeterminantsStayExactAcrossTheSizeWhereEliminationTakesOv
   EXPECT_EQ(MatrixDeterminant(swapped), (Complex{-1, 0}));
 }
 
+// Cofactors multiply 1e200 by 1e200 on the way to determinants of 0 and
+// 1e200; the scaled elimination takes over where a product overflows.
+TEST(MatrixArithmetic, DeterminantsSurviveProductsBeyondTheDoubleRange) {
+  EXPECT_EQ(MatrixDeterminant(RealMatrix({{1e200, 1e200}, {1e200, 1e200}})), (Complex{0, 0}));
+  const Complex three = MatrixDeterminant(RealMatrix({{1e-200, 0, 0}, {0, 1e200, 1}, {0, 1, 1e200}}));
+  EXPECT_NEAR(three.re, 1e200, 1e186);
+  // One that a double cannot hold still overflows.
+  EXPECT_FALSE(MatrixDeterminant(RealMatrix({{1e200, 0}, {0, 1e200}})).IsFinite());
+}
+
 TEST(MatrixArithmetic, ReducedEchelonForms) {
   struct Case {
     const char* what;
