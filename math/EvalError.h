@@ -15,7 +15,7 @@ enum EvalError : std::uint8_t {
   EvalErrorInvalid = 4,                 // malformed number, bad operand, missing arguments
   EvalErrorBrackets = 5,                // unmatched or mismatched bracket
   EvalErrorFunctionAsVariable = 6,      // a function name without its (
-  EvalErrorVariableNotFound = 7,
+  EvalErrorUnknownVariable = 7,         // a name that is neither a variable nor a function
   EvalErrorMatrixPowerMatrix = 8,
   EvalErrorMatrixProductShape = 9,
   EvalErrorMatrixDivide = 10,
@@ -27,6 +27,11 @@ enum EvalError : std::uint8_t {
   EvalErrorEmptyText = 16,
   EvalErrorMatrixFactorial = 17,
   EvalErrorOverflow = 18,
+
+  // The former name of code 7, kept only while math/graph/GraphExpression.cpp
+  // still spells it so (that file is being reworked elsewhere); new code uses
+  // EvalErrorUnknownVariable.
+  EvalErrorVariableNotFound = EvalErrorUnknownVariable,
 };
 
 }  // namespace qm

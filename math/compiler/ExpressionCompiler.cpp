@@ -73,13 +73,13 @@ bool ExpressionCompiler::Compile(TokenList& output, std::u16string_view text) {
         break;
       case u'^':
         ++operatorCount_;
-        PushPower();
+        PushPower(false);
         SetClass(TokenClass::Operator);
         break;
       case kGlyphSquared:
       case kGlyphReciprocal:
         ++operatorCount_;
-        PushPower();
+        PushPower(true);
         OutputNumber(c == kGlyphSquared ? u"2" : u"-1");
         ++operandCount_;
         SetClass(TokenClass::Number);
@@ -157,9 +157,17 @@ void ExpressionCompiler::PushCommon(std::int16_t code) {
 }
 
 // Right-associative only directly after another ^ or a unary minus: 2^3^4 is
-// 2^(3^4), but 2^(3)^4 is (2^3)^4 because the ( was pushed last.
-void ExpressionCompiler::PushPower() {
-  if (lastPushed_ == u'^' || lastPushed_ == kOpNegate) {
+// 2^(3^4), but 2^(3)^4 is (2^3)^4 because the ( was pushed last. The squared
+// and reciprocal glyphs are postfix and apply left to right: a glyph right
+// after another finds that one's ^ on top of the stack and sends it out
+// first, so 2²⁻¹ is (2²)⁻¹, while 2^3² stays 2^(3²) and 2²^3 is 2^(2^3).
+void ExpressionCompiler::PushPower(bool glyph) {
+  const char16_t before = Previous();
+  if (glyph && (before == kGlyphSquared || before == kGlyphReciprocal)) {
+    PopToOutput();
+    operators_.push_back(u'^');
+    lastPushed_ = u'^';
+  } else if (lastPushed_ == u'^' || lastPushed_ == kOpNegate) {
     operators_.push_back(u'^');
     lastPushed_ = u'^';
   } else {

@@ -35,7 +35,8 @@ class ExpressionCompiler {
   bool PreviousIsOperand() const;
 
   void PushCommon(std::int16_t code);
-  void PushPower();
+  // glyph: the power of the squared or reciprocal glyph, not a typed ^.
+  void PushPower(bool glyph);
   void PushNegate();
   void PushOpenBracket(BracketKind kind, std::uint32_t count);
   void InsertImplicitMultiply();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "math/NumberHelpers.h"
 #include "math/scalar/ComplexPower.h"
 #include "math/special/SpecialFunctions.h"
 
@@ -10,7 +11,6 @@ namespace qm {
 namespace {
 
 constexpr double kSnapLimit = 1e-14;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Snap(double x) { return std::fabs(x) < kSnapLimit ? 0.0 : x; }
 
@@ -53,10 +53,6 @@ Complex InverseCosecantPoint(Complex z) {
 
 // (ln abs(v), angle of v), the result form of the inverse hyperbolic ones.
 Complex LogPolar(Complex v) { return {std::log(Modulus(v)), Angle(v.im, v.re)}; }
-
-// Truncation toward zero that gives +0 for a zero result, like a round trip
-// through an integer, at any magnitude.
-double WholePart(double x) { return std::trunc(x) + 0.0; }
 
 double Wavelet(double a) {
   if (a > 0 && a < 0.5) return 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "math/NumberHelpers.h"
 #include "math/special/SpecialFunctions.h"
 
 namespace qm {
@@ -15,7 +16,6 @@ double gDistDf2 = 0.0;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSqrtTwoPi = 2.5066282746310007;
 constexpr double kInvPi = 0.3183098861837907;
 constexpr double kTwoOverPi = 0.6366197723675814;
@@ -23,6 +23,8 @@ constexpr double kTwoOverPi = 0.6366197723675814;
 // Terms a summed distribution function adds one by one; wider sums go through
 // the closed relations of the special functions.
 constexpr double kMaxSummedTerms = 100000;
+// From here on a double cannot count every whole number.
+constexpr double kLargestCountingDouble = 9007199254740992.0;  // 2^53
 // Terms of the Student t series before it gives way to the beta relation.
 constexpr int kMaxStudentTerms = 100000;
 // Degrees of freedom up to which the F distribution function runs its
@@ -43,6 +45,18 @@ double XLogY(double x, double y) { return x == 0 ? 0 : x * std::log(y); }
 // A term below this fraction of the running sum rounds away without trace, and
 // so do all smaller terms after it.
 bool Negligible(double term, double sum) { return std::fabs(term) <= std::fabs(sum) * 0x1p-60; }
+
+// Where 1 minus the t series leaves a lower tail below 1/4, the tail comes
+// from the beta relation instead.
+constexpr double kTailFromBeta = 0.75;
+
+// A probability a sum or a difference left a rounding outside [0, 1]; NaN
+// stays.
+double ClampProbability(double p) {
+  if (p < 0) return 0;
+  if (p > 1) return 1;
+  return p;
+}
 
 double StudentTSeries(double x, double v, bool& settled) {
   settled = true;
@@ -208,14 +222,25 @@ double StudentTCumulative(double x, double df) {
     // digits; the series takes over where the fraction does not settle.
     double tail = StudentTUpperTail(x, df);
     if (std::isnan(tail)) tail = 1 - StudentTUpperCumulative(std::fabs(x), df);
-    return x > 0 ? 1 - tail : tail;
+    return ClampProbability(x > 0 ? 1 - tail : tail);
   }
-  if (x > 0) return StudentTUpperCumulative(x, df);
-  return 1 - StudentTUpperCumulative(-x, df);
+  if (x > 0) return ClampProbability(StudentTUpperCumulative(x, df));
+  const double central = StudentTUpperCumulative(-x, df);
+  // 1 minus a sum near 1 keeps none of the digits of a small lower tail
+  // (nor its sign: at x = -9 with 1000 degrees of freedom it gives -3e-15);
+  // the beta relation gives the tail itself.
+  if (central > kTailFromBeta) {
+    const double tail = StudentTUpperTail(-x, df);
+    if (std::isfinite(tail)) return ClampProbability(tail);
+  }
+  return ClampProbability(1 - central);
 }
 
 double StudentTCdf(double lower, double upper, double df) {
-  return StudentTCumulative(upper, df) - StudentTCumulative(lower, df);
+  const double p = StudentTCumulative(upper, df) - StudentTCumulative(lower, df);
+  // Two ways of computing the two bounds may leave a rounding below 0.
+  if (lower <= upper && p < 0) return 0;
+  return p;
 }
 
 double ChiSquareDensity(double x) {
@@ -324,13 +349,17 @@ double PoissonCdf(double mean, double x) {
   if (first > m) first = m;
   const double last_needed = mean + 45 * std::sqrt(mean > 1 ? mean : 1) + 1000;
   const double last = m < last_needed ? m : last_needed;
-  if (TermCount(first, last) > kMaxSummedTerms) {
+  // Beyond 2^53 a double no longer counts in steps of 1, so a long sum, or
+  // one that starts that far out, goes through the gamma relation.
+  if (TermCount(first, last) > kMaxSummedTerms || last >= kLargestCountingDouble) {
     return 1 - RegularizedLowerGamma(m + 1, mean);
   }
   // Past the mean the terms only shrink; past `last` they are far below the
   // last digit of the sum.
+  const long long terms = static_cast<long long>(TermCount(first, last));
   double sum = 0;
-  for (double i = first; i <= last; i += 1) {
+  for (long long k = 0; k < terms; ++k) {
+    const double i = first + static_cast<double>(k);
     const double term = PoissonPdf(mean, i);
     sum += term;
     if (i > mean && Negligible(term, sum)) break;

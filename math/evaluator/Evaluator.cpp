@@ -50,7 +50,7 @@ bool Evaluator::Compile(const TokenList& tokens) {
       item.name.assign(1, static_cast<char16_t>(item.code));
       int kind = -1;
       item.code = gEvalVariables->Find(item.name, kind);
-      if (item.code < 0) return ParseFailed(EvalErrorVariableNotFound);
+      if (item.code < 0) return ParseFailed(EvalErrorUnknownVariable);
       item.kind = ItemKindVariable;
     }
     if (item.kind == ItemKindNumber) {

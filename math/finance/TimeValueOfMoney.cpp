@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "math/NumberHelpers.h"
 #include "math/special/SpecialFunctions.h"
 
 namespace qm {
@@ -16,7 +17,6 @@ std::int32_t SetTvmPaymentAtBegin(std::int32_t value) {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Checked(double x) { return std::isfinite(x) ? x : kNaN; }
 

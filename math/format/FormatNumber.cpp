@@ -13,10 +13,6 @@ namespace {
 // share this many characters, which keeps answers inside a result row.
 constexpr int kFixedBudget = 11;
 
-void AppendAscii(std::u16string& text, std::string_view ascii) {
-  for (char c : ascii) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-}
-
 // Infinities become the infinity glyph (with a minus sign when negative) and
 // not-a-number "NaN"; false for a finite x. Every formatter asks this first,
 // because the stepwise exponent scaling would never end on an infinity.
@@ -65,6 +61,20 @@ bool PrintIntegerPart(NumberChars& out, double x) {
   return out.Print(whole, 0);
 }
 
+// The value of a fixed-point text that AppendFixed wrote (digits, a sign and
+// a point only).
+double ParsePrintedNumber(const std::u16string& text) {
+  char chars[kNumberBufferSize];
+  std::size_t size = 0;
+  for (char16_t c : text) {
+    if (size + 1 >= sizeof chars) break;
+    chars[size++] = static_cast<char>(c);
+  }
+  double value = 0.0;
+  std::from_chars(chars, chars + size, value);
+  return value;
+}
+
 // Brings x into [1, bound) (or (-bound, -1]) one factor at a time, so that
 // the mantissa carries the rounding of every step the way users have always
 // seen it, then writes it with its exponent.
@@ -94,7 +104,16 @@ void AppendScaled(std::u16string& text, double x, int d, bool keepZeros, double 
       e -= step;
     }
   }
-  AppendFixed(text, m, d, keepZeros);
+  // The mantissa can round up to the bound itself (9.99999999999 with ten
+  // decimals is 10): it then reads 1 at the next exponent.
+  std::u16string mantissa;
+  AppendFixed(mantissa, m, d, keepZeros);
+  if (std::fabs(ParsePrintedNumber(mantissa)) >= bound) {
+    mantissa.clear();
+    AppendFixed(mantissa, m < 0 ? -1.0 : 1.0, d, keepZeros);
+    e += step;
+  }
+  text += mantissa;
   text.push_back(kGlyphExponentMark);
   AppendInt(text, e);
 }
@@ -191,6 +210,11 @@ std::u16string FormatFixedTrimmed(double x, int n) {
     return text;
   }
   fixed.TrimZeros();
+  // A negative value that rounds to zero is written without its sign.
+  if (fixed.View() == "-0") {
+    text.push_back(u'0');
+    return text;
+  }
   AppendAscii(text, fixed.View());
   return text;
 }
@@ -211,6 +235,10 @@ void SetIntText(std::u16string& text, std::int32_t value) {
 }
 
 void AppendChar(std::u16string& text, char16_t c) { text.push_back(c); }
+
+void AppendAscii(std::u16string& text, std::string_view ascii) {
+  for (char c : ascii) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+}
 
 bool IsSingleChar(const std::u16string& text, char16_t c) {
   return text.size() == 1 && text[0] == c;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "math/Glyphs.h"
 
@@ -50,6 +51,8 @@ void AppendInt(std::u16string& text, std::int32_t value);
 void AppendIntRadix(std::u16string& text, std::int32_t value, int radix);
 void SetIntText(std::u16string& text, std::int32_t value);
 void AppendChar(std::u16string& text, char16_t c);
+// Appends each byte of an ASCII text as one wide character.
+void AppendAscii(std::u16string& text, std::string_view ascii);
 // The text is exactly the one character c.
 bool IsSingleChar(const std::u16string& text, char16_t c);
 

@@ -41,6 +41,10 @@ class GraphExpression {
   // their place. False when the function is not defined on reals or the
   // stack holds too few values; the stack is then unchanged.
   static bool ApplyFunction(std::vector<double>& stack, int id, int argCount);
+  // Whether a compiled instruction reads the one-letter name (a graph letter
+  // or a one-letter variable); false before a successful compile. The graphs
+  // ask it to know whether they change with time.
+  bool UsesLetter(char16_t letter) const;
 
   // The code of the last failure.
   EvalError error = EvalErrorInvalid;

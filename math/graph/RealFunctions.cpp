@@ -6,6 +6,7 @@
 #include "math/scalar/AngleConversion.h"
 #include "math/compiler/FunctionTable.h"
 #include "math/graph/GraphInstruction.h"
+#include "math/NumberHelpers.h"
 #include "math/Settings.h"
 #include "math/special/SpecialFunctions.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 double In(double x) { return AngleToRadians(x, gEvalAngleMode); }
 double Out(double x) { return RadiansToAngle(x, gEvalAngleMode); }
-
-// Whole part toward zero. Inside the 32-bit range it goes through an integer
-// as it always has (so -0.5 gives +0); beyond it that conversion would be
-// undefined, and the whole part of such a double is the double itself.
-double TruncateTowardZero(double x) {
-  if (std::fabs(x) < 2147483648.0) return static_cast<double>(static_cast<std::int32_t>(x));
-  return std::trunc(x);
-}
 
 double Sin(double x) { return std::sin(In(x)); }
 double Cos(double x) { return std::cos(In(x)); }
@@ -57,8 +50,8 @@ double Ceiling(double x) { return std::ceil(x); }
 double Floor(double x) { return std::floor(x); }
 // NaN stays NaN: an undefined value has no sign, and 0 would draw a point.
 double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : (x == 0 ? 0.0 : x)); }
-double FPart(double x) { return x - TruncateTowardZero(x); }
-double IPart(double x) { return TruncateTowardZero(x); }
+double FPart(double x) { return x - WholePart(x); }
+double IPart(double x) { return WholePart(x); }
 double Abs(double x) { return std::fabs(x); }
 double Sqrt(double x) { return std::sqrt(x); }
 double Re(double x) { return x; }

@@ -1,8 +1,10 @@
 #include "math/matrix/MatrixArithmetic.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "math/matrix/GaussJordan.h"
 #include "math/scalar/ComplexPower.h"
 #include "math/matrix/ListArithmetic.h"
 
@@ -42,67 +44,114 @@ Complex CofactorDeterminant(const ComplexMatrix& m, std::size_t first, const std
   return sum;
 }
 
-// A real quotient is the plain division, exact whenever the quotient is a
-// representable integer; complex ones go through Complex::Divide.
-Complex Quotient(const Complex& a, const Complex& b) {
-  if (a.im == 0.0 && b.im == 0.0) return {a.re / b.re, 0.0};
-  return a.Divide(b);
+constexpr double kTwoTo53 = 9007199254740992.0;
+
+bool IsSmallInteger(const Complex& z) {
+  return z.im == 0.0 && std::fabs(z.re) < kTwoTo53 && z.re == std::trunc(z.re);
 }
 
-// Fraction-free (Bareiss) elimination: every intermediate entry is a minor of
-// the matrix and every division is exact in integers, so integer matrices
-// keep exact determinants (a singular one gives exactly 0) as long as their
-// minors stay below 2^53. The pivot of each column is its first entry that
-// is not exactly 0.
-Complex EliminationDeterminant(ComplexMatrix a) {
+// Fraction-free (Bareiss) elimination of a matrix of integers: every
+// intermediate entry is a minor of the matrix and every division is exact,
+// so the determinant is exact (a singular matrix gives exactly 0). False when
+// a product leaves the range where doubles hold every integer; the result
+// would no longer be exact, and the caller eliminates with pivoting instead.
+bool ExactIntegerDeterminant(std::vector<std::vector<double>> a, double& det) {
   const std::size_t n = a.size();
-  Complex previous{1.0, 0.0};
+  double previous = 1.0;
   bool negate = false;
   for (std::size_t k = 0; k + 1 < n; ++k) {
     std::size_t p = k;
-    while (p < n && a[p][k].IsZero()) ++p;
-    if (p == n) return {};
+    while (p < n && a[p][k] == 0.0) ++p;
+    if (p == n) {
+      det = 0.0;
+      return true;
+    }
     if (p != k) {
       std::swap(a[p], a[k]);
       negate = !negate;
     }
     for (std::size_t i = k + 1; i < n; ++i) {
-      for (std::size_t j = k + 1; j < n; ++j)
-        a[i][j] = Quotient(Product(a[i][j], a[k][k]).Minus(Product(a[i][k], a[k][j])), previous);
+      for (std::size_t j = k + 1; j < n; ++j) {
+        const double left = a[i][j] * a[k][k];
+        const double right = a[i][k] * a[k][j];
+        const double difference = left - right;
+        if (!(std::fabs(left) < kTwoTo53 && std::fabs(right) < kTwoTo53 && std::fabs(difference) < kTwoTo53))
+          return false;
+        a[i][j] = difference / previous;
+      }
     }
     previous = a[k][k];
   }
-  const Complex det = a[n - 1][n - 1];
-  return negate ? det.Negated() : det;
+  det = negate ? -a[n - 1][n - 1] : a[n - 1][n - 1];
+  return true;
 }
 
-// Gauss-Jordan reduction; returns the pivot columns in increasing order.
-std::vector<std::size_t> ReduceRows(ComplexMatrix& m) {
-  std::vector<std::size_t> pivots;
-  const std::size_t rows = m.size();
-  const std::size_t columns = MatrixColumnCount(m);
-  const std::size_t limit = rows < columns ? rows : columns;
-  if (limit == 0) return pivots;
-  std::size_t i = 0;
-  for (std::size_t j = 0; j < columns; ++j) {
-    if (m[i][j].IsZero()) {
-      for (std::size_t r = i + 1; r < rows; ++r) {
-        if (!m[r][j].IsZero()) {
-          std::swap(m[i], m[r]);
-          break;
-        }
-      }
-    }
-    if (m[i][j].IsZero()) continue;
-    ListMultiplyNumber(m[i], Complex{1.0, 0.0}.Divide(m[i][j]));
-    for (std::size_t r = 0; r < rows; ++r) {
-      if (r == i) continue;
-      MatrixAddScaledRow(m, r, i, m[r][j].Negated());
-    }
-    pivots.push_back(j);
-    if (++i == limit) break;
+// The larger magnitude of the two parts, the size used for scaling.
+double PartMagnitude(const Complex& z) { return std::fmax(std::fabs(z.re), std::fabs(z.im)); }
+
+// z times 2^-e, exactly.
+Complex ScaledByPowerOfTwo(const Complex& z, int e) { return {std::ldexp(z.re, -e), std::ldexp(z.im, -e)}; }
+
+// Elimination with the largest pivot of each column. Every row is first
+// scaled by a power of two to entries of order 1 and the product of the
+// pivots is kept as a mantissa and a binary exponent, so neither the
+// elimination nor the product overflows or underflows on the way to a
+// determinant that a double can hold.
+Complex PivotedDeterminant(ComplexMatrix a) {
+  const std::size_t n = a.size();
+  long long exponent = 0;
+  for (ComplexList& row : a) {
+    double largest = 0.0;
+    for (const Complex& z : row) largest = std::fmax(largest, PartMagnitude(z));
+    if (largest == 0.0) return {};
+    if (!std::isfinite(largest)) return {std::nan(""), std::nan("")};
+    int e = 0;
+    std::frexp(largest, &e);
+    for (Complex& z : row) z = ScaledByPowerOfTwo(z, e);
+    exponent += e;
   }
-  return pivots;
+  Complex mantissa{1.0, 0.0};
+  for (std::size_t k = 0; k < n; ++k) {
+    double best = 0.0;
+    const std::size_t p = LargestInColumn(a, k, k, best);
+    if (best == 0.0) return {};
+    if (p != k) {
+      std::swap(a[p], a[k]);
+      mantissa = mantissa.Negated();
+    }
+    mantissa.MultiplyAssign(a[k][k]);
+    int e = 0;
+    std::frexp(PartMagnitude(mantissa), &e);
+    mantissa = ScaledByPowerOfTwo(mantissa, e);
+    exponent += e;
+    const Complex inverse = Reciprocal(a[k][k]);
+    for (std::size_t i = k + 1; i < n; ++i) {
+      if (a[i][k].IsZero()) continue;
+      Complex factor = a[i][k];
+      factor.MultiplyAssign(inverse);
+      for (std::size_t j = k + 1; j < n; ++j) SubtractScaled(a[i][j], factor, a[k][j]);
+    }
+  }
+  // ldexp saturates to infinity beyond the range, which the evaluator
+  // reports as an overflow.
+  const int e = static_cast<int>(exponent < -100000 ? -100000 : (exponent > 100000 ? 100000 : exponent));
+  return ScaledByPowerOfTwo(mantissa, -e);
+}
+
+// The determinant of a matrix too large for cofactors: exact for integer
+// matrices while their minors fit, by pivoted elimination otherwise.
+Complex EliminationDeterminant(const ComplexMatrix& m) {
+  bool integers = true;
+  for (const ComplexList& row : m)
+    for (const Complex& z : row) integers = integers && IsSmallInteger(z);
+  if (integers) {
+    std::vector<std::vector<double>> real(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i)
+      for (const Complex& z : m[i]) real[i].push_back(z.re);
+    double det = 0.0;
+    if (ExactIntegerDeterminant(real, det)) return {det, 0.0};
+  }
+  return PivotedDeterminant(m);
 }
 
 }  // namespace
@@ -205,27 +254,28 @@ Complex MatrixDeterminant(const ComplexMatrix& m) {
   const std::size_t n = m.size();
   if (n == 0) return {};
   if (n == 1) return m[0][0];
-  if (n == 2) return TwoByTwo(m[0], m[1], 0, 1);
   if (n > kCofactorLimit) return EliminationDeterminant(m);
-  std::vector<std::size_t> columns(n);
-  for (std::size_t j = 0; j < n; ++j) columns[j] = j;
-  return CofactorDeterminant(m, 0, columns);
+  Complex det;
+  if (n == 2) {
+    det = TwoByTwo(m[0], m[1], 0, 1);
+  } else {
+    std::vector<std::size_t> columns(n);
+    for (std::size_t j = 0; j < n; ++j) columns[j] = j;
+    det = CofactorDeterminant(m, 0, columns);
+  }
+  // A product of entries can overflow on the way to a determinant that a
+  // double holds; the scaled elimination then finds it.
+  if (!det.IsFinite() && MatrixIsFinite(m)) return PivotedDeterminant(m);
+  return det;
 }
 
-void MatrixReducedEchelon(ComplexMatrix& m) { ReduceRows(m); }
+void MatrixReducedEchelon(ComplexMatrix& m) {
+  if (MatrixIsRectangular(m)) GaussJordanReduce(m, MatrixColumnCount(m));
+}
 
 bool MatrixInverse(ComplexMatrix& m) {
-  if (!MatrixIsSquare(m)) return false;
-  const std::size_t n = m.size();
-  ComplexMatrix work = m;
-  MatrixAppendColumns(work, IdentityMatrix(n));
-  const std::vector<std::size_t> pivots = ReduceRows(work);
-  // Pivots rise column by column: the left half is the identity only when the
-  // n-th pivot still lies in it.
-  if (n > 0 && (pivots.size() < n || pivots[n - 1] >= n)) return false;
-  MatrixRemoveColumns(work, 0, n);
-  m = std::move(work);
-  return true;
+  if (!MatrixIsSquare(m) || !MatrixIsRectangular(m)) return false;
+  return GaussJordanInvert(m);
 }
 
 bool MatrixIsFinite(const ComplexMatrix& m) {

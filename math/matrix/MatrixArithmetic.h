@@ -34,12 +34,14 @@ void MatrixMultiply(ComplexMatrix& a, const ComplexMatrix& b);
 // a := a^n for a square a; n <= 1 leaves a as it is.
 void MatrixPower(ComplexMatrix& a, std::uint64_t n);
 void MatrixTranspose(ComplexMatrix& m);
-// 0 for a matrix that is not square (and for one without rows).
+// 0 for a matrix that is not square (and for one without rows). Cofactors up
+// to 8 x 8; above, exact elimination for integer matrices whose minors fit a
+// double, otherwise elimination with the largest pivot of each column.
 Complex MatrixDeterminant(const ComplexMatrix& m);
-// Gauss-Jordan with exact zero tests and no pivot choice by size.
+// Gauss-Jordan with the largest pivot of each column (math/matrix/GaussJordan.h).
 void MatrixReducedEchelon(ComplexMatrix& m);
 // False, and m unchanged, when m is not square or the reduction finds a
-// column without a pivot (m is singular).
+// column without a pivot (m is singular, to the rounding of its columns).
 bool MatrixInverse(ComplexMatrix& m);
 // Every row passes ListIsFinite; a matrix without rows passes.
 bool MatrixIsFinite(const ComplexMatrix& m);

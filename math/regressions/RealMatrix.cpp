@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "math/matrix/GaussJordan.h"
+
 namespace qm {
 
 void RealVectorFill(RealVector& v, double k) { std::fill(v.begin(), v.end(), k); }
@@ -191,35 +193,12 @@ bool IsRectangular(const RealMatrix& a) {
 }  // namespace
 
 void RealMatrixRowReduce(RealMatrix& a) {
-  const std::size_t rows = a.size();
-  const std::size_t columns = RealMatrixColumnCount(a);
-  const std::size_t p = std::min(rows, columns);
-  if (p == 0 || !IsRectangular(a)) return;
-  std::size_t j = 0;
-  for (std::size_t l = 0; l < columns; ++l) {
-    if (a[j][l] == 0.0) {
-      for (std::size_t m = j + 1; m < rows; ++m) {
-        if (a[m][l] != 0.0) {
-          RealMatrixSwapRows(a, j, m);
-          break;
-        }
-      }
-    }
-    if (a[j][l] == 0.0) continue;
-    RealVectorScaleInPlace(a[j], 1.0 / a[j][l]);
-    for (std::size_t m = 0; m < rows; ++m)
-      if (m != j) RealMatrixAddRowMultiple(a, -a[m][l], j, m);
-    if (++j == p) return;
-  }
+  if (IsRectangular(a)) GaussJordanReduce(a, RealMatrixColumnCount(a));
 }
 
 bool RealMatrixInvert(RealMatrix& a) {
-  const std::size_t n = a.size();
-  if (n != RealMatrixColumnCount(a) || !IsRectangular(a)) return false;
-  RealMatrixAugment(a, RealMatrixIdentity(n));
-  RealMatrixRowReduce(a);
-  RealMatrixEraseColumns(a, 0, n);
-  return true;
+  if (a.size() != RealMatrixColumnCount(a) || !IsRectangular(a)) return false;
+  return GaussJordanInvert(a);
 }
 
 RealMatrix RealMatrixCopy(const RealMatrix& a) { return a; }

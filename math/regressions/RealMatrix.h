@@ -57,11 +57,12 @@ RealMatrix RealMatrixSum(const RealMatrix& a, const RealMatrix& b);
 void RealMatrixMultiplyInPlace(RealMatrix& a, const RealMatrix& b);
 RealMatrix RealMatrixProduct(const RealMatrix& a, const RealMatrix& b);
 void RealMatrixTranspose(RealMatrix& a);
-// Gauss-Jordan to reduced row-echelon form with exact comparisons against 0;
+// Gauss-Jordan to reduced row-echelon form with the largest pivot of each
+// column, the reduction of the calculator's matrices (math/matrix/GaussJordan.h);
 // a matrix with rows of unequal length is left alone.
 void RealMatrixRowReduce(RealMatrix& a);
-// False and a unchanged when a is not square. A singular matrix is not
-// detected: its right half after the reduction is returned as it is.
+// False and a unchanged when a is not square or is singular (a column without
+// a pivot, to the rounding of its columns).
 bool RealMatrixInvert(RealMatrix& a);
 RealMatrix RealMatrixCopy(const RealMatrix& a);
 

@@ -1,7 +1,6 @@
 #include "math/regressions/Regression.h"
 
 #include <cmath>
-#include <limits>
 
 #include "math/regressions/RegressionFinish.h"
 #include "math/regressions/RegressionText.h"
@@ -19,8 +18,7 @@ void ResetRegressionResult(RegressionResult& result) {
   result.coefficients.clear();
 }
 
-RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, const RealVector& ys) {
-  ResetRegressionResult(result);
+RegressionError BeginRegression(const RealVector& xs, const RealVector& ys) {
   if (RegressionError e = CheckRegressionLists(xs.size(), ys.size())) return e;
   // Data values come finite from the editor; one that is not could only
   // give coefficients that are not finite either.
@@ -29,34 +27,19 @@ RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, 
   return RegressionErrorNone;
 }
 
-double RegressionSpread(double n, double sum, double sumSquares) {
-  const double spread = n * sumSquares - sum * sum;
-  // Equal values leave a few units of rounding in the last places of n*sum(v^2).
-  const double noise = 64.0 * std::numeric_limits<double>::epsilon() * std::fabs(n * sumSquares);
-  if (!(spread > noise)) return 0.0;
-  return spread;
+bool AllEqual(const RealVector& v, std::size_t first, std::size_t last) {
+  for (std::size_t i = first + 1; i <= last; ++i)
+    if (v[i] != v[first]) return false;
+  return true;
 }
 
-bool RegressionInvert(RealMatrix& a) {
-  const std::size_t n = a.size();
-  RealMatrix work(a);
-  if (n == 0 || !RealMatrixAugment(work, RealMatrixIdentity(n)) || RealMatrixColumnCount(work) != 2 * n) return false;
-  RealMatrixRowReduce(work);
-  for (std::size_t r = 0; r < n; ++r) {
-    for (std::size_t c = 0; c < 2 * n; ++c) {
-      const double e = work[r][c];
-      if (!std::isfinite(e)) return false;
-      if (c < n && std::fabs(e - (r == c ? 1.0 : 0.0)) > 1e-9) return false;
-    }
-  }
-  RealMatrixEraseColumns(work, 0, n);
-  a = work;
-  return true;
+bool ExpInRange(double v, double& out) {
+  out = Exp(v);
+  return std::isnormal(out);
 }
 
 RegressionError FinishRegression(RegressionResult& result, RegressionKind kind, const RealVector& coefficients,
                                  int precision) {
-  ResetRegressionResult(result);
   for (double c : coefficients)
     if (!std::isfinite(c)) return RegressionErrorTooFewPoints;
   result.coefficients = coefficients;

@@ -1,11 +1,15 @@
 #pragma once
 // The regressions of the scatter plot and the record each fit leaves behind.
 // Every fit takes the result, the x list, the y list and a precision for the
-// equation text (-1: the largest), empties the result first, and on success
-// fills both the equation text and the coefficients. A fit that the data do
-// not determine (equal x values, constant data, a vertical median line, an
-// overflow) fails with RegressionErrorTooFewPoints rather than leaving an
-// infinite or not-a-number coefficient behind.
+// equation text (-1: the largest); on success it replaces both the equation
+// text and the coefficients, and a fit that fails leaves the result as it was
+// (the scatter plot keeps its earlier curve). A fit that the data do not
+// determine (equal x values, constant data, a vertical median line) or whose
+// coefficients a double cannot hold fails with RegressionErrorTooFewPoints
+// rather than leaving an infinite, zero or not-a-number coefficient behind.
+// The fits work on data moved to the origin (x minus its mean for the closed
+// forms and the polynomials, x minus its smallest value for the iterative
+// fits), so x values that are years or timestamps fit as well as small ones.
 
 #include <cstddef>
 #include <string>
@@ -70,7 +74,8 @@ RegressionError FitMedianMedian(RegressionResult& result, const RealVector& xs, 
 // Least-squares polynomial of degree 2, 3 or 4, coefficients highest power first.
 RegressionError FitPolynomial(RegressionResult& result, const RealVector& xs, const RealVector& ys, int degree,
                               int precision);
-// c/(1+a*e^(-b*x)), coefficients a, b, c.
+// c/(1+a*e^(-b*x)), coefficients a, b, c. Equal first and last y give no
+// start: the fit returns RegressionErrorNone and leaves the result as it was.
 RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision);
 // a*sin(b*x+c)+d with a, b >= 0 and c in (-pi, pi].
 RegressionError FitSinusoidal(RegressionResult& result, const RealVector& xs, const RealVector& ys,

@@ -1,5 +1,8 @@
 // The fits with a closed form: straight lines through the data or through
-// their logarithms, and the median-median line.
+// their logarithms, and the median-median line. The sums are those of the
+// textbook formulas, taken over the data minus their means: years or
+// timestamps as x would otherwise square to sums whose rounding swamps the
+// spread of the data (x = 1.7e9 + i).
 
 #include <cmath>
 #include <cstddef>
@@ -11,65 +14,94 @@
 namespace qm {
 namespace {
 
-struct Line {
-  double slope = 0.0;
-  double intercept = 0.0;
-  // The same intercept by way of the means, (sum y - slope * sum x) / n.
-  double interceptFromMeans = 0.0;
-  double r = 0.0;
+double Mean(const RealVector& v) {
+  double sum = 0.0;
+  for (double e : v) sum += e;
+  return sum / static_cast<double>(v.size());
+}
+
+// Values known only up to a constant: value[i] is the data value minus shift.
+struct Shifted {
+  RealVector values;
+  double shift = 0.0;
 };
 
-// Least squares of y on x; false when x or y does not vary.
-bool FitLine(const RealVector& xs, const RealVector& ys, Line& line) {
-  double sx = 0.0, sy = 0.0, sxy = 0.0, sxx = 0.0, syy = 0.0;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    sx += xs[i];
-    sy += ys[i];
-    sxy += xs[i] * ys[i];
-    sxx += xs[i] * xs[i];
-    syy += ys[i] * ys[i];
-  }
-  const double n = static_cast<double>(xs.size());
-  const double d = RegressionSpread(n, sx, sxx);
-  const double dy = RegressionSpread(n, sy, syy);
-  if (d == 0.0 || dy == 0.0) return false;
-  line.slope = (n * sxy - sx * sy) / d;
-  line.intercept = (sxx * sy - sx * sxy) / d;
-  line.interceptFromMeans = (sy - line.slope * sx) / n;
-  line.r = (n * sxy - sx * sy) / (std::sqrt(d) * std::sqrt(dy));
+// The data minus their mean.
+Shifted Centred(const RealVector& v) {
+  Shifted out{v, Mean(v)};
+  for (double& e : out.values) e -= out.shift;
+  return out;
+}
+
+// ln v minus ln(mean of v) for positive values, as ln(1 + (v - mean)/mean),
+// which keeps the digits of values close together; false when a value is not
+// positive.
+bool CentredLogarithms(const RealVector& v, Shifted& out) {
+  for (double e : v)
+    if (!(e > 0.0)) return false;
+  const double mean = Mean(v);
+  out.shift = std::log(mean);
+  out.values.clear();
+  out.values.reserve(v.size());
+  for (double e : v) out.values.push_back(std::log1p((e - mean) / mean));
   return true;
 }
 
-// The natural logarithm of every value; false when a value is not positive.
-bool Logarithms(const RealVector& values, RealVector& logs) {
-  logs.clear();
-  logs.reserve(values.size());
-  for (double v : values) {
-    if (!(v > 0.0)) return false;
-    logs.push_back(std::log(v));
+struct Line {
+  double slope = 0.0;
+  double intercept = 0.0;  // of the unshifted values
+  double r = 0.0;
+};
+
+// Least squares of v on u; false when u or v does not vary.
+bool FitLine(const Shifted& u, const Shifted& v, Line& line) {
+  if (AllEqual(u.values) || AllEqual(v.values)) return false;
+  const Shifted du = Centred(u.values);
+  const Shifted dv = Centred(v.values);
+  double sx = 0.0, sy = 0.0, sxy = 0.0, sxx = 0.0, syy = 0.0;
+  for (std::size_t i = 0; i < du.values.size(); ++i) {
+    const double x = du.values[i];
+    const double y = dv.values[i];
+    sx += x;
+    sy += y;
+    sxy += x * y;
+    sxx += x * x;
+    syy += y * y;
   }
+  const double n = static_cast<double>(du.values.size());
+  const double d = n * sxx - sx * sx;
+  const double dy = n * syy - sy * sy;
+  line.slope = (n * sxy - sx * sy) / d;
+  const double centredIntercept = (sxx * sy - sx * sxy) / d;
+  line.intercept = (v.shift + dv.shift + centredIntercept) - line.slope * (u.shift + du.shift);
+  line.r = (n * sxy - sx * sy) / (std::sqrt(d) * std::sqrt(dy));
   return true;
 }
 
 }  // namespace
 
 RegressionError FitLinear(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
   Line line;
-  if (!FitLine(xs, ys, line)) return RegressionErrorTooFewPoints;
+  if (!FitLine({xs, 0.0}, {ys, 0.0}, line)) return RegressionErrorTooFewPoints;
   return FinishRegression(result, RegressionKindLinear, {line.slope, line.intercept, line.r}, precision);
 }
 
+// Least squares of ln y on x weighted by y, in x minus its mean and ln y
+// minus ln(mean y); r is the plain correlation of x and ln y.
 RegressionError FitNaturalExponential(RegressionResult& result, const RealVector& xs, const RealVector& ys,
                                       int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
+  Shifted logs;
+  if (!CentredLogarithms(ys, logs)) return RegressionErrorNonPositive;
+  if (AllEqual(xs) || AllEqual(ys)) return RegressionErrorTooFewPoints;
+  const Shifted cx = Centred(xs);
   double sx = 0.0, sxx = 0.0, sy = 0.0, sxy = 0.0, sxxy = 0.0, syl = 0.0, sxyl = 0.0, sl = 0.0, sll = 0.0,
          sxl = 0.0;
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double x = xs[i];
+    const double x = cx.values[i];
     const double y = ys[i];
-    if (!(y > 0.0)) return RegressionErrorNonPositive;
-    const double l = std::log(y);
+    const double l = logs.values[i];
     sx += x;
     sxx += x * x;
     sy += y;
@@ -82,52 +114,51 @@ RegressionError FitNaturalExponential(RegressionResult& result, const RealVector
     sxl += x * l;
   }
   const double n = static_cast<double>(xs.size());
-  // The weighted spread of x, with the weights y.
-  const double d = RegressionSpread(sy, sxy, sxxy);
-  const double dl = RegressionSpread(n, sl, sll);
-  const double dx = RegressionSpread(n, sx, sxx);
-  if (d == 0.0 || dl == 0.0 || dx == 0.0) return RegressionErrorTooFewPoints;
-  const double lnA = (sxxy * syl - sxy * sxyl) / d;
+  const double d = sy * sxxy - sxy * sxy;
   const double b = (sy * sxyl - sxy * syl) / d;
-  const double r = (n * sxl - sx * sl) / (std::sqrt(dl) * std::sqrt(dx));
-  return FinishRegression(result, RegressionKindNaturalExponential, {Exp(lnA), b, r}, precision);
+  const double lnA = (sxxy * syl - sxy * sxyl) / d + logs.shift - b * cx.shift;
+  const double r = (n * sxl - sx * sl) / (std::sqrt(n * sll - sl * sl) * std::sqrt(n * sxx - sx * sx));
+  double a = 0.0;
+  if (!ExpInRange(lnA, a)) return RegressionErrorTooFewPoints;
+  return FinishRegression(result, RegressionKindNaturalExponential, {a, b, r}, precision);
 }
 
 RegressionError FitExponential(RegressionResult& result, const RealVector& xs, const RealVector& ys,
                                int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
-  RealVector logs;
-  if (!Logarithms(ys, logs)) return RegressionErrorNonPositive;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
+  Shifted logs;
+  if (!CentredLogarithms(ys, logs)) return RegressionErrorNonPositive;
   Line line;
-  if (!FitLine(xs, logs, line)) return RegressionErrorTooFewPoints;
-  return FinishRegression(result, RegressionKindExponential, {Exp(line.intercept), Exp(line.slope), line.r},
-                          precision);
+  if (!FitLine({xs, 0.0}, logs, line)) return RegressionErrorTooFewPoints;
+  double a = 0.0, b = 0.0;
+  if (!ExpInRange(line.intercept, a) || !ExpInRange(line.slope, b)) return RegressionErrorTooFewPoints;
+  return FinishRegression(result, RegressionKindExponential, {a, b, line.r}, precision);
 }
 
 RegressionError FitLogarithmic(RegressionResult& result, const RealVector& xs, const RealVector& ys,
                                int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
-  RealVector logs;
-  if (!Logarithms(xs, logs)) return RegressionErrorNonPositive;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
+  Shifted logs;
+  if (!CentredLogarithms(xs, logs)) return RegressionErrorNonPositive;
   Line line;
-  if (!FitLine(logs, ys, line)) return RegressionErrorTooFewPoints;
-  return FinishRegression(result, RegressionKindLogarithmic, {line.interceptFromMeans, line.slope, line.r},
-                          precision);
+  if (!FitLine(logs, {ys, 0.0}, line)) return RegressionErrorTooFewPoints;
+  return FinishRegression(result, RegressionKindLogarithmic, {line.intercept, line.slope, line.r}, precision);
 }
 
 RegressionError FitPower(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
-  RealVector us, vs;
-  if (!Logarithms(xs, us) || !Logarithms(ys, vs)) return RegressionErrorNonPositive;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
+  Shifted us, vs;
+  if (!CentredLogarithms(xs, us) || !CentredLogarithms(ys, vs)) return RegressionErrorNonPositive;
   Line line;
   if (!FitLine(us, vs, line)) return RegressionErrorTooFewPoints;
-  return FinishRegression(result, RegressionKindPower, {Exp(line.interceptFromMeans), line.slope, line.r},
-                          precision);
+  double a = 0.0;
+  if (!ExpInRange(line.intercept, a)) return RegressionErrorTooFewPoints;
+  return FinishRegression(result, RegressionKindPower, {a, line.slope, line.r}, precision);
 }
 
 RegressionError FitMedianMedian(RegressionResult& result, const RealVector& xs, const RealVector& ys,
                                 int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
   const double q1x = FirstQuartile(xs);
   const double q3x = ThirdQuartile(xs);
   // Equal quartiles of x (a single point among them) would make the line vertical.

@@ -1,27 +1,29 @@
 #pragma once
 // Shared steps of the regression fits (not part of the public interface).
 
+#include <cstddef>
+
 #include "math/regressions/RealMatrix.h"
 #include "math/regressions/Regression.h"
 #include "math/special/SpecialFunctions.h"
 
 namespace qm {
 
-// Resets the result, checks the list lengths and refuses values that are not finite.
-RegressionError BeginRegression(RegressionResult& result, const RealVector& xs, const RealVector& ys);
+// Checks the list lengths and refuses values that are not finite; the result
+// is not touched.
+RegressionError BeginRegression(const RealVector& xs, const RealVector& ys);
 
-// n*sum(v^2) - sum(v)^2 when it stands clear of rounding noise, else 0: the
-// values are then equal as far as the sums can tell and nothing can be
-// divided by their spread.
-double RegressionSpread(double n, double sum, double sumSquares);
+// Every value of v[first] .. v[last] is the same (no spread to divide by).
+bool AllEqual(const RealVector& v, std::size_t first, std::size_t last);
+inline bool AllEqual(const RealVector& v) { return v.empty() || AllEqual(v, 0, v.size() - 1); }
 
-// Inverts a square matrix in place by Gauss-Jordan reduction; false when the
-// reduction does not reach the identity (singular, or lost in rounding).
-bool RegressionInvert(RealMatrix& a);
+// e^v when it is a normal double; false when it overflows or underflows, so
+// that a coefficient the data imply but a double cannot hold fails the fit.
+bool ExpInRange(double v, double& out);
 
 // Stores the coefficients and the equation text of the kind, or fails with
-// RegressionErrorTooFewPoints, leaving the result empty, when a coefficient is
-// not finite.
+// RegressionErrorTooFewPoints, leaving the result as it was, when a
+// coefficient is not finite.
 RegressionError FinishRegression(RegressionResult& result, RegressionKind kind, const RealVector& coefficients,
                                  int precision);
 

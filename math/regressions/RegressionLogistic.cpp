@@ -66,24 +66,32 @@ void NewtonSystem(const Logistic& p, const RealVector& xs, const RealVector& ys,
 }  // namespace
 
 RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, const RealVector& ys, int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
   const std::size_t n = xs.size();
-  // Equal first and last y give no start (q = 0); a zero first y or middle x
-  // would start from infinity.
+  // Equal first and last y give no start (q = 0): nothing is fitted and the
+  // earlier result stays, as a success.
   const double q = ys[n - 1] / ys[0] - 1.0;
-  if (q == 0.0 || !std::isfinite(q)) return RegressionErrorTooFewPoints;
+  if (q == 0.0) return RegressionErrorNone;
+  // A zero first y would start from infinity.
+  if (!std::isfinite(q)) return RegressionErrorTooFewPoints;
+
+  // The fit runs in x minus the smallest x, where e^(-k*x) stays in range for
+  // data such as years; a = 1/w moves back by the factor e^(k*x0) at the end.
+  const double x0 = ListMin(xs);
+  const RealVector shifted = RealVectorPlusScalar(xs, -x0);
   Logistic p;
   p.w = 1.0 / q;
   p.s = ys[n - 1] * p.w;
   const std::size_t mid = static_cast<std::size_t>(static_cast<double>(n + 1) * 0.5) - 1;
-  p.k = -std::log(p.s / ys[mid] - p.w) / xs[mid];
+  // A middle x at the smallest x would start from infinity too.
+  p.k = -std::log(p.s / ys[mid] - p.w) / shifted[mid];
   if (!std::isfinite(p.w) || !std::isfinite(p.k) || !std::isfinite(p.s)) return RegressionErrorTooFewPoints;
 
-  double phi0 = Residuals(p, xs, ys);
+  double phi0 = Residuals(p, shifted, ys);
   RealMatrix m, h;
   for (int pass = 0; pass < 25; ++pass) {
-    NewtonSystem(p, xs, ys, m, h);
-    if (!RegressionInvert(h)) return RegressionErrorTooFewPoints;
+    NewtonSystem(p, shifted, ys, m, h);
+    if (!RealMatrixInvert(h)) return RegressionErrorTooFewPoints;
     RealMatrixMultiplyInPlace(h, m);
     const RealMatrix& delta = h;
 
@@ -93,7 +101,7 @@ RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, cons
     double phiTrial = 0.0;
     do {
       trial = Moved(p, -t, delta);
-      phiTrial = Residuals(trial, xs, ys);
+      phiTrial = Residuals(trial, shifted, ys);
       if (t < 0.0001) {
         t = 1.5707963267948966;
         break;
@@ -101,10 +109,10 @@ RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, cons
       t /= 2.0;
     } while (phiTrial > phi0);
 
-    const double phiHalf = Residuals(Moved(p, t / 2.0, delta), xs, ys);
+    const double phiHalf = Residuals(Moved(p, t / 2.0, delta), shifted, ys);
     const double lambda = (phiTrial - 4.0 * phiHalf + 3.0 * phi0) / (4.0 * (phiTrial - 2.0 * phiHalf + phi0));
     const Logistic parabolic = Moved(p, lambda, delta);
-    const double phiParabolic = Residuals(parabolic, xs, ys);
+    const double phiParabolic = Residuals(parabolic, shifted, ys);
     if (phiParabolic < phiTrial) {
       p = parabolic;
       phi0 = phiParabolic;
@@ -113,8 +121,18 @@ RegressionError FitLogistic(RegressionResult& result, const RealVector& xs, cons
       phi0 = phiTrial;
     }
   }
-  const double a = 1.0 / p.w;
-  return FinishRegression(result, RegressionKindLogistic, {a, p.k, p.s * a}, precision);
+  // a = (1/w) * e^(k*x0), through the logarithm so that neither factor
+  // overflows alone; a value outside the double range fails the fit.
+  const double shiftedA = 1.0 / p.w;
+  double a = 0.0;
+  if (x0 == 0.0 || shiftedA == 0.0) {
+    a = shiftedA;
+  } else {
+    double magnitude = 0.0;
+    if (!ExpInRange(std::log(std::fabs(shiftedA)) + p.k * x0, magnitude)) return RegressionErrorTooFewPoints;
+    a = shiftedA < 0.0 ? -magnitude : magnitude;
+  }
+  return FinishRegression(result, RegressionKindLogistic, {a, p.k, p.s * shiftedA}, precision);
 }
 
 }  // namespace qm

@@ -68,7 +68,7 @@ bool SolveLeastSquares(RealMatrix v, RealVector y, RealVector& beta) {
 
 RegressionError FitPolynomial(RegressionResult& result, const RealVector& xs, const RealVector& ys, int degree,
                               int precision) {
-  if (RegressionError e = BeginRegression(result, xs, ys)) return e;
+  if (RegressionError e = BeginRegression(xs, ys)) return e;
   if (degree < 2 || degree > 4) return RegressionErrorTooFewPoints;
   const std::size_t d = static_cast<std::size_t>(degree);
   const std::size_t n = xs.size();

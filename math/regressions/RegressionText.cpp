@@ -8,10 +8,6 @@
 namespace qm {
 namespace {
 
-void AppendAscii(std::u16string& text, const char* s) {
-  while (*s) text.push_back(static_cast<char16_t>(*s++));
-}
-
 // "+" only before a coefficient that is 0 or positive; a negative one brings its own sign.
 void AppendSigned(std::u16string& text, double x, int precision) {
   if (x >= 0.0) text.push_back(u'+');

@@ -127,7 +127,7 @@ bool ScalarEvaluator::Compile(const TokenList& tokens) {
         {
           int kind = -1;
           item.code = gEvalVariables->Find(token.text, kind);
-          if (item.code < 0) return ParseFailed(EvalErrorVariableNotFound);
+          if (item.code < 0) return ParseFailed(EvalErrorUnknownVariable);
           if (kind == VariableKindNumber) ++pushes;
           item.name = token.text;
         }
@@ -155,7 +155,7 @@ int ScalarEvaluator::ResolveVariable(const EvalItem& item) {
     return item.code;
   int kind = -1;
   const int entry = gEvalVariables->Find(item.name, kind);
-  if (entry < 0) Fail(EvalErrorVariableNotFound);
+  if (entry < 0) Fail(EvalErrorUnknownVariable);
   return entry;
 }
 
@@ -179,7 +179,7 @@ bool ScalarEvaluator::Run(Complex& out) {
           if (!gEvalVariables) return Fail(EvalErrorInvalid);
           int kind = -1;
           entry = gEvalVariables->Find(std::u16string(1, static_cast<char16_t>(item.code)), kind);
-          if (entry < 0) return Fail(EvalErrorVariableNotFound);
+          if (entry < 0) return Fail(EvalErrorUnknownVariable);
         }
         Complex number;
         if (!gEvalVariables->GetNumber(entry, number)) return Fail(EvalErrorInvalid);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "math/NumberHelpers.h"
+
 namespace qm {
 
 std::int32_t gFractionDepth = 0;
@@ -12,7 +14,6 @@ namespace {
 
 #include "math/special/SpecialFunctions.Tables.inc"
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSqrtPi = 1.7724538509055159;
 
 // Pass limits of the iterative routines. Convergent arguments need a few
@@ -386,6 +387,8 @@ bool DecimalToFraction(double x, std::int32_t& numerator, std::int32_t& denomina
   ContinuedFractionStep(f, 1e-10, p, q);
   const std::int64_t num = b * q + p;
   if (gFractionDepth > kMaxFractionDepth || !FitsInt32(num)) return false;
+  // A denominator of -2^31 has no positive counterpart to move its sign to.
+  if (q == INT32_MIN) return false;
   numerator = static_cast<std::int32_t>(num);
   denominator = q;
   if (denominator < 0 && numerator > 0) {

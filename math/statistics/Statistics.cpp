@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "math/NumberHelpers.h"
+
 namespace qm {
 namespace {
 
@@ -26,7 +28,7 @@ double MedianOfRange(const RealVector& sorted, std::size_t first, std::size_t co
 double Quartile(const RealVector& values, bool upper) {
   const RealVector sorted = SortedCopy(values);
   const std::size_t n = sorted.size();
-  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  if (n == 0) return kNaN;
   if (n == 1) return sorted[0];
   const std::size_t h = n / 2;
   return MedianOfRange(sorted, upper ? n - h : 0, h);
@@ -35,7 +37,7 @@ double Quartile(const RealVector& values, bool upper) {
 }  // namespace
 
 double Median(const RealVector& values) {
-  if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
+  if (values.empty()) return kNaN;
   return MedianOfRange(SortedCopy(values), 0, values.size());
 }
 

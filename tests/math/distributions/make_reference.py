@@ -38,6 +38,15 @@ def betainc(a, b, x):
         return M(scipy.special.betainc(float(a), float(b), float(x)))
 
 
+def upper_gamma(a, x):
+    """Q(a, x); mpmath's series give up for parameters beyond 1e15 or so,
+    where SciPy's double-precision routine serves instead."""
+    try:
+        return mp.gammainc(a, x, mp.inf, regularized=True)
+    except mp.libmp.NoConvergence:
+        return M(scipy.special.gammaincc(float(a), float(x)))
+
+
 def t_cdf(x, v):
     x, v = M(x), M(v)
     if x == 0:
@@ -85,6 +94,13 @@ for lo, up, v in [("-1e99", "1.5", "5"), ("0", "1.5", "5"), ("-1e99", "9", "1"),
                   ("-1e99", "1", "1e-10"), ("-1e99", "2", "1e6"), ("-1e99", "-9.5", "1e5"),
                   ("-1e99", "30", "2.5"), ("-0.5", "8.9", "7")]:
     add(51, "studentTcdf", [lo, up, v], t_cdf(up, v) - t_cdf(lo, v), 1e-13, 2e-15)
+
+# studentTcdf just inside |x| = 9, where 1 minus the series loses a small
+# lower tail in rounding (and once gave -3.1e-15 for (-1e99, -9, 1000)):
+# held to its relative digits, with no absolute slack.
+for lo, up, v in [("-1e99", "-9", "1000"), ("-1e99", "-8.99", "1000"), ("-1e99", "-8", "500"),
+                  ("-1e99", "-5", "100"), ("-1e99", "-6", "30"), ("-9", "-8", "1000")]:
+    add(51, "studentTcdf", [lo, up, v], t_cdf(up, v) - t_cdf(lo, v), 1e-12, 0.0)
 
 # chiSquarepdf: e^(-x/2) and the powers, a few units of rounding; for
 # k = 400 the gamma function overflows and logarithms take over.
@@ -162,9 +178,11 @@ for mu, x, tol in [("2.5", "3", 1e-14), ("2.5", "-1", 0), ("100", "100", 1e-12),
 # than 100000 terms takes the regularised gamma function (its cube-root
 # normal approximation above 1000, good to about 5e-6, held to 1e-5).
 for mu, x, tol in [("2.5", "-1", 1e-300), ("2.5", "3", 1e-14), ("2.5", "1e300", 1e-15), ("1e4", "1e4", 1e-11),
-                   ("1e6", "1001000", 1e-9), ("1e8", "1e8", 1e-5)]:
+                   ("1e6", "1001000", 1e-9), ("1e8", "1e8", 1e-5),
+                   # Means beyond 2^53, where a double no longer counts the terms.
+                   ("1e20", "1e19", 1e-300), ("1e16", "2e16", 1e-15), ("9007199254740992", "9007199254740992", 1e-5)]:
     m = mp.floor(M(x))
-    v = M(0) if m < 0 else mp.gammainc(m + 1, M(mu), mp.inf, regularized=True)
+    v = M(0) if m < 0 else upper_gamma(m + 1, M(mu))
     add(59, "poissoncdf", [mu, x], v, 0.0, tol)
 
 # geometericpdf: one power; x below the support (trials count from 1) is 0.

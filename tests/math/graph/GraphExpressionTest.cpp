@@ -52,9 +52,9 @@ TEST_F(GraphExpressionTest, TableOfValuesAndErrors) {
       {u"x^2+1", AngleRadians, true, 5, "x is bound to 2"},
       {u"2x", AngleRadians, true, 4, "implicit multiplication"},
       {u"sin(x)", AngleDegrees, true, std::sin(2 * 0.017453292519943295), "input converted from degrees"},
-      {u"q", AngleRadians, false, EvalErrorVariableNotFound, "one letter, neither bound nor in the table"},
+      {u"q", AngleRadians, false, EvalErrorUnknownVariable, "one letter, neither bound nor in the table"},
       {u"\u00DD", AngleRadians, false, EvalErrorInvalid, "no imaginary unit"},
-      {u"i", AngleRadians, false, EvalErrorVariableNotFound, "the letter i is only a name"},
+      {u"i", AngleRadians, false, EvalErrorUnknownVariable, "the letter i is only a name"},
       {u"2+3\u00DD", AngleRadians, false, EvalErrorInvalid, "no imaginary unit"},
       {u"1/0", AngleRadians, false, EvalErrorOverflow, "no zero test, infinity is reported"},
       {u"sqrt(-1)", AngleRadians, false, EvalErrorOverflow, "NaN outside the real domain"},
@@ -105,7 +105,7 @@ TEST_F(GraphExpressionTest, TableOfValuesAndErrors) {
       {u"", AngleRadians, false, EvalErrorEmptyText, "compiler errors pass through"},
       {u"(1+2", AngleRadians, false, EvalErrorBrackets, "compiler errors pass through"},
       {u"sin", AngleRadians, false, EvalErrorFunctionAsVariable, "compiler errors pass through"},
-      {u"ab", AngleRadians, false, EvalErrorVariableNotFound, "a longer name must exist at compile time"},
+      {u"ab", AngleRadians, false, EvalErrorUnknownVariable, "a longer name must exist at compile time"},
   };
   (void)nan;
   for (const Case& c : cases) {
@@ -184,7 +184,7 @@ TEST_F(GraphExpressionTest, CompiledVariableSurvivesTableChanges) {
   // bb gone, its old index now past the end: code 7, never a stale read.
   table.Clear();
   EXPECT_FALSE(e.Evaluate(out));
-  EXPECT_EQ(e.error, EvalErrorVariableNotFound);
+  EXPECT_EQ(e.error, EvalErrorUnknownVariable);
   table.SetNumber(u"bb", 5);
   ASSERT_TRUE(e.Evaluate(out));
   EXPECT_EQ(out, 5);
@@ -194,7 +194,7 @@ TEST_F(GraphExpressionTest, OneShotTextIgnoresLettersOfAnEarlierPlot) {
   double out = 0;
   EvalError error = EvalErrorSyntax;
   EXPECT_FALSE(EvaluateRealText(u"x+1", out, error));
-  EXPECT_EQ(error, EvalErrorVariableNotFound);
+  EXPECT_EQ(error, EvalErrorUnknownVariable);
   EXPECT_EQ(gGraphVariableNames[0], u'x') << "the plot's letters are back afterwards";
   table.SetNumber(u"x", 41);
   ASSERT_TRUE(EvaluateRealText(u"x+1", out, error));

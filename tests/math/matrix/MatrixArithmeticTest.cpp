@@ -58,6 +58,16 @@ TEST(MatrixArithmetic, DeterminantsStayExactAcrossTheSizeWhereEliminationTakesOv
   EXPECT_EQ(MatrixDeterminant(swapped), (Complex{-1, 0}));
 }
 
+// Cofactors multiply 1e200 by 1e200 on the way to determinants of 0 and
+// 1e200; the scaled elimination takes over where a product overflows.
+TEST(MatrixArithmetic, DeterminantsSurviveProductsBeyondTheDoubleRange) {
+  EXPECT_EQ(MatrixDeterminant(RealMatrix({{1e200, 1e200}, {1e200, 1e200}})), (Complex{0, 0}));
+  const Complex three = MatrixDeterminant(RealMatrix({{1e-200, 0, 0}, {0, 1e200, 1}, {0, 1, 1e200}}));
+  EXPECT_NEAR(three.re, 1e200, 1e186);
+  // One that a double cannot hold still overflows.
+  EXPECT_FALSE(MatrixDeterminant(RealMatrix({{1e200, 0}, {0, 1e200}})).IsFinite());
+}
+
 TEST(MatrixArithmetic, ReducedEchelonForms) {
   struct Case {
     const char* what;
@@ -81,9 +91,10 @@ TEST(MatrixArithmetic, ReducedEchelonForms) {
 }
 
 TEST(MatrixArithmetic, Inverses) {
+  // The pivot 3 of the first column leaves rounding in the last bits.
   ComplexMatrix a = RealMatrix({{1, 2}, {3, 4}});
   ASSERT_TRUE(MatrixInverse(a));
-  EXPECT_EQ(a, RealMatrix({{-2, 1}, {1.5, -0.5}}));
+  ExpectMatrixNear(a, RealMatrix({{-2, 1}, {1.5, -0.5}}), "2 x 2");
 
   ComplexMatrix b = RealMatrix({{1, 1, 0}, {1, 1, 1}, {0, 1, 0}});
   ASSERT_TRUE(MatrixInverse(b));

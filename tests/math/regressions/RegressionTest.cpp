@@ -21,8 +21,13 @@ std::u16string U(const char* s) {
   return r;
 }
 
-// A result left over from an earlier fit, to see that a failing fit empties it.
+// A result left over from an earlier fit, to see that a failing fit keeps it.
 RegressionResult Stale() { return RegressionResult{U("9x+9"), {9, 9, 1}}; }
+
+void ExpectStale(const RegressionResult& result) {
+  EXPECT_EQ(result.equation, U("9x+9"));
+  EXPECT_EQ(result.coefficients, (RealVector{9, 9, 1}));
+}
 
 bool Compiles(const std::u16string& text) {
   ExpressionCompiler compiler;
@@ -131,13 +136,12 @@ TEST(Regression, LogarithmsRefuseZeroAndNegativeValues) {
     SCOPED_TRACE(c.name);
     RegressionResult result = Stale();
     EXPECT_EQ(c.fit(result, c.xs, c.ys, -1), RegressionErrorNonPositive);
-    EXPECT_TRUE(result.coefficients.empty());
-    EXPECT_TRUE(result.equation.empty());
+    ExpectStale(result);
   }
 }
 
 // Data that do not determine the fit fail instead of leaving an infinite or
-// not-a-number coefficient, and never leave the earlier result on show.
+// not-a-number coefficient, and leave the earlier result as it was.
 TEST(Regression, DegenerateDataFailWithTooFewPoints) {
   struct Case {
     const char* name;
@@ -159,10 +163,8 @@ TEST(Regression, DegenerateDataFailWithTooFewPoints) {
       {"cubic, three points", RegressionKindCubic, {1, 2, 3}, {1, 4, 9}},
       {"cubic, five points on three x", RegressionKindCubic, {1, 1, 2, 3, 3}, {1, 2, 3, 4, 5}},
       {"quartic, all x equal", RegressionKindQuartic, {7, 7, 7, 7, 7, 7}, {1, 2, 3, 4, 5, 6}},
-      {"logistic, first y equals last (q = 0)", RegressionKindLogistic, {0, 1, 2, 3}, {2, 5, 7, 2}},
-      {"logistic, one point", RegressionKindLogistic, {0}, {3}},
       {"logistic, zero first y", RegressionKindLogistic, {0, 1, 2}, {0, 1, 2}},
-      {"logistic, zero middle x", RegressionKindLogistic, {-1, 0, 1}, {1, 2, 3}},
+      {"logistic, middle x at the smallest x", RegressionKindLogistic, {0, 0, 1}, {1, 2, 3}},
       {"sinusoidal, constant y", RegressionKindSinusoidal, {0, 1, 2, 3}, {4, 4, 4, 4}},
       {"sinusoidal, extremes at one x", RegressionKindSinusoidal, {1, 1, 2}, {0, 5, 3}},
       {"linear, infinite y", RegressionKindLinear, {1, 2, 3}, {1, HUGE_VAL, 3}},
@@ -174,18 +176,28 @@ TEST(Regression, DegenerateDataFailWithTooFewPoints) {
     RegressionResult result = Stale();
     const RegressionError e = FitRegression(c.kind, result, c.xs, c.ys);
     EXPECT_EQ(e, RegressionErrorTooFewPoints);
-    EXPECT_TRUE(result.coefficients.empty());
-    EXPECT_TRUE(result.equation.empty());
+    ExpectStale(result);
   }
 }
 
-TEST(Regression, ListErrorsAlsoEmptyTheResult) {
+TEST(Regression, ListErrorsAlsoKeepTheResult) {
   RegressionResult result = Stale();
   EXPECT_EQ(FitLogistic(result, {1, 2}, {1, 2, 3}, -1), RegressionErrorLengthMismatch);
-  EXPECT_TRUE(result.coefficients.empty());
-  result = Stale();
+  ExpectStale(result);
   EXPECT_EQ(FitSinusoidal(result, {}, {}, -1), RegressionErrorTooFewPoints);
-  EXPECT_TRUE(result.equation.empty());
+  ExpectStale(result);
+  EXPECT_EQ(FitRegression(RegressionKindNone, result, {1, 2}, {3, 4}), RegressionErrorNone);
+  ExpectStale(result);
+}
+
+// Equal first and last y give the logistic fit no start: it reports success
+// and fits nothing, so the earlier curve stays.
+TEST(Regression, LogisticWithEqualEndsKeepsTheResult) {
+  RegressionResult result = Stale();
+  EXPECT_EQ(FitLogistic(result, {0, 1, 2, 3}, {2, 5, 7, 2}, -1), RegressionErrorNone);
+  ExpectStale(result);
+  EXPECT_EQ(FitLogistic(result, {0}, {3}, -1), RegressionErrorNone);
+  ExpectStale(result);
 }
 
 // The fit weighted by y agrees with the unweighted one only on exact data;

@@ -129,18 +129,214 @@ def weighted_natural_exponential(xs, ys):
 
 def exact_polynomial(xs, ys, degree):
     """The least-squares polynomial at 100 digits, highest power first."""
-    mpmath.mp.dps = 100
-    X = [mpmath.mpf(x) for x in xs]
-    Y = [mpmath.mpf(y) for y in ys]
+    return [float(c) for c in shifted_polynomial(xs, ys, degree, 0)]
+
+
+failures = []
+
+mp = mpmath
+
+
+def exact_line(us, vs):
+    """Least squares of v on u at 60 digits: slope, intercept, r."""
+    mp.mp.dps = 60
+    n = len(us)
+    mu = mp.fsum(us) / n
+    mv = mp.fsum(vs) / n
+    suu = mp.fsum((u - mu) ** 2 for u in us)
+    svv = mp.fsum((v - mv) ** 2 for v in vs)
+    suv = mp.fsum((u - mu) * (v - mv) for u, v in zip(us, vs))
+    slope = suv / suu
+    return slope, mv - slope * mu, suv / mp.sqrt(suu * svv)
+
+
+def exact_fit(kind, xs, ys):
+    """The closed-form fits at 60 digits from the doubles of the table."""
+    mp.mp.dps = 60
+    X = [mp.mpf(x) for x in xs]
+    Y = [mp.mpf(y) for y in ys]
+    if kind == LINEAR:
+        s, i, r = exact_line(X, Y)
+        return [s, i, r]
+    if kind == EXP:
+        s, i, r = exact_line(X, [mp.log(y) for y in Y])
+        return [mp.exp(i), mp.exp(s), r]
+    if kind == LOG:
+        s, i, r = exact_line([mp.log(x) for x in X], Y)
+        return [i, s, r]
+    if kind == POWER:
+        s, i, r = exact_line([mp.log(x) for x in X], [mp.log(y) for y in Y])
+        return [mp.exp(i), s, r]
+    if kind == NATEXP:
+        L = [mp.log(y) for y in Y]
+        # ln y = ln a + b x weighted by y: the 2 x 2 normal equations.
+        A = mp.matrix([[mp.fsum(Y), mp.fsum(x * y for x, y in zip(X, Y))],
+                       [mp.fsum(x * y for x, y in zip(X, Y)), mp.fsum(x * x * y for x, y in zip(X, Y))]])
+        b = mp.matrix([mp.fsum(y * l for y, l in zip(Y, L)), mp.fsum(x * y * l for x, y, l in zip(X, Y, L))])
+        sol = mp.lu_solve(A, b)
+        return [mp.exp(sol[0]), sol[1], exact_line(X, L)[2]]
+    raise ValueError(kind)
+
+
+def shifted_polynomial(xs, ys, degree, x0):
+    """The least-squares polynomial solved exactly in t = x - x0, then
+    expanded exactly into powers of x, highest first: the same polynomial as
+    the normal equations in x, without their conditioning."""
+    mp.mp.dps = 100
+    T = [mp.mpf(x) - x0 for x in xs]
+    Y = [mp.mpf(y) for y in ys]
     m = degree + 1
-    A = mpmath.matrix(m, m)
-    b = mpmath.matrix(m, 1)
+    A = mp.matrix(m, m)
+    b = mp.matrix(m, 1)
     for r in range(m):
         for c in range(m):
-            A[r, c] = mpmath.fsum(x ** (r + c) for x in X)
-        b[r] = mpmath.fsum(x ** r * y for x, y in zip(X, Y))
-    sol = mpmath.lu_solve(A, b)
-    return [float(sol[k]) for k in reversed(range(m))]
+            A[r, c] = mp.fsum(t ** (r + c) for t in T)
+        b[r] = mp.fsum(t ** r * y for t, y in zip(T, Y))
+    beta = mp.lu_solve(A, b)
+    power = [mp.mpf(0)] * m  # coefficient of x^k
+    for j in range(m):
+        for k in range(j + 1):
+            power[k] += beta[j] * mp.binomial(j, k) * (-mp.mpf(x0)) ** (j - k)
+    return list(reversed(power))
+
+
+def wrap_phase(c):
+    while c <= -mp.pi:
+        c += 2 * mp.pi
+    while c > mp.pi:
+        c -= 2 * mp.pi
+    return c
+
+
+def part_sinusoidal(xs, ys):
+    """The sinusoidal fit's own algorithm (start values, 30 damped passes with
+    the sums in their stated order, the normalisation) at 50 digits: the values
+    it converges to, free of the rounding of doubles."""
+    mp.mp.dps = 50
+    M = mp.mpf
+    n = len(xs)
+    X = [M(x) for x in xs]
+    Y = [M(y) for y in ys]
+    hi, lo = max(Y), min(Y)
+    A, D = (hi - lo) / 2, (hi + lo) / 2
+    ih = max(i for i in range(n) if Y[i] == hi)
+    il = max(i for i in range(n) if Y[i] == lo)
+    f, l = min(ih, il), max(ih, il)
+    u = [(Y[i] - D) * (1 / A) for i in range(f, l + 1)]
+    xx = X[f:l + 1]
+    m = M(l - f + 1)
+    den = m * mp.fsum(x * x for x in xx) - mp.fsum(xx) ** 2
+    B = (m * mp.fsum(x * v for x, v in zip(xx, u)) - mp.fsum(u) * mp.fsum(xx)) / den
+    C = (mp.fsum(x * x for x in xx) * mp.fsum(u) - mp.fsum(xx) * mp.fsum(x * v for x, v in zip(xx, u))) / den
+    mu, nu = M("0.01"), M(2)
+    F = mp.eye(4) * mu
+    for p in range(30):
+        s = [mp.sin(B * x + C) for x in X]
+        c = [mp.cos(B * x + C) for x in X]
+        r = mp.matrix([Y[i] - A * s[i] - D for i in range(n)])
+        phi = mp.fsum((A * s[i] + D - Y[i]) ** 2 for i in range(n))
+        J = mp.matrix([[s[i], A * X[i] * c[i], A * c[i], 1] for i in range(n)])
+        N = J.T * J
+        if p == 0:
+            mu = max([mu] + [N[i, j] for i in range(4) for j in range(4)])
+        g = J.T * r
+        delta = (N + F) ** -1 * g
+        A2, B2, C2, D2 = A + delta[0], B + delta[1], C + delta[2], D + delta[3]
+        r2 = [Y[i] - A2 * mp.sin(B2 * X[i] + C2) - D2 for i in range(n)]
+        rho = (mp.fsum(v * v for v in r) - mp.fsum(v * v for v in r2)) / \
+            mp.fsum(delta[k] * (mu * delta[k] + g[k]) for k in range(4))
+        phi2 = mp.fsum((A2 * mp.sin(B2 * X[i] + C2) + D2 - Y[i]) ** 2 for i in range(n))
+        if phi2 > phi:
+            mu, nu = mu * nu, 2 * nu
+        else:
+            A, B, C, D = A2, B2, C2, D2
+            gg = 1 - (2 * rho - 1) ** 3
+            mu = mu * gg if gg > M("0.33333333333") else mu * M("0.3333333333333")
+            nu = M(2)
+        F = mp.eye(4) * mu
+    if A < 0:
+        A, C = -A, C + mp.pi
+    if B < 0:
+        B, C = -B, mp.pi - C
+    return [A, B, wrap_phase(C), D]
+
+
+def write_offset_cases():
+    """Every fit kind with x far from 0: near 1e7, near 1.7e9 (timestamps)
+    and years. The fits move x to the origin before their sums, so these fit
+    as well as the same data at x = 0..n; a coefficient a double cannot hold
+    (a = 2 * 1.3^-1e7) is error 3."""
+    i10 = list(range(10))
+    wobble = [-1, -1, 0, 1, 1, 0, 1, -1, -1, 0]
+    lin = [3 * i + 1 + 0.1 * k for i, k in zip(i10, wobble)]
+    # slope 3 + 0.15/82.5 = 3.0018181818..., r 0.99995
+    for name, x0 in [("1e7", 1e7), ("1.7e9", 1.7e9), ("years", 1990.0)]:
+        xs = [x0 + i for i in i10]
+        add("linear_x_" + name, LINEAR, xs, lin, exact_fit(LINEAR, xs, lin), 1e-11,
+            "least squares at 60 digits (mpmath)")
+        med = noisy(lambda t: 2 * t - 5, i10, 0.7)
+        add("median_median_x_" + name, MEDMED, xs, med, median_median(xs, med), 1e-11,
+            "quartile points of each list sorted separately, by its own definition")
+        for kind, degree, kname in [(QUAD, 2, "quadratic"), (CUBIC, 3, "cubic"), (QUARTIC, 4, "quartic")]:
+            ys = noisy(lambda t: 0.01 * t ** 4 - 0.2 * t ** 3 + 0.5 * t * t - t + 3, i10, 0.3)
+            add("%s_x_%s" % (kname, name), kind, xs, ys, shifted_polynomial(xs, ys, degree, x0), 1e-7,
+                "least squares at 100 digits (mpmath), expanded exactly into powers of x")
+    # Exponentials whose coefficients stay doubles at every offset, and the
+    # logarithmic and power fits, whose logarithms of x lie close together.
+    for name, x0, rate in [("1e7", 1e7, 1e-7), ("1.7e9", 1.7e9, 1e-9), ("years", 1990.0, 0.05)]:
+        mp.mp.dps = 60
+        xs = [x0 + i for i in i10]
+        # y = 2 e^(rate x), with a wobble of a tenth of a step.
+        ey = [float(2 * mp.exp(rate * mp.mpf(x)) * (1 + 0.1 * rate * k)) for x, k in zip(xs, wobble)]
+        add("exponential_x_" + name, EXP, xs, ey, exact_fit(EXP, xs, ey), 1e-9, "least squares of ln y at 60 digits")
+        add("natural_exponential_x_" + name, NATEXP, xs, ey, exact_fit(NATEXP, xs, ey), 1e-9,
+            "least squares of ln y weighted by y at 60 digits")
+        ly = [1.5 + x0 * math.log1p(i / x0) + 0.05 * k for i, k in zip(i10, wobble)]
+        add("logarithmic_x_" + name, LOG, xs, ly, exact_fit(LOG, xs, ly), 1e-9, "least squares at 60 digits")
+        py = [float(0.5 * mp.mpf(x) ** 1.5) for x in xs]
+        add("power_x_" + name, POWER, xs, py, exact_fit(POWER, xs, py), 1e-9,
+            "points on 0.5*x^1.5, least squares of ln y on ln x at 60 digits")
+    for name, x0 in [("1e7", 1e7), ("1.7e9", 1.7e9)]:
+        xs = [x0 + i for i in i10]
+        ey = [2 * 1.3 ** i for i in i10]
+        failures.append(("exponential_x_%s_a_underflows" % name, EXP, xs, ey, 3, "a = 2*1.3^-x0 is below every double"))
+        failures.append(("natural_exponential_x_%s_a_underflows" % name, NATEXP, xs, ey, 3,
+                         "a = 2*e^(-0.26 x0) is below every double"))
+
+    # The logistic fit of the same data at x = 0..20 and at the years
+    # 1990..2010: b and c agree, a moves by the factor e^(1990 b).
+    gx = list(range(21))
+    gy = noisy(lambda x: 40 / (1 + 30 * math.exp(-0.35 * x)), gx, 0.3)
+    popt, _ = optimize.curve_fit(lambda x, a, b, c: c / (1 + a * np.exp(-b * x)), gx, gy, p0=[30, 0.35, 40],
+                                 xtol=1e-15, ftol=1e-15, gtol=1e-15)
+    a, b, c = [mp.mpf(v) for v in popt]
+    add("logistic_x_0", LOGISTIC, gx, gy, [a, b, c], 1e-5, "least-squares optimum (scipy.optimize.curve_fit)")
+    years = [1990.0 + x for x in gx]
+    add("logistic_x_years", LOGISTIC, years, gy, [a * mp.exp(b * 1990), b, c], 1e-5,
+        "the optimum at x = 0..20 with a times e^(1990 b)")
+    failures.append(("logistic_x_1e7_a_overflows", LOGISTIC, [1e7 + x for x in gx], gy, 3,
+                     "a = 30*e^(0.35e7) is beyond every double"))
+
+    # The sinusoidal fit of data at x0 + 0.5 i: the phase moves by -b x0.
+    sx = [0.5 * k for k in range(24)]
+    sy = noisy(lambda x: 3 * math.sin(0.9 * x + 0.4) + 1, sx, 0.1)
+    popt, _ = optimize.curve_fit(lambda x, a, b, c, d: a * np.sin(b * x + c) + d, sx, sy, p0=[3, 0.9, 0.4, 1],
+                                 xtol=1e-15, ftol=1e-15, gtol=1e-15)
+    a, b, c, dd = [mp.mpf(v) for v in popt]
+    add("sinusoidal_x_years", SIN, [1990.0 + x for x in sx], sy, [a, b, wrap_phase(c - b * 1990), dd], 1e-6,
+        "the optimum at x = 0..11.5 (scipy.optimize.curve_fit) with the phase moved by -b*x0")
+    # At 1e7 the phase carries b's last digits times 1e7: the 30 passes stop
+    # 2e-10 short of the optimum's b, so the reference is the fit's own
+    # algorithm at 50 digits, run in x - x0 like the fit.
+    pa, pb, pc, pd = part_sinusoidal(sx, sy)
+    add("sinusoidal_x_1e7", SIN, [1e7 + x for x in sx], sy, [pa, pb, wrap_phase(pc - pb * mp.mpf(1e7)), pd], 1e-6,
+        "the fit's own algorithm at 50 digits in x - x0, with the phase moved by -b*x0")
+
+    # Monthly means at x = 1..12: the fit's own algorithm at 50 digits.
+    mx = list(range(1, 13))
+    my = [30.3, 28.9, 26.1, 21.8, 16.2, 12.4, 10.4, 10.3, 12.5, 17.5, 22.3, 26.4]
+    add("sinusoidal_months", SIN, mx, my, part_sinusoidal(mx, my), 1e-11,
+        "the fit's own start values and 30 passes, at 50 digits (mpmath)")
 
 
 def write_regressions():
@@ -208,6 +404,8 @@ def write_regressions():
     sy2 = [2 * math.sin(0.8 * x - 2.5) - 1 for x in sx]
     add("sinusoidal_negative_phase", SIN, sx, sy2, [2, 0.8, -2.5, -1], 1e-6, "points on 2sin(0.8x-2.5)-1")
 
+    write_offset_cases()
+
     lines = [
         "struct RegressionCase {",
         "  const char* name;",
@@ -223,6 +421,22 @@ def write_regressions():
     ]
     for name, kind, x, y, e, tol, note in rows:
         lines.append("    {\"%s\", %d, %s, %s, %s, %s, \"%s\"}," % (name, kind, vec(x), vec(y), vec(e), num(tol), note))
+    lines.append("};")
+    lines += [
+        "",
+        "struct RegressionFailureCase {",
+        "  const char* name;",
+        "  int kind;  // RegressionKind",
+        "  std::vector<double> xs;",
+        "  std::vector<double> ys;",
+        "  int error;  // RegressionError",
+        "  const char* reason;",
+        "};",
+        "",
+        "inline const std::vector<RegressionFailureCase> kRegressionFailures = {",
+    ]
+    for name, kind, x, y, error, reason in failures:
+        lines.append("    {\"%s\", %d, %s, %s, %d, \"%s\"}," % (name, kind, vec(x), vec(y), error, reason))
     lines.append("};")
     with open(os.path.join(TESTS, "regressions", "RegressionReference.h"), "w") as out:
         header(out, lines, "scipy, numpy and mpmath references of the fits")

@@ -50,6 +50,13 @@ TEST(DecimalToFraction, FailsCleanlyWhereNoIntegerFractionExists) {
   }
 }
 
+// -373/2^31: the expansion ends on the denominator -2^31, whose sign cannot
+// move to the numerator; the conversion fails instead of negating it.
+TEST(DecimalToFraction, DenominatorOfMinusTwoToTheThirtyOneFails) {
+  std::int32_t n = 0, d = 0;
+  EXPECT_FALSE(DecimalToFraction(-373.0 / 2147483648.0, n, d));
+}
+
 TEST(DecimalToFraction, StepAloneWritesTheConvergent) {
   gFractionDepth = 0;
   std::int32_t p = -1, q = -1;
