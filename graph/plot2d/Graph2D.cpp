@@ -38,7 +38,7 @@ bool Graph2D::ReservePoints(int32_t n) {
   return true;
 }
 
-bool Graph2D::ExpressionUsesLetter(const Graph2DExpression& expression, char16_t letter) {
+bool Graph2D::ExpressionUsesLetter(const GraphExpression& expression, char16_t letter) {
   return expression.UsesLetter(letter);
 }
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graph/plot2d/GraphLetterCheck.h"
+#include "math/graph/GraphExpression.h"
 #include "graph/plot2d/GraphTypes.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
@@ -62,8 +62,8 @@ class Graph2D {
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 
-  Graph2DExpression& GetExpression() { return expression_; }
-  const Graph2DExpression& GetExpression() const { return expression_; }
+  GraphExpression& GetExpression() { return expression_; }
+  const GraphExpression& GetExpression() const { return expression_; }
 
   const Point* GetPoints() const { return points_.data(); }
   int32_t GetPointCount() const { return count_; }
@@ -75,7 +75,7 @@ class Graph2D {
   bool ReservePoints(int32_t n);
 
   // Whether the compiled expression reads the letter as a graph variable.
-  static bool ExpressionUsesLetter(const Graph2DExpression& expression, char16_t letter);
+  static bool ExpressionUsesLetter(const GraphExpression& expression, char16_t letter);
 
  protected:
   // Writes all three letter slots: the graph's variable, then T with t when
@@ -95,7 +95,7 @@ class Graph2D {
   uint32_t color_ = 0xFFFFFF;
   int style_ = LineStyleLine;
   bool visible_ = true;
-  Graph2DExpression expression_;
+  GraphExpression expression_;
   std::vector<Point> points_;  // its size is the capacity
   int32_t count_ = 0;
   int kind_ = -1;

@@ -23,12 +23,12 @@ class ParametricGraph2D : public SweptGraph2D {
   int GetYError() const { return yExpression_.error; }
   bool EvaluateY(double u, double t, double& out);
 
-  Graph2DExpression& GetYExpression() { return yExpression_; }
-  const Graph2DExpression& GetYExpression() const { return yExpression_; }
+  GraphExpression& GetYExpression() { return yExpression_; }
+  const GraphExpression& GetYExpression() const { return yExpression_; }
 
  private:
   int failedSide_ = FailedSideNone;
-  Graph2DExpression yExpression_;
+  GraphExpression yExpression_;
 };
 
 }  // namespace qm

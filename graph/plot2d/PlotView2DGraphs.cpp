@@ -8,6 +8,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/SweptGraph2D.h"
 #include "math/Settings.h"
+#include "ui/widget/UiSettings.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/DrawHelpers.h"
 #include "ui/draw/Rect.h"

@@ -15,6 +15,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/PolarGraph2D.h"
 #include "math/Settings.h"
+#include "ui/widget/UiSettings.h"
 #include "math/format/FormatNumber.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/widget/InputState.h"
