@@ -146,6 +146,13 @@ protected:
     ClearDataDirectory();
     TempDeviceRoot::TearDown();
   }
+  // Three items, the one given selected.
+  static RadioButtonGroup GroupWith(int32_t selected) {
+    RadioButtonGroup group;
+    for (int i = 0; i < 3; ++i) group.AddButton(u"", 20 * i, 0);
+    group.Select(selected);
+    return group;
+  }
 };
 
 TEST_F(LoadSelectionTest, AppliesOnlyAnItemOrMinusOneAndKeepsTheSelectionOtherwise) {
@@ -157,9 +164,7 @@ TEST_F(LoadSelectionTest, AppliesOnlyAnItemOrMinusOneAndKeepsTheSelectionOtherwi
   };
   for (const Case& c : cases) {
     Put("My Documents/Velmorant/group.dat", c.file);
-    RadioButtonGroup group;
-    for (int i = 0; i < 3; ++i) group.AddButton(u"", 20 * i, 0);
-    group.Select(1);
+    RadioButtonGroup group = GroupWith(1);
     DataFile file;
     ASSERT_TRUE(file.OpenRead(u"group.dat"));
     EXPECT_TRUE(group.LoadSelection(file));
@@ -171,9 +176,7 @@ TEST_F(LoadSelectionTest, AppliesOnlyAnItemOrMinusOneAndKeepsTheSelectionOtherwi
 }
 
 TEST_F(LoadSelectionTest, TheSameCallWritesTheSelection) {
-  RadioButtonGroup group;
-  for (int i = 0; i < 3; ++i) group.AddButton(u"", 20 * i, 0);
-  group.Select(2);
+  RadioButtonGroup group = GroupWith(2);
   {
     DataFile file;
     ASSERT_TRUE(file.OpenWrite(u"group.dat"));
