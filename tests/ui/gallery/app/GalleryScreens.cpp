@@ -5,6 +5,7 @@ namespace qm::gallery {
 
 namespace {
 
+// A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
 };
