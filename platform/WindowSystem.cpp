@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DeviceRoot.h"
+#include "platform/KeyState.h"
 #include "platform/SingleInstance.h"
 #include "platform/Utf8.h"
 
@@ -116,6 +117,7 @@ WindowHandle CreateAppWindow(uint32_t exStyle, std::u16string_view className, st
   window->title = std::u16string(title);
   window->screen = *screen;
   window->backend = CreateBackend();
+  ResetKeyState();
   if (!window->backend || !window->backend->Open(window->title, window->screen)) return nullptr;
 
   // A new window starts with a clean queue: nothing left over from an
@@ -190,6 +192,7 @@ bool PeekWindowMessage(WindowMessage& message) {
   if (!state.queue.empty()) {
     message = state.queue.front();
     state.queue.pop_front();
+    ApplyKeyMessage(message.message, message.wParam, message.lParam);
     return true;
   }
   if (state.quitPosted) {

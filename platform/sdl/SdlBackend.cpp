@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/KeyState.h"
 #include "platform/Utf8.h"
 #include "platform/sdl/SdlKeyMap.h"
 
@@ -16,6 +18,26 @@ namespace qm::platform {
 namespace {
 
 std::string ToUtf8(const std::u16string& text) { return EncodeUtf8(text).value_or("?"); }
+
+// SDL falls back to drivers that show nothing when no display is reachable; a
+// program started that way would run unseen for ever. They are used only when
+// SDL_VIDEODRIVER names them.
+bool IsDisplayDriverAcceptable() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (!current) return false;
+  const std::string driver = current;
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (!requested) return false;
+  std::string list = requested;
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    if (list.compare(start, end - start, driver) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
 
 class SdlBackend : public Backend {
 public:
@@ -27,6 +49,14 @@ public:
       return false;
     }
     videoStarted_ = true;
+    if (!IsDisplayDriverAcceptable()) {
+      std::fprintf(stderr,
+                   "Could not open display. No desktop display was found (SDL chose its \"%s\" driver, which "
+                   "shows nothing).\nSet QUENMORAL_HEADLESS=1 to run without a window, or SDL_VIDEODRIVER=%s to "
+                   "use that driver all the same.\n",
+                   SDL_GetCurrentVideoDriver(), SDL_GetCurrentVideoDriver());
+      return false;
+    }
     screen_ = screen;
     window_ = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                screen.width * screen.scale, screen.height * screen.scale, SDL_WINDOW_HIDDEN);
@@ -40,6 +70,7 @@ public:
       std::fprintf(stderr, "Cannot draw into the window: %s\n", SDL_GetError());
       return false;
     }
+    SyncModifierKeys();
     return true;
   }
 
@@ -98,6 +129,13 @@ public:
   }
 
 private:
+  static void SyncModifierKeys() {
+    const SDL_Keymod mod = SDL_GetModState();
+    SetKeyHeld(kVkShift, (mod & KMOD_SHIFT) != 0);
+    SetKeyHeld(kVkControl, (mod & KMOD_CTRL) != 0);
+    SetKeyToggled(kVkCapital, (mod & KMOD_CAPS) != 0);
+  }
+
   bool CreateTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, screen_.width,
@@ -132,6 +170,9 @@ private:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SHOWN: SetActive(true, sink); break;
+          // Keys pressed or Caps Lock turned in another window sent no
+          // messages here.
+          case SDL_WINDOWEVENT_FOCUS_GAINED: SyncModifierKeys(); break;
           default: break;
         }
         break;
