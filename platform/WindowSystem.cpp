@@ -271,6 +271,11 @@ Backend* AppWindowBackend(WindowHandle handle) {
   return window ? window->backend.get() : nullptr;
 }
 
+Backend* OpenWindowBackend() {
+  WindowObject* window = State().window.get();
+  return window ? window->backend.get() : nullptr;
+}
+
 ScreenConfig AppWindowScreen(WindowHandle handle) {
   WindowObject* window = Local(handle);
   return window ? window->screen : ScreenConfig{};

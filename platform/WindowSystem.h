@@ -101,6 +101,8 @@ int ScreenHeight();
 
 // The backend that shows the window (null for a null or foreign handle).
 Backend* AppWindowBackend(WindowHandle window);
+// The backend of the window that is open now, if any.
+Backend* OpenWindowBackend();
 // The screen the window was opened on.
 ScreenConfig AppWindowScreen(WindowHandle window);
 // Non-empty when the backend stopped the run with a failure of its own.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/Utf8.h"
 #include "platform/WindowMessages.h"
 #include "platform/headless/KeyNames.h"
 
@@ -39,9 +40,8 @@ std::vector<std::string_view> Words(std::string_view text) {
 // The whole UTF-8 sequence that starts at i, so that a message never cuts a
 // character in two.
 std::string_view Utf8CharacterAt(std::string_view text, size_t i) {
-  size_t end = i + 1;
-  if (static_cast<unsigned char>(text[i]) >= 0xC0)
-    while (end < text.size() && end - i < 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  size_t end = i;
+  NextUtf8CodePoint(text, end);
   return text.substr(i, end - i);
 }
 

@@ -122,6 +122,17 @@ public:
       std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
   }
 
+  bool WriteClipboard(const std::string& utf8) override { return SDL_SetClipboardText(utf8.c_str()) == 0; }
+
+  std::optional<std::string> ReadClipboard() override {
+    if (!SDL_HasClipboardText()) return std::string();
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string copy = text;
+    SDL_free(text);
+    return copy;
+  }
+
   bool TakeSurfacesLost() override {
     const bool lost = surfacesLost_;
     surfacesLost_ = false;
