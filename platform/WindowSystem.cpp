@@ -223,6 +223,18 @@ void PostQuitMessage(int exitCode) {
   state.quitCode = exitCode;
 }
 
+bool PumpWindowMessage() {
+  WindowMessage message;
+  if (!PeekWindowMessage(message)) return false;
+  if (message.message == kWmQuit) {
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+  }
+  TranslateWindowMessage(message);
+  DispatchWindowMessage(message);
+  return true;
+}
+
 void WaitForWindowMessage(uint32_t ms) {
   WindowSystemState& state = State();
   if (!state.queue.empty() || state.quitPosted || !state.window) return;
