@@ -19,6 +19,11 @@ namespace {
 
 std::string ToUtf8(const std::u16string& text) { return EncodeUtf8(text).value_or("?"); }
 
+void ReportNoDisplay(const std::string& reason) {
+  std::fprintf(stderr, "Could not open display.\n%s.\nSet QUENMORAL_HEADLESS=1 to run without a window.\n",
+               reason.c_str());
+}
+
 // SDL falls back to drivers that show nothing when no display is reachable; a
 // program started that way would run unseen for ever. They are used only when
 // SDL_VIDEODRIVER names them.
@@ -45,16 +50,14 @@ public:
 
   bool Open(const std::u16string& title, const ScreenConfig& screen) override {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
+      ReportNoDisplay(SDL_GetError());
       return false;
     }
     videoStarted_ = true;
     if (!IsDisplayDriverAcceptable()) {
-      std::fprintf(stderr,
-                   "Could not open display. No desktop display was found (SDL chose its \"%s\" driver, which "
-                   "shows nothing).\nSet QUENMORAL_HEADLESS=1 to run without a window, or SDL_VIDEODRIVER=%s to "
-                   "use that driver all the same.\n",
-                   SDL_GetCurrentVideoDriver(), SDL_GetCurrentVideoDriver());
+      const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
+      ReportNoDisplay("no desktop display was found, and SDL's \"" + driver +
+                      "\" driver shows nothing (set SDL_VIDEODRIVER=" + driver + " to use it all the same)");
       return false;
     }
     screen_ = screen;
