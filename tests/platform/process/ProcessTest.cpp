@@ -151,29 +151,27 @@ TEST(Process, APumpThatAsksToStopEndsTheWait) {
   EXPECT_TRUE(child.IsRunning());
 }
 
-TEST(Process, AChildThatIgnoresSigtermIsKilledWithItsGroupAfterTheGrace) {
-  ChildProcess child;
-  ASSERT_TRUE(child.Start(kShell, {"sh", "-c", "trap '' TERM; sleep 30; sleep 30"}));
-  std::this_thread::sleep_for(100ms);  // the trap is set
-  const pid_t group = child.Id();
-  const std::optional<ProcessExit> exit = child.Terminate(300ms);
-  ASSERT_TRUE(exit);
-  EXPECT_TRUE(exit->signalled);
-  EXPECT_EQ(exit->code, SIGKILL);
-  EXPECT_TRUE(GroupEnds(group));
-}
-
-// The child itself obeys SIGTERM but leaves behind a member that ignores it.
-TEST(Process, WhatTheChildStartedEndsWithIt) {
-  ChildProcess child;
-  ASSERT_TRUE(child.Start(kShell, {"sh", "-c", "(trap '' TERM; sleep 30) & wait"}));
-  std::this_thread::sleep_for(100ms);
-  const pid_t group = child.Id();
-  const std::optional<ProcessExit> exit = child.Terminate(300ms);
-  ASSERT_TRUE(exit);
-  EXPECT_TRUE(exit->signalled);
-  EXPECT_EQ(exit->code, SIGTERM);
-  EXPECT_TRUE(GroupEnds(group));
+// After the grace, SIGKILL ends the whole group: a child that ignores
+// SIGTERM, and what a child that obeys it started and left behind.
+TEST(Process, TerminateEndsTheWholeGroupAfterTheGrace) {
+  struct Case {
+    const char* script;
+    int signal;  // that ended the child itself
+  } cases[] = {
+      {"trap '' TERM; sleep 30; sleep 30", SIGKILL},
+      {"(trap '' TERM; sleep 30) & wait", SIGTERM},
+  };
+  for (const Case& c : cases) {
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(kShell, {"sh", "-c", c.script}));
+    std::this_thread::sleep_for(100ms);  // the traps are set
+    const pid_t group = child.Id();
+    const std::optional<ProcessExit> exit = child.Terminate(300ms);
+    ASSERT_TRUE(exit) << c.script;
+    EXPECT_TRUE(exit->signalled) << c.script;
+    EXPECT_EQ(exit->code, c.signal) << c.script;
+    EXPECT_TRUE(GroupEnds(group)) << c.script;
+  }
 }
 
 TEST(Process, EveryChildIsReaped) {

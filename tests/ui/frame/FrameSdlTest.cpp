@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <bit>
+#include <functional>
 
 #include "FrameTestSupport.h"
 #include "ProcessSupport.h"
@@ -164,15 +165,20 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
     return image.width == 480 && image.height == 640 && Near(image.At(100, 100), 0x00FF00) &&
            Near(image.At(300, 400), 0xFFFF00) && !Near(image.At(17, 5), 0x102060);
   };
-  std::optional<RgbImage> shot;
-  for (int attempt = 0; attempt < 20 && !(shot && showsInput(*shot)); ++attempt) {
-    std::this_thread::sleep_for(250ms);
-    ToolRun dump =
-        RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
-    ASSERT_EQ(dump.exit, 0) << dump.output;
-    shot = ReadXwd(dir / "window.xwd");
-    ASSERT_TRUE(shot);
-  }
+  auto photograph = [&](const std::function<bool(const RgbImage&)>& ready) {
+    std::optional<RgbImage> shot;
+    for (int attempt = 0; attempt < 20 && !(shot && ready(*shot)); ++attempt) {
+      std::this_thread::sleep_for(250ms);
+      ToolRun dump =
+          RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
+      EXPECT_EQ(dump.exit, 0) << dump.output;
+      shot = ReadXwd(dir / "window.xwd");
+      if (!shot) break;
+    }
+    return shot;
+  };
+  std::optional<RgbImage> shot = photograph(showsInput);
+  ASSERT_TRUE(shot);
   EXPECT_TRUE(WritePng(dir / "sdl-window.png", *shot));
   EXPECT_EQ(shot->width, 480);
   EXPECT_EQ(shot->height, 640);
@@ -199,15 +205,8 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
     return Near(image.At(x, y), color);
   };
   auto showsKeyState = [&](const RgbImage& image) { return !Near(image.At(2 * (6 * 6 + 2), 4), 0x102060); };
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    std::this_thread::sleep_for(250ms);
-    ToolRun dump =
-        RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
-    ASSERT_EQ(dump.exit, 0) << dump.output;
-    shot = ReadXwd(dir / "window.xwd");
-    ASSERT_TRUE(shot);
-    if (showsKeyState(*shot)) break;
-  }
+  shot = photograph(showsKeyState);
+  ASSERT_TRUE(shot);
   EXPECT_TRUE(WritePng(dir / "sdl-key-state.png", *shot));
   const bool shiftRow[] = {false, false, true, true, false, false, false};
   const bool capsRow[] = {false, false, false, false, true, true, false};
