@@ -279,7 +279,10 @@ KitStatus KitSurface::StrokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
       const int64_t major = majorStart + majorStep * k;
       const int32_t x = static_cast<int32_t>(xMajor ? major : minor);
       const int32_t y = static_cast<int32_t>(xMajor ? minor : major);
-      PutPixel(x, y, pixel, flags, fx);
+      if (plain)
+        Row(y)[x] = pixel;
+      else
+        PutPixel(x, y, pixel, flags, fx);
     }
     // m <= n, so one step never carries more than once.
     remainder += twoM;
