@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "graph/engine3d/FixedMath.h"
 #include "graph/engine3d/RasterTarget.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/engine3d/Vertex3D.h"
@@ -67,7 +68,7 @@ void DrawDepthLine(const Vertex3D& a, const Vertex3D& b, uint16_t color) {
     dy = -dy;
   }
   const int64_t fullMajor = xMajor ? fullDx : fullDy;
-  const int64_t step = fullMajor == 0 ? 0 : (keyB - keyA) / fullMajor;
+  const int64_t step = fullMajor == 0 ? 0 : DivideTruncating(keyB - keyA, fullMajor);
   int64_t depth = keyA + ((xMajor ? x1 - startX : y1 - startY) * step);
 
   const int64_t major = xMajor ? dx : dy;  // ≥ 0 after the ordering

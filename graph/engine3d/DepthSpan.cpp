@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "graph/engine3d/Face3D.h"
+#include "graph/engine3d/FixedMath.h"
 #include "graph/engine3d/RasterTarget.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/engine3d/Vertex3D.h"
@@ -19,7 +20,8 @@ void DepthSpan(int32_t xLeft, int32_t y, int32_t rowStart, int32_t xRight, uint1
   const int64_t leftDepth = gDepthEdges.left[static_cast<size_t>(y)];
   const int64_t rightDepth = gDepthEdges.right[static_cast<size_t>(y)];
   // Whole depth units per pixel, truncated toward zero.
-  const int64_t step = (rightDepth - leftDepth) / (int64_t{xRight} - xLeft);
+  const int64_t width = int64_t{xRight} - xLeft;
+  const int64_t step = width == 1 ? rightDepth - leftDepth : DivideTruncating(rightDepth - leftDepth, width);
   int64_t depth = leftDepth;
   int32_t x = xLeft;
   if (x < clip.left) {

@@ -12,9 +12,8 @@ __extension__ typedef unsigned __int128 Wide;
 // floor(sqrt(n)), digit by digit from the highest set bit: integers only, so
 // the per-frame path stays free of floating point, and exact for any n.
 template <typename Unsigned>
-Unsigned IntegerSqrt(Unsigned n, int bitWidth) {
-  Unsigned bit = Unsigned(1) << ((bitWidth - 2) & ~1);
-  while (bit > n) bit >>= 2;
+Unsigned IntegerSqrt(Unsigned n, int highestBit) {
+  Unsigned bit = Unsigned(1) << (highestBit & ~1);
   Unsigned root = 0;
   while (bit != 0) {
     if (n >= root + bit) {
@@ -34,8 +33,12 @@ int64_t FixedSqrt(int64_t v) {
   if (v <= 0) return 0;
   const auto value = static_cast<uint64_t>(v);
   // 1024·v fits in 64 bits below 2^54; beyond that the root is taken in 128.
-  if (value < (UINT64_C(1) << 54)) return static_cast<int64_t>(IntegerSqrt<uint64_t>(value << kFixedShift, 64));
-  return static_cast<int64_t>(IntegerSqrt<Wide>(static_cast<Wide>(value) << kFixedShift, 128));
+  if (value < (UINT64_C(1) << 54)) {
+    const uint64_t n = value << kFixedShift;
+    return static_cast<int64_t>(IntegerSqrt<uint64_t>(n, 63 - __builtin_clzll(n)));
+  }
+  const Wide n = static_cast<Wide>(value) << kFixedShift;
+  return static_cast<int64_t>(IntegerSqrt<Wide>(n, (63 - __builtin_clzll(value)) + kFixedShift));
 }
 
 uint16_t ScaleColor565(uint16_t color, int32_t k) {

@@ -47,3 +47,16 @@ uint16_t ScaleColor565(uint16_t color, int32_t k);
 int32_t UnitsToFixed(double units);
 
 }  // namespace qm
+
+namespace qm {
+
+// a / b truncated toward zero, in 32 bits when both fit (the usual case for
+// screen rows and depth keys, and several times faster), else in 64.
+inline int64_t DivideTruncating(int64_t a, int64_t b) {
+  if (a == static_cast<int32_t>(a) && b == static_cast<int32_t>(b) && b != -1) {
+    return static_cast<int32_t>(a) / static_cast<int32_t>(b);
+  }
+  return a / b;
+}
+
+}  // namespace qm

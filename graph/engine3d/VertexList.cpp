@@ -4,25 +4,32 @@
 
 namespace qm {
 
-VertexList::VertexList(const VertexList& other) : capacity_(other.capacity_) {
-  MakeRoom(other.count_);
-  std::copy(other.data_, other.data_ + other.count_, data_);
-  count_ = other.count_;
-}
+VertexList::VertexList(const VertexList& other) { CopyFrom(other); }
 
 VertexList& VertexList::operator=(const VertexList& other) {
-  if (this == &other) return *this;
-  Reset(other.capacity_);
-  MakeRoom(other.count_);
-  std::copy(other.data_, other.data_ + other.count_, data_);
-  count_ = other.count_;
+  if (this != &other) {
+    ReleaseHeap();
+    CopyFrom(other);
+  }
   return *this;
 }
 
+void VertexList::CopyFrom(const VertexList& other) {
+  capacity_ = other.capacity_;
+  count_ = other.count_;
+  if (other.OnHeap()) {
+    heap_ = new Vertex3D*[capacity_];
+    std::copy(other.heap_, other.heap_ + count_, heap_);
+  } else {
+    std::copy(other.inline_, other.inline_ + kInlineCount, inline_);
+  }
+}
+
 void VertexList::ReleaseHeap() {
-  if (OnHeap()) delete[] data_;
-  data_ = inline_;
-  heapSize_ = 0;
+  if (OnHeap()) {
+    delete[] heap_;
+    count_ = 0;
+  }
 }
 
 void VertexList::Reset(uint32_t capacity) {
@@ -31,27 +38,32 @@ void VertexList::Reset(uint32_t capacity) {
   capacity_ = capacity;
 }
 
-void VertexList::MakeRoom(uint32_t room) {
-  const uint32_t have = OnHeap() ? heapSize_ : kInlineCount;
-  if (room <= have) return;
-  auto* grown = new Vertex3D*[room];
-  std::copy(data_, data_ + count_, grown);
-  if (OnHeap()) delete[] data_;
-  data_ = grown;
-  heapSize_ = room;
-}
-
 bool VertexList::Add(Vertex3D* vertex) {
   if (count_ >= capacity_) return false;
-  // The heap block is sized for the whole capacity at once: a polygon grows
-  // from four to ten vertices in one step.
-  MakeRoom(count_ < kInlineCount ? kInlineCount : capacity_);
-  data_[count_++] = vertex;
+  if (count_ < kInlineCount) {
+    inline_[count_++] = vertex;
+    return true;
+  }
+  if (count_ == kInlineCount) {
+    auto* heap = new Vertex3D*[capacity_];
+    std::copy(inline_, inline_ + kInlineCount, heap);
+    heap_ = heap;
+  }
+  heap_[count_++] = vertex;
   return true;
 }
 
 void VertexList::AddGrowing(Vertex3D* vertex) {
-  if (count_ >= capacity_) capacity_ = std::max<uint32_t>(kInlineCount, capacity_ * 2);
+  if (count_ >= capacity_) {
+    const uint32_t grown = std::max<uint32_t>(kInlineCount, capacity_ * 2);
+    if (OnHeap()) {
+      auto* heap = new Vertex3D*[grown];
+      std::copy(heap_, heap_ + count_, heap);
+      delete[] heap_;
+      heap_ = heap;
+    }
+    capacity_ = grown;
+  }
   Add(vertex);
 }
 

@@ -2,11 +2,10 @@
 // The vertex pointers of a face or polyline. Mesh faces are triangles and
 // quads, so up to four pointers live inside the list itself: a million-face
 // mesh needs no allocation per face and no room for ten pointers in each.
-// Longer lists (polygons up to ten vertices, curves of any length) move to
-// the heap.
+// A list moves to the heap (sized for its whole capacity) when its fifth
+// vertex arrives: polygons up to ten vertices, curves of any length.
 
 #include <cstdint>
-#include <memory>
 
 namespace qm {
 
@@ -30,20 +29,21 @@ public:
 
   uint32_t Count() const { return count_; }
   uint32_t Capacity() const { return capacity_; }
-  Vertex3D* const* Data() const { return data_; }
-  Vertex3D* At(uint32_t i) const { return i < count_ ? data_[i] : nullptr; }
+  Vertex3D* const* Data() const { return OnHeap() ? heap_ : inline_; }
+  Vertex3D* At(uint32_t i) const { return i < count_ ? Data()[i] : nullptr; }
 
 private:
-  bool OnHeap() const { return data_ != inline_; }
+  // The storage is inline exactly while the count is at most four.
+  bool OnHeap() const { return count_ > kInlineCount; }
   void ReleaseHeap();
-  // Storage for at least `room` pointers, keeping the current ones.
-  void MakeRoom(uint32_t room);
+  void CopyFrom(const VertexList& other);
 
-  Vertex3D** data_ = inline_;
-  Vertex3D* inline_[kInlineCount] = {};
+  union {
+    Vertex3D* inline_[kInlineCount] = {};
+    Vertex3D** heap_;
+  };
   uint32_t count_ = 0;
   uint32_t capacity_ = 0;
-  uint32_t heapSize_ = 0;
 };
 
 }  // namespace qm
