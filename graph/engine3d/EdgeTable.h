@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "graph/engine3d/FixedMath.h"
+#include "ui/graphics/KitSurfaceTypes.h"
 
 namespace qm {
 
-struct ClipRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
+// The rectangle [left, right) × [top, bottom) the rasteriser may write in.
+using ClipRect = Rect;
 
 struct EdgeTable {
   // The attribute at the polygon's points i and j.

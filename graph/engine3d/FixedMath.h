@@ -46,10 +46,6 @@ uint16_t ScaleColor565(uint16_t color, int32_t k);
 // 32-bit range saturate and NaN gives 0.
 int32_t UnitsToFixed(double units);
 
-}  // namespace qm
-
-namespace qm {
-
 // a / b truncated toward zero, in 32 bits when both fit (the usual case for
 // screen rows and depth keys, and several times faster), else in 64.
 inline int64_t DivideTruncating(int64_t a, int64_t b) {

@@ -72,10 +72,7 @@ void SetRasterClip(const Rect& rect) {
 
 void ResetRasterClip() { SetRasterClip(Rect{0, 0, GetTargetWidth(), GetTargetHeight()}); }
 
-Rect GetRasterClip() {
-  const ClipRect& c = gPolygonFiller.clip;
-  return Rect{c.left, c.top, c.right, c.bottom};
-}
+Rect GetRasterClip() { return gPolygonFiller.clip; }
 
 void SetRasterMode(int32_t mode) { gPolygonFiller.rasterMode = mode; }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/engine3d/Face3D.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/engine3d/StrokeFont.h"
 #include "graph/engine3d/TrigTables.h"
@@ -85,5 +86,27 @@ inline Vertex3D ScreenVertex(int32_t x, int32_t y, uint32_t key = 1000) {
   v.projected = true;
   return v;
 }
+
+// A face over screen vertices at one depth key (or one key per point).
+struct ScreenPolygon {
+  explicit ScreenPolygon(const std::vector<Point>& points, const std::vector<uint32_t>& keys = {}) {
+    vertices.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+      vertices.push_back(ScreenVertex(points[i].x, points[i].y, keys.empty() ? 1000 : keys[i]));
+    }
+    for (Vertex3D& v : vertices) face.AddVertex(&v);
+  }
+  ScreenPolygon(const ScreenPolygon&) = delete;
+  ScreenPolygon& operator=(const ScreenPolygon&) = delete;
+  // One filled face in its own raster frame.
+  void Fill(uint16_t color = 0xFFFF) {
+    SetRasterMode(kRasterFilled);
+    BeginRaster();
+    RasterizeFace(face, color);
+    EndRaster();
+  }
+  std::vector<Vertex3D> vertices;
+  Face3D face;
+};
 
 }  // namespace qm::test

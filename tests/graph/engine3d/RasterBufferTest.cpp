@@ -9,29 +9,16 @@ namespace qm {
 namespace {
 
 using test::EngineScreen;
-using test::ScreenVertex;
 
-struct Square {
-  Square(int32_t x, int32_t y, int32_t size, uint32_t key) {
-    corners = {ScreenVertex(x, y, key), ScreenVertex(x + size, y, key), ScreenVertex(x + size, y + size, key),
-               ScreenVertex(x, y + size, key)};
-    for (Vertex3D& v : corners) face.AddVertex(&v);
-  }
-  void Draw(uint16_t color) {
-    SetRasterMode(kRasterFilled);
-    BeginRaster();
-    RasterizeFace(face, color);
-    EndRaster();
-  }
-  std::vector<Vertex3D> corners;
-  Face3D face;
-};
+void DrawSquare(int32_t x, int32_t y, int32_t size, uint32_t key, uint16_t color) {
+  test::ScreenPolygon({{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}}, {key, key, key, key}).Fill(color);
+}
 
 TEST(RasterBuffer, RowContiguousTargetsAreDrawnDirectly) {
   EngineScreen screen(32, 24);
   EXPECT_TRUE(gRasterPixels.empty());
   EXPECT_EQ(gDepthBuffer.size(), 32u * 24u);
-  Square(2, 2, 10, 500).Draw(0x07E0);
+  DrawSquare(2, 2, 10, 500, 0x07E0);
   EXPECT_EQ(screen.At(5, 5), 0x07E0);  // visible in the frame it is drawn
   ComposeRaster();                     // only clears the depth
   EXPECT_EQ(screen.At(5, 5), 0x07E0);
@@ -43,8 +30,8 @@ TEST(RasterBuffer, OtherTargetsGetTheSceneAtComposition) {
   ASSERT_EQ(gRasterPixels.size(), 32u * 24u);
   screen.surface.FillArea(nullptr, 0x0000FF);  // what the frame drew before the scene
   const uint16_t red = 0xF800;
-  Square(2, 2, 10, 500).Draw(0x07E0);
-  Square(14, 2, 10, 500).Draw(0x0000);  // black: not shown in this mode
+  DrawSquare(2, 2, 10, 500, 0x07E0);
+  DrawSquare(14, 2, 10, 500, 0x0000);  // black: not shown in this mode
   EXPECT_EQ(screen.At(5, 5), red);      // nothing yet on the back buffer
   EXPECT_EQ(gRasterPixels[5 * 32 + 5], 0x07E0);
 
@@ -57,7 +44,7 @@ TEST(RasterBuffer, OtherTargetsGetTheSceneAtComposition) {
   for (uint16_t p : gRasterPixels) ASSERT_EQ(p, 0);  // empty again
 
   ResetRasterClip();
-  Square(2, 2, 10, 500).Draw(0x001F);
+  DrawSquare(2, 2, 10, 500, 0x001F);
   ComposeRaster();
   EXPECT_EQ(screen.At(9, 5), 0x001F);
 }
@@ -86,9 +73,9 @@ TEST(RasterBuffer, ATargetOfAnotherSizeIsNotDrawnOn) {
   KitSurface other(&screen.context);
   other.CreateSurface(16, 16);
   SetDrawTarget(&other);
-  Square(2, 2, 10, 500).Draw(0xFFFF);
+  DrawSquare(2, 2, 10, 500, 0xFFFF);
   SetDrawTarget(nullptr);
-  Square(2, 2, 10, 500).Draw(0xFFFF);
+  DrawSquare(2, 2, 10, 500, 0xFFFF);
   SetDrawTarget(&screen.surface);
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) ASSERT_EQ(other.PixelData()[y * 16 + x], 0);
@@ -101,14 +88,14 @@ TEST(RasterBuffer, FreedOrUnusableRasteriserDrawsNothing) {
   EngineScreen screen(32, 24);
   FreeRasterizer();
   EXPECT_TRUE(gDepthBuffer.empty());
-  Square(2, 2, 10, 500).Draw(0xFFFF);
+  DrawSquare(2, 2, 10, 500, 0xFFFF);
   ComposeRaster();
   EXPECT_EQ(screen.CountLit(), 0);
   InitRasterizer(0, 24, 1, 0);
-  Square(2, 2, 10, 500).Draw(0xFFFF);
+  DrawSquare(2, 2, 10, 500, 0xFFFF);
   EXPECT_EQ(screen.CountLit(), 0);
   InitRasterizer(32, 24, 1, 32);
-  Square(2, 2, 10, 500).Draw(0xFFFF);
+  DrawSquare(2, 2, 10, 500, 0xFFFF);
   EXPECT_EQ(screen.CountLit(), 100);
 }
 

@@ -12,26 +12,8 @@ namespace qm {
 namespace {
 
 using test::EngineScreen;
+using test::ScreenPolygon;
 using test::ScreenVertex;
-
-// A polygon of screen points at one depth key (or one key per point).
-struct ScreenPolygon {
-  ScreenPolygon(std::vector<Point> points, std::vector<uint32_t> keys = {}) {
-    vertices.reserve(points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
-      vertices.push_back(ScreenVertex(points[i].x, points[i].y, keys.empty() ? 1000 : keys[i]));
-    }
-    for (Vertex3D& v : vertices) face.AddVertex(&v);
-  }
-  void Fill(uint16_t color = 0xFFFF) {
-    SetRasterMode(kRasterFilled);
-    BeginRaster();
-    RasterizeFace(face, color);
-    EndRaster();
-  }
-  std::vector<Vertex3D> vertices;
-  Face3D face;
-};
 
 std::vector<int32_t> RowCounts(const EngineScreen& s, int32_t from, int32_t to) {
   std::vector<int32_t> rows;
