@@ -80,6 +80,13 @@ TEST(Vertex3D, PipelineScalesRotatesThenTranslates) {
   EXPECT_EQ(v.camera[2], -10240);
   EXPECT_EQ(v.model[0], 1024);
 
+  // A height of a thousand units scaled by 2 overflows a 32-bit product.
+  v.SetModel(0, 1000 * 1024, 0);
+  v.Transform({0, 0, -10240}, {1024, 2048, 1024}, {90, 0, 0});
+  EXPECT_EQ(v.camera[1], 0);
+  EXPECT_EQ(v.camera[2], -10240 + 2000 * 1023);  // turned towards the viewer: not projected
+  EXPECT_FALSE(v.IsProjected());
+
   // About x: y := y·c − (z·s), z := z·c + y·s, with the negated product
   // shifted after negation. 30°: c = 886, s = 512.
   v.SetModel(0, 1000, 1001);
