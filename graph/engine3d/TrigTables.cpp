@@ -24,19 +24,4 @@ void FreeTrigTables() {
   gCosTable.reset();
 }
 
-namespace {
-
-int TableIndex(int32_t degrees) {
-  // The remainder of a negative angle is negative (or 0), so 360 plus it is
-  // 360 − ((−a) mod 360) without ever negating INT_MIN.
-  const int32_t rest = degrees % 360;
-  return degrees >= 0 ? rest : 360 + rest;
-}
-
-}  // namespace
-
-int32_t SinDeg(int32_t degrees) { return gSinTable ? gSinTable[TableIndex(degrees)] : 0; }
-
-int32_t CosDeg(int32_t degrees) { return gCosTable ? gCosTable[TableIndex(degrees)] : 0; }
-
 }  // namespace qm

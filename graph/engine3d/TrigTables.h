@@ -21,7 +21,14 @@ void FreeTrigTables();
 // The table entry for any whole-degree angle, INT_MIN included: a ≥ 0 reads
 // entry a mod 360 (so 360 reads entry 0), a < 0 reads 360 − ((−a) mod 360)
 // (so −360 reads entry 360). 0 while the tables are not built.
-int32_t SinDeg(int32_t degrees);
-int32_t CosDeg(int32_t degrees);
+inline int TrigTableIndex(int32_t degrees) {
+  // The remainder of a negative angle is negative (or 0), so 360 plus it is
+  // 360 − ((−a) mod 360) without ever negating INT_MIN.
+  const int32_t rest = degrees % 360;
+  return degrees >= 0 ? rest : 360 + rest;
+}
+
+inline int32_t SinDeg(int32_t degrees) { return gSinTable ? gSinTable[TrigTableIndex(degrees)] : 0; }
+inline int32_t CosDeg(int32_t degrees) { return gCosTable ? gCosTable[TrigTableIndex(degrees)] : 0; }
 
 }  // namespace qm

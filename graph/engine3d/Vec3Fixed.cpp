@@ -12,24 +12,8 @@ void Vec3Fixed::Set(int32_t ux, int32_t uy, int32_t uz) {
   z = static_cast<int32_t>(static_cast<uint32_t>(uz) << kFixedShift);
 }
 
-void Vec3Fixed::SetRaw(int32_t rx, int32_t ry, int32_t rz) {
-  x = rx;
-  y = ry;
-  z = rz;
-}
-
-void Vec3Fixed::Difference(const Vec3Fixed& a, const Vec3Fixed& b) {
-  x = static_cast<int32_t>(static_cast<int64_t>(b.x) - a.x);
-  y = static_cast<int32_t>(static_cast<int64_t>(b.y) - a.y);
-  z = static_cast<int32_t>(static_cast<int64_t>(b.z) - a.z);
-}
-
 int64_t Vec3Fixed::Length() const {
   return FixedSqrt(FixedMulWide(x, x) + FixedMulWide(y, y) + FixedMulWide(z, z));
-}
-
-int64_t Vec3Fixed::Dot(const Vec3Fixed& o) const {
-  return FixedMulWide(x, o.x) + FixedMulWide(y, o.y) + FixedMulWide(z, o.z);
 }
 
 void Vec3Fixed::Cross(const Vec3Fixed& o) {
@@ -54,9 +38,9 @@ void Vec3Fixed::Normalize() {
     return;
   }
   // |component| ≤ length, so every quotient lies within ±1024.
-  x = static_cast<int32_t>((static_cast<int64_t>(x) << kFixedShift) / length);
-  y = static_cast<int32_t>((static_cast<int64_t>(y) << kFixedShift) / length);
-  z = static_cast<int32_t>((static_cast<int64_t>(z) << kFixedShift) / length);
+  x = static_cast<int32_t>(DivideTruncating(static_cast<int64_t>(x) << kFixedShift, length));
+  y = static_cast<int32_t>(DivideTruncating(static_cast<int64_t>(y) << kFixedShift, length));
+  z = static_cast<int32_t>(DivideTruncating(static_cast<int64_t>(z) << kFixedShift, length));
 }
 
 }  // namespace qm

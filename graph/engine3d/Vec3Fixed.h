@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "graph/engine3d/FixedMath.h"
+
 namespace qm {
 
 struct Vec3Fixed {
@@ -14,11 +16,21 @@ struct Vec3Fixed {
 
   // From whole units.
   void Set(int32_t ux, int32_t uy, int32_t uz);
-  void SetRaw(int32_t rx, int32_t ry, int32_t rz);
-  // this := b − a.
-  void Difference(const Vec3Fixed& a, const Vec3Fixed& b);
+  void SetRaw(int32_t rx, int32_t ry, int32_t rz) {
+    x = rx;
+    y = ry;
+    z = rz;
+  }
+  // this := b − a (wrapping like the 32-bit components).
+  void Difference(const Vec3Fixed& a, const Vec3Fixed& b) {
+    x = static_cast<int32_t>(static_cast<int64_t>(b.x) - a.x);
+    y = static_cast<int32_t>(static_cast<int64_t>(b.y) - a.y);
+    z = static_cast<int32_t>(static_cast<int64_t>(b.z) - a.z);
+  }
   int64_t Length() const;
-  int64_t Dot(const Vec3Fixed& o) const;
+  int64_t Dot(const Vec3Fixed& o) const {
+    return FixedMulWide(x, o.x) + FixedMulWide(y, o.y) + FixedMulWide(z, o.z);
+  }
   // this := this × o. A component beyond 32 bits halves all three until they
   // fit, which keeps the direction (all a normal needs) where the true
   // product cannot be stored.
