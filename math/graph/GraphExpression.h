@@ -17,6 +17,7 @@
 
 #include "math/EvalError.h"
 #include "math/graph/GraphInstruction.h"
+#include "math/graph/GraphRegisterProgram.h"
 #include "math/compiler/Token.h"
 
 namespace qm {
@@ -51,6 +52,8 @@ class GraphExpression {
  private:
   bool Fail(EvalError code);
   bool Run(double& out);
+  bool RunRegisters(double& out);
+  void RunStackStep(const RegisterStep& step);
   // The entry of a named variable, checked against its name and looked up
   // again when the table changed since the compile; -1 when gone.
   int ResolveVariable(std::size_t instruction);
@@ -61,6 +64,9 @@ class GraphExpression {
   std::vector<double> values_;
   std::size_t depth_ = 1;        // stack slots one evaluation needs
   std::vector<double> columns_;  // the batch's stack: depth_ rows of points
+  // The simplified program for one point at a time; not ready for the
+  // compiler's plain steps, which then run as they are.
+  GraphRegisterProgram program_;
 };
 
 // The up to three letters a graph binds (a zero character binds nothing) and
