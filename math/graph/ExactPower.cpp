@@ -1,8 +1,8 @@
 #include "math/graph/ExactPower.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace qm {
 
@@ -37,17 +37,16 @@ template <bool kFma>
 }
 
 // True when q is certainly the double that pow returns for an exact value of
-// q + d: |d| is within 0.45 of the smaller spacing of doubles around q.
+// q + d: |d| is within 0.45 of the smaller spacing of doubles around q. q is
+// a normal double far from both ends of the range (the fast range of the
+// argument sees to that), so its spacing is its power of two times 2^-52,
+// and half that below an exact power of two.
 [[gnu::always_inline]] inline bool IsSafelyRounded(double q, double d) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &q, sizeof bits);
-  const std::uint64_t exponent = (bits >> 52) & 0x7ff;
-  if (exponent <= 53 || exponent >= 0x7fe) return false;
-  const std::uint64_t ulpBits = (exponent - 52) << 52;
-  double ulp;
-  std::memcpy(&ulp, &ulpBits, sizeof ulp);
-  if ((bits & 0xFFFFFFFFFFFFFull) == 0) ulp *= 0.5;  // a power of two: the spacing below is half
-  return std::fabs(d) <= 0.45 * ulp;
+  constexpr double kLimit = 0.45 * 0x1p-52;
+  constexpr double kLimitBelowPowerOfTwo = 0.5 * kLimit;
+  const double powerOfTwo = std::bit_cast<double>(std::bit_cast<std::uint64_t>(q) & 0x7FF0000000000000ull);
+  const double limit = powerOfTwo * (std::fabs(q) == powerOfTwo ? kLimitBelowPowerOfTwo : kLimit);
+  return std::fabs(d) <= limit;
 }
 
 // The runtime's pow itself. A constant exponent would let the compiler turn

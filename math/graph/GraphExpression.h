@@ -52,7 +52,6 @@ class GraphExpression {
  private:
   bool Fail(EvalError code);
   bool Run(double& out);
-  bool RunRegisters(double& out);
   void RunStackStep(const RegisterStep& step);
   // The entry of a named variable, checked against its name and looked up
   // again when the table changed since the compile; -1 when gone.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "math/graph/RealFunctions.h"
 #include "math/special/SpecialFunctions.h"
 
 namespace qm {
@@ -92,6 +93,14 @@ class Translator {
       }
       operand_[i] = Clamp(it->second);
     }
+    for (const GraphInstruction& in : code_) {
+      if (in.op == GraphOp::Function1 && RadianRoutineFor(in.code) != nullptr) {
+        program.readsAngleMode = true;
+        program.angleFactor = Clamp(count++);
+        program.registers.resize(count, 0.0);
+        break;
+      }
+    }
     firstShared_ = count;
   }
 
@@ -131,7 +140,7 @@ class Translator {
         case GraphOp::PushVariable: stack_.push_back(c); break;
         case GraphOp::Negate: Unary(RegisterOp::Negate, nullptr); break;
         case GraphOp::Factorial: Unary(RegisterOp::Function1, GammaFactorial); break;
-        case GraphOp::Function1: Unary(RegisterOp::Function1, in.fn); break;
+        case GraphOp::Function1: Function(in); break;
         case GraphOp::Square: Power(true); break;
         case GraphOp::Cube: Power(false); break;
         case GraphOp::Add: Binary(RegisterOp::Add); break;
@@ -164,6 +173,41 @@ class Translator {
     program_->steps.push_back(step);
   }
 
+  // A binary step; one that takes the value of the function step just
+  // before it becomes a single step with it (the function's temporary is read
+  // by nothing else: a stack position is consumed once).
+  void Combine(RegisterOp op, std::uint16_t target, std::uint16_t left, std::uint16_t right) {
+    std::vector<RegisterStep>& steps = program_->steps;
+    const int arithmetic = ArithmeticIndex(op);
+    if (arithmetic >= 0 && !steps.empty() && steps.back().op == RegisterOp::Function1 &&
+        IsTemporary(steps.back().target) && left != right) {
+      RegisterStep& function = steps.back();
+      if (left == function.target) {
+        function.op = static_cast<RegisterOp>(static_cast<int>(RegisterOp::FunctionAdd) + arithmetic);
+        function.b = right;
+        function.target = target;
+        return;
+      }
+      if (right == function.target) {
+        function.op = static_cast<RegisterOp>(static_cast<int>(RegisterOp::AddFunction) + arithmetic);
+        function.b = left;
+        function.target = target;
+        return;
+      }
+    }
+    Put(op, target, left, right);
+  }
+
+  static int ArithmeticIndex(RegisterOp op) {
+    switch (op) {
+      case RegisterOp::Add: return 0;
+      case RegisterOp::Subtract: return 1;
+      case RegisterOp::Multiply: return 2;
+      case RegisterOp::Divide: return 3;
+      default: return -1;
+    }
+  }
+
   void Unary(RegisterOp op, RealFunction fn) {
     const std::uint16_t top = TopPosition();
     Put(op, top, stack_.back());
@@ -171,20 +215,30 @@ class Translator {
     stack_.back() = top;
   }
 
+  void Function(const GraphInstruction& in) {
+    const RealFunction onRadians = RadianRoutineFor(in.code);
+    if (onRadians == nullptr) {
+      Unary(RegisterOp::Function1, in.fn);
+      return;
+    }
+    Unary(RegisterOp::RadianFunction, onRadians);
+    program_->steps.back().b = program_->angleFactor;
+  }
+
   void Binary(RegisterOp op) {
     const std::uint16_t right = stack_.back();
     stack_.pop_back();
     const std::uint16_t top = TopPosition();
-    Put(op, top, stack_.back(), right);
+    Combine(op, top, stack_.back(), right);
     stack_.back() = top;
   }
 
   void WithConstant(RegisterOp op, std::uint16_t constant, bool constantLeft) {
     const std::uint16_t top = TopPosition();
     if (constantLeft) {
-      Put(op, top, constant, stack_.back());
+      Combine(op, top, constant, stack_.back());
     } else {
-      Put(op, top, stack_.back(), constant);
+      Combine(op, top, stack_.back(), constant);
     }
     stack_.back() = top;
   }
@@ -242,6 +296,9 @@ class Translator {
 
 void GraphRegisterProgram::Clear() {
   ready = false;
+  readsAngleMode = false;
+  angleFactor = 0;
+  angleMode = -1;
   reads.clear();
   steps.clear();
   registers.clear();

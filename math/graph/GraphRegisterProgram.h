@@ -12,7 +12,8 @@
 //    the first read that fails is the one the stack program fails at, with
 //    the same code.
 // Registers: one temporary per stack position first, then the values read
-// per evaluation, then the constants, filled once.
+// per evaluation, then the constants, filled once, then the radians per unit
+// of the angle mode, then the shared powers.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,20 @@ enum class RegisterOp : std::uint8_t {
   Divide,
   Power,
   Function1,  // also x^2 and x^3, through their exact routines
+  // fn of a times b, the radians per unit of the angle mode: sin, cos, tan
+  // without a call to convert their argument.
+  RadianFunction,
+  // A function step and the arithmetic step that takes its value, as one:
+  // fn(a) op b, in the order Add, Subtract, Multiply, Divide,
+  FunctionAdd,
+  FunctionSubtract,
+  FunctionMultiply,
+  FunctionDivide,
+  // and b op fn(a).
+  AddFunction,
+  SubtractFunction,
+  MultiplyFunction,
+  DivideFunction,
   // x^2 into target and x^3 into second from one exact product.
   SquareAndCube,
   // A rarer step in its stack form: its operands are in the temporaries of
@@ -67,6 +82,11 @@ struct GraphRegisterProgram {
   std::vector<RegisterStep> steps;
   std::vector<double> registers;  // the constants filled in
   std::uint16_t result = 0;
+  // Whether a step reads the radians per angle unit, its register, and the
+  // angle mode it holds the factor of (-1: none yet).
+  bool readsAngleMode = false;
+  std::uint16_t angleFactor = 0;
+  int angleMode = -1;
 };
 
 }  // namespace qm
