@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -101,22 +102,24 @@ class RandomExpressions {
   std::mt19937 rng_;
 };
 
+// Binds x, T and y for one test and puts back what it found.
 class GraphEvaluationPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetSettingsToDefaults();
+    std::copy(std::begin(gGraphVariableNames), std::end(gGraphVariableNames), savedNames_);
+    std::copy(std::begin(gGraphVariableValues), std::end(gGraphVariableValues), savedValues_);
+    savedTable_ = gRealVariables;
+    savedAngleMode_ = gEvalAngleMode;
     gRealVariables = &table;
     table.SetNumber(u"rate", 0.07);
     table.SetNumber(u"y", 4.5);  // seen while y is not a graph letter
     BindAll();
   }
   void TearDown() override {
-    gRealVariables = nullptr;
-    for (int k = 0; k < 3; ++k) {
-      gGraphVariableNames[k] = 0;
-      gGraphVariableValues[k] = 0;
-    }
-    ResetSettingsToDefaults();
+    std::copy(std::begin(savedNames_), std::end(savedNames_), gGraphVariableNames);
+    std::copy(std::begin(savedValues_), std::end(savedValues_), gGraphVariableValues);
+    gRealVariables = savedTable_;
+    gEvalAngleMode = savedAngleMode_;
   }
   static void BindAll() {
     gGraphVariableNames[0] = u'x';
@@ -126,6 +129,12 @@ class GraphEvaluationPathsTest : public ::testing::Test {
     gGraphVariableValues[2] = -1.25;
   }
   RealVariableTable table;
+
+ private:
+  char16_t savedNames_[3];
+  double savedValues_[3];
+  RealVariableTable* savedTable_ = nullptr;
+  int savedAngleMode_ = AngleRadians;
 };
 
 TEST_F(GraphEvaluationPathsTest, RandomExpressionsAgreeOnEveryPath) {
