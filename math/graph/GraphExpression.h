@@ -8,7 +8,10 @@
 //    below or past its stack (an instruction that would is compiled into a
 //    failure at its own place, so failures still arrive in evaluation order);
 //  - no name look-up happens per evaluation, except for a one-letter name
-//    that is not one of the graph's letters.
+//    that is not one of the graph's letters;
+//  - one point at a time runs the register form of the simplified program
+//    (GraphRegisterProgram.h): each letter is read once, constants and
+//    letters are operands in place, and no value is pushed and popped.
 
 #include <cstddef>
 #include <string>
