@@ -27,11 +27,11 @@ bool GraphExpression::Evaluate(double& out) {
   double* const r = program_.registers.data();
   for (const RegisterRead& read : program_.reads) {
     double& value = r[read.target];
-    if (read.isLetter && read.letter == gGraphVariableNames[0]) {
+    if (read.letter == gGraphVariableNames[0]) {
       value = gGraphVariableValues[0];
-    } else if (read.isLetter && read.letter == gGraphVariableNames[1]) {
+    } else if (read.letter == gGraphVariableNames[1]) {
       value = gGraphVariableValues[1];
-    } else if (read.isLetter && read.letter == gGraphVariableNames[2]) {
+    } else if (read.letter == gGraphVariableNames[2]) {
       value = gGraphVariableValues[2];
     } else if (!ReadNamedValue(read.instruction, value)) {
       return false;

@@ -69,14 +69,13 @@ class Translator {
       const GraphInstruction& in = code_[i];
       if (in.op != GraphOp::PushLetter && in.op != GraphOp::PushVariable) continue;
       const bool isLetter = in.op == GraphOp::PushLetter;
-      const char16_t letter = isLetter ? static_cast<char16_t>(in.code) : 0;
+      const char16_t letter = static_cast<char16_t>(in.code);
       auto [it, added] = reads.try_emplace({isLetter, isLetter ? std::u16string(1, letter) : names[i]}, count);
       if (added) {
         RegisterRead read;
         read.instruction = static_cast<std::uint32_t>(i);
         read.target = Clamp(count++);
-        read.isLetter = isLetter;
-        read.letter = letter;
+        if (isLetter) read.letter = letter;
         program.reads.push_back(read);
       }
       operand_[i] = Clamp(it->second);

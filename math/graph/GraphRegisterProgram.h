@@ -67,8 +67,10 @@ struct RegisterStep {
 struct RegisterRead {
   std::uint32_t instruction = 0;  // that push, in the stack program
   std::uint16_t target = 0;
-  bool isLetter = false;  // a letter push, else a named variable
-  char16_t letter = 0;
+  // The letter of a letter push; for a named variable a value that no
+  // letter has, so that it never equals a graph letter, not even "none" (0).
+  std::uint32_t letter = kNoLetter;
+  static constexpr std::uint32_t kNoLetter = 0x10000;
 };
 
 struct GraphRegisterProgram {
