@@ -58,9 +58,9 @@ struct RegisterStep {
   std::uint16_t target = 0;
   std::uint16_t a = 0;
   std::uint16_t b = 0;
-  std::uint16_t second = 0;
+  std::uint16_t second = 0;       // SquareAndCube: the register of the cube
   std::uint32_t instruction = 0;  // Stack: the index of the stack step
-  RealFunction fn = nullptr;      // Function1
+  RealFunction fn = nullptr;      // the routine of the function steps
 };
 
 // A value read at the start of each evaluation, by the first push of it.
