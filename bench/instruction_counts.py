@@ -6,6 +6,8 @@ machine is running.
 For every benchmark run it takes the function the benchmark loop calls most
 (our Evaluate or EvaluateMany, muParser's Eval, the direct formula) and
 divides its inclusive count by its calls (by the points, for the batch).
+muParser compiles on its first Eval; the runs are long enough for that call
+to add at most a few instructions per evaluation.
 
   bench/instruction_counts.py build/bench/bench_GraphExpressionBench
 """
@@ -25,7 +27,7 @@ CALLEE = re.compile(r"^\s*[\d,]+ .*\*\s+\S*?:(.*) \[")
 def per_evaluation(binary, name, formula):
     with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
         subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}", binary,
-                        f"--benchmark_filter=^{name}/{formula}$", "--benchmark_min_time=0.01"],
+                        f"--benchmark_filter=^{name}/{formula}$", "--benchmark_min_time=0.2"],
                        check=True, capture_output=True)
         tree = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--tree=caller", out.name],
                               check=True, capture_output=True, text=True).stdout
