@@ -4,7 +4,7 @@ callgrind: unlike wall time, the count does not depend on what else the
 machine is running.
 
 For every benchmark run it takes the function the benchmark loop calls most
-(our Evaluate or EvaluateMany, muParser's Eval, the direct formula) and
+(our Evaluate or EvaluateMany, muParser's Eval) and
 divides its inclusive count by its calls (by the points, for the batch).
 muParser compiles on its first Eval; the runs are long enough for that call
 to add at most a few instructions per evaluation.
@@ -17,7 +17,9 @@ import subprocess
 import sys
 import tempfile
 
-BENCHMARKS = ["BM_Quenmoral", "BM_QuenmoralBatch", "BM_MuParser", "BM_DirectCpp"]
+# The direct formulas are left out: their calls into libm are not all made
+# from the formula's own function, so the count would not be theirs.
+BENCHMARKS = ["BM_Quenmoral", "BM_QuenmoralBatch", "BM_MuParser"]
 FORMULAS = 5
 POINTS_PER_BATCH_CALL = 1024
 CALLER = re.compile(r"^\s*([\d,]+) .*< .*\((\d[\d,]*)x\)")
