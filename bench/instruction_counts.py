@@ -17,8 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-# The direct formulas are left out: their calls into libm are not all made
-# from the formula's own function, so the count would not be theirs.
+# The direct formulas are left out: the counts found for them were below
+# what their own calls into libm cost when those were counted alone.
 BENCHMARKS = ["BM_Quenmoral", "BM_QuenmoralBatch", "BM_MuParser"]
 FORMULAS = 5
 POINTS_PER_BATCH_CALL = 1024
