@@ -200,5 +200,26 @@ TEST_F(GraphEvaluationPathsTest, RandomExpressionsAgreeOnEveryPath) {
   EXPECT_GT(successes, evaluations / 3);
 }
 
+// A graph holds its expressions by value: a copy evaluates on its own, and
+// compiling the original again leaves the copy's program alone.
+TEST_F(GraphEvaluationPathsTest, CopiesEvaluateOnTheirOwn) {
+  GraphExpression original;
+  ASSERT_TRUE(original.Parse(u"3x^3-2x^2+sin(x)*y+nCr(7,x)"));
+  GraphExpression copy = original;
+  ASSERT_TRUE(original.Parse(u"x+1"));
+  GraphExpression plain;
+  plain.simplify = false;
+  ASSERT_TRUE(plain.Parse(u"3x^3-2x^2+sin(x)*y+nCr(7,x)"));
+  for (double x : {0.0, 1.0, 2.0, 3.5}) {
+    gGraphVariableValues[0] = x;
+    double a = 0, b = 0, c = 0;
+    ASSERT_TRUE(copy.Evaluate(a));
+    ASSERT_TRUE(plain.Evaluate(b));
+    EXPECT_TRUE(SameBits(a, b)) << x;
+    ASSERT_TRUE(original.Evaluate(c));
+    EXPECT_EQ(c, x + 1);
+  }
+}
+
 }  // namespace
 }  // namespace qm
