@@ -138,7 +138,7 @@ bool GraphExpression::Compile(const TokenList& tokens) {
           if (!gRealVariables) return Fail(EvalErrorInvalid);
           int kind = -1;
           const int entry = gRealVariables->Find(token.text, kind);
-          if (entry < 0) return Fail(EvalErrorVariableNotFound);
+          if (entry < 0) return Fail(EvalErrorUnknownVariable);
           in.op = GraphOp::PushVariable;
           in.code = entry;
           name = token.text;
@@ -195,7 +195,7 @@ __attribute__((noinline)) bool GraphExpression::ReadNamedValue(std::size_t i, do
   } else {
     entry = ResolveVariable(i);
   }
-  if (entry < 0) return Fail(EvalErrorVariableNotFound);
+  if (entry < 0) return Fail(EvalErrorUnknownVariable);
   if (!gRealVariables->GetNumber(entry, value)) return Fail(EvalErrorInvalid);
   return true;
 }
