@@ -1,0 +1,22 @@
+#include "GalleryScreen.h"
+#include "SimpleControlsScreen.h"
+
+namespace qm::gallery {
+
+namespace {
+
+const GalleryScreenEntry kScreens[] = {
+    {"simple-controls", &MakeSimpleControlsScreen},
+};
+
+}  // namespace
+
+std::span<const GalleryScreenEntry> GalleryScreens() { return kScreens; }
+
+const GalleryScreenEntry* FindGalleryScreen(std::string_view name) {
+  for (const GalleryScreenEntry& entry : kScreens)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
+}  // namespace qm::gallery
