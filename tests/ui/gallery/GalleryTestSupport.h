@@ -57,11 +57,13 @@ protected:
   int32_t Unit() const { return GetParam().vga ? 2 : 1; }
   int32_t Width() const { return GetParam().width; }
 
+#ifdef QM_GALLERY_APP
   // The gallery run with a script; the shots it names lie in Dir().
   AppRun Run(const std::string& name, const std::string& script) {
     return RunScripted(QM_GALLERY_APP, name + "-" + GetParam().screen, script,
                        {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {"simple-controls"});
   }
+#endif
   static DecodedImage Shot(const AppRun& run, const char* file) {
     std::optional<DecodedImage> image = ReadShot(run.dir / file);
     EXPECT_TRUE(image) << file;
