@@ -45,10 +45,8 @@ TEST_P(ScreenHost, TheCloseBoxSavesTheSettingsAndEndsTheRun) {
   // The run ends at the close box, before the script does.
   const AppRun run = RunHost("close", TapRadio(kNotationGroup, 2) + "frames 1\n" + TapCloseBox() + "frames 1\n");
   EXPECT_NE(run.output.find("the program ended before this line ran"), std::string::npos) << run.output;
-  const std::vector<std::string> lines = Lines(SettingsFile(run));
-  ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-  EXPECT_EQ(lines[kLineNotation - 1], "2");
-  EXPECT_EQ(lines[0], "1") << "the program shown when it closed";
+  // The program shown when it closed is kept too.
+  ExpectSettings(run, {{kLineNotation, "2"}, {kLineProgram, "1"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, ScreenHost, ::testing::ValuesIn(kGallerySkins),

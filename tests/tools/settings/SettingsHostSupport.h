@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,23 @@
 #include "tools/settings/GeneralSettingsLayout.h"
 
 namespace qm::test {
+
+// The lines of "settings.dat" (1-based) that hold the screen's settings.
+enum SettingsLine : int {
+  kLineProgram = 1,
+  kLinePrecision = 2,
+  kLineAngle = 3,
+  kLineNotation = 4,
+  kLineComplex = 6,
+  kLineCalculatorMode = 8,
+  kLineGraphInRadians = 17,
+  kLineShowZeros = 30,
+  kLineFraction = 31,
+  kLineParentheses = 32,
+  kLineTourPending = 33,
+  kLineColor = 34,
+  kLineCount = 35,
+};
 
 class SettingsHostTest : public GalleryTest {
 protected:
@@ -104,24 +123,15 @@ protected:
   static std::filesystem::path SettingsFile(const AppRun& run) {
     return run.dir / "root" / "My Documents" / "Velmorant" / "settings.dat";
   }
+  // The settings file the run left holds these values on these lines.
+  static void ExpectSettings(const AppRun& run, std::initializer_list<std::pair<SettingsLine, const char*>> want) {
+    const std::vector<std::string> lines = Lines(SettingsFile(run));
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
+    for (const auto& [line, value] : want) EXPECT_EQ(lines[line - 1], value) << "line " << line;
+  }
   static std::string Registry(const AppRun& run) { return ReadText(run.dir / "root" / "registry"); }
 
   Sprite *radio, *check, *track, *thumb, *cell, *button;
-};
-
-// The lines of "settings.dat" (1-based) that hold the screen's settings.
-enum SettingsLine : int {
-  kLinePrecision = 2,
-  kLineAngle = 3,
-  kLineNotation = 4,
-  kLineComplex = 6,
-  kLineCalculatorMode = 8,
-  kLineGraphInRadians = 17,
-  kLineShowZeros = 30,
-  kLineFraction = 31,
-  kLineParentheses = 32,
-  kLineColor = 34,
-  kLineCount = 35,
 };
 
 }  // namespace qm::test

@@ -56,11 +56,7 @@ TEST_P(SettingsScreenShot, FirstStartShowsTheDefaults) {
   }
 
   // A first start writes the defaults, the welcome tour recorded as done.
-  const std::vector<std::string> lines = Lines(SettingsFile(run));
-  ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-  EXPECT_EQ(lines[kLinePrecision - 1], "-1");
-  EXPECT_EQ(lines[kLineComplex - 1], "1");
-  EXPECT_EQ(lines[33 - 1], "0");
+  ExpectSettings(run, {{kLinePrecision, "-1"}, {kLineComplex, "1"}, {kLineTourPending, "0"}});
 }
 
 TEST_P(SettingsScreenShot, PrecisionSliderPositions) {
@@ -78,9 +74,7 @@ TEST_P(SettingsScreenShot, PrecisionSliderPositions) {
   EXPECT_TRUE(ShowsPrecision(Shot(run, "p0.png"), u"Float", u"3.1415926536"));
   EXPECT_TRUE(ShowsPrecision(Shot(run, "p3.png"), u"2", u"3.14"));
   EXPECT_TRUE(ShowsPrecision(Shot(run, "p11.png"), u"10", u"3.1415926536"));
-  const std::vector<std::string> lines = Lines(SettingsFile(run));
-  ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-  EXPECT_EQ(lines[kLinePrecision - 1], "10");
+  ExpectSettings(run, {{kLinePrecision, "10"}});
 }
 
 TEST_P(SettingsScreenShot, GroupsChangeTheirPreviewsAndSettings) {
@@ -107,16 +101,14 @@ TEST_P(SettingsScreenShot, GroupsChangeTheirPreviewsAndSettings) {
 
   // Grads, Fraction, Scientific, Polar and RPN (which the calculator takes
   // at its next entry), with the three check boxes flipped.
-  const std::vector<std::string> lines = Lines(SettingsFile(run));
-  ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-  EXPECT_EQ(lines[kLineAngle - 1], "2");
-  EXPECT_EQ(lines[kLineNotation - 1], "1");
-  EXPECT_EQ(lines[kLineComplex - 1], "0");
-  EXPECT_EQ(lines[kLineCalculatorMode - 1], "1");
-  EXPECT_EQ(lines[kLineFraction - 1], "1");
-  EXPECT_EQ(lines[kLineShowZeros - 1], "1");
-  EXPECT_EQ(lines[kLineParentheses - 1], "0");
-  EXPECT_EQ(lines[kLineGraphInRadians - 1], "1");
+  ExpectSettings(run, {{kLineAngle, "2"},
+                       {kLineNotation, "1"},
+                       {kLineComplex, "0"},
+                       {kLineCalculatorMode, "1"},
+                       {kLineFraction, "1"},
+                       {kLineShowZeros, "1"},
+                       {kLineParentheses, "0"},
+                       {kLineGraphInRadians, "1"}});
 }
 
 // A settings file with values no control can show: each falls back to its
@@ -144,15 +136,14 @@ TEST_P(SettingsScreenShot, DamagedSettingsFallBackToTheirFirstValues) {
   const Point swatch = AnswerColor();
   EXPECT_EQ(At(shot, swatch.x + U(8), swatch.y + U(8)), ReduceColor(0x0000FF));
 
-  const std::vector<std::string> lines = Lines(SettingsFile(run));
-  ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-  EXPECT_EQ(lines[kLinePrecision - 1], "-1");
-  EXPECT_EQ(lines[kLineAngle - 1], "0");
-  EXPECT_EQ(lines[kLineNotation - 1], "0");
-  EXPECT_EQ(lines[kLineComplex - 1], "1");
-  EXPECT_EQ(lines[kLineCalculatorMode - 1], "0");
-  EXPECT_EQ(lines[kLineShowZeros - 1], "0");
-  EXPECT_EQ(lines[kLineColor - 1], std::to_string(ReduceColor(0x0000FF)));
+  const std::string red = std::to_string(ReduceColor(0x0000FF));
+  ExpectSettings(run, {{kLinePrecision, "-1"},
+                       {kLineAngle, "0"},
+                       {kLineNotation, "0"},
+                       {kLineComplex, "1"},
+                       {kLineCalculatorMode, "0"},
+                       {kLineShowZeros, "0"},
+                       {kLineColor, red.c_str()}});
 }
 
 TEST_P(SettingsScreenShot, LargeGraphicsOnlyWhereItIsDrawn) {
