@@ -170,12 +170,14 @@ void SkinLoader::ReleaseRenderer() {
 }
 
 void SkinLoader::ReleaseSkinImages() {
+  if (!loaded_) return;
+  loaded_ = false;
   for (void (*free)() : kFrees) free();
 }
 
 SkinLoader::~SkinLoader() {
   ReleaseRenderer();
-  if (loaded_) ReleaseSkinImages();
+  ReleaseSkinImages();
 }
 
 }  // namespace qm

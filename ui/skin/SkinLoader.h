@@ -55,7 +55,7 @@ public:
   // The teardown releases the renderer and the class images at separate
   // steps; each is done once.
   void ReleaseRenderer();
-  static void ReleaseSkinImages();
+  void ReleaseSkinImages();
 
 private:
   void LoadClassImages(KitContext* context, ResourcePack* pack);

@@ -88,7 +88,7 @@ ScreenHost::~ScreenHost() {
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
-  SkinLoader::ReleaseSkinImages();
+  skin_.ReleaseSkinImages();
 }
 
 void ScreenHost::Target(KitSurface& back) {
