@@ -128,9 +128,15 @@ bool GeneralSettingsScreen::OnPenDown(const Point& point) {
   // An open palette lies over the slider: it is asked first.
   if (answerColor_.IsOpen()) return answerColor_.OnPenDown(point);
   if (SliderMayTake(point) && precision_.OnPenDown(point)) return true;
-  Widget* const takers[] = {&answerColor_,        &colorParentheses_,           &showZeros_,
-                            &graphInRadians_,     groups_[kAngleGroup].get(),   groups_[kNotationGroup].get(),
-                            groups_[kComplexGroup].get(), groups_[kModeGroup].get(), groups_[kAnswerGroup].get()};
+  Widget* const takers[] = {&answerColor_,
+                            &colorParentheses_,
+                            &showZeros_,
+                            &graphInRadians_,
+                            groups_[kAngleGroup].get(),
+                            groups_[kNotationGroup].get(),
+                            groups_[kComplexGroup].get(),
+                            groups_[kModeGroup].get(),
+                            groups_[kAnswerGroup].get()};
   for (Widget* w : takers)
     if (w->OnPenDown(point)) return true;
   // Offered only where it is drawn, so a tap on a screen of another width

@@ -42,7 +42,9 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   gLowResSkinOnVga = LowResSkinOnVga(width, height, gLargeGraphics);
   SetDrawTarget(back);
 
-  for (const char16_t* folder : {u"\\My Documents", u"\\My Documents\\Velmorant", u"\\My Documents\\Velmorant\\ScreenShots"})
+  // Failures (an existing folder) are ignored.
+  for (const char16_t* folder :
+       {u"\\My Documents", u"\\My Documents\\Velmorant", u"\\My Documents\\Velmorant\\ScreenShots"})
     CreateDataDirectory(folder);
 
   if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, width, height); KitFailed(status)) return status;
