@@ -6,7 +6,9 @@
 
 #include "SettingsHostSupport.h"
 #include "math/Glyphs.h"
+#include "ui/controls/ColorPalette.h"
 #include "ui/graphics/KitBlend.h"
+#include "ui/widget/InputState.h"
 
 namespace qm::test {
 namespace {
@@ -109,6 +111,37 @@ TEST_P(SettingsScreenShot, GroupsChangeTheirPreviewsAndSettings) {
                        {kLineShowZeros, "1"},
                        {kLineParentheses, "0"},
                        {kLineGraphInRadians, "1"}});
+}
+
+TEST_P(SettingsScreenShot, ThePaletteAloneShowsAndItsPickColoursTheAnswers) {
+  // The palette's cells where the skin puts them.
+  const bool wasVga = gVgaSkin;
+  gVgaSkin = GetParam().vga;
+  const PaletteLayout layout = CurrentPaletteLayout();
+  gVgaSkin = wasVga;
+  // A light green, which text shows in.
+  const int32_t cellIndex = 8 * kPaletteShades + 3;
+  const Rect cellRect = PaletteCellRect(layout, cellIndex);
+  const uint32_t picked = PaletteCellColor(cellIndex);
+  ASSERT_GT(picked & 0x00FF00, 0x008000u);
+  const Point swatch = AnswerColor();
+  const AppRun run = RunHost("palette", "tap " + Point2(swatch.x + U(8), swatch.y + U(8)) +
+                                            "\nframes 1\nshot palette.png\n" + "tap " +
+                                            Point2((cellRect.left + cellRect.right) / 2,
+                                                   (cellRect.top + cellRect.bottom) / 2) +
+                                            "\nframes 2\nshot picked.png\n" + TapCloseBox());
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const DecodedImage palette = Shot(run, "palette.png");
+  EXPECT_EQ(At(palette, cellRect.left + 2, cellRect.top + 2), ReduceColor(picked));
+  EXPECT_EQ(BestFrame(palette, ItemX(0), GroupY(kAngleGroup), *radio).share, 0.0);
+  EXPECT_FALSE(ShowsPrecision(palette, u"Float", u"3.1415926536"));
+
+  const DecodedImage shot = Shot(run, "picked.png");
+  EXPECT_EQ(At(shot, swatch.x + U(8), swatch.y + U(8)), ReduceColor(picked));
+  EXPECT_TRUE(ShowsPreview(shot, kAnswerGroup, u"0.25", picked));
+  EXPECT_TRUE(ShowsLabel(shot, U(kValueX), PrecisionLabelY(), u"Float", picked));
+  const std::string stored = std::to_string(ReduceColor(picked));
+  ExpectSettings(run, {{kLineColor, stored.c_str()}});
 }
 
 // A settings file with values no control can show: each falls back to its
