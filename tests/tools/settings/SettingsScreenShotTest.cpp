@@ -23,11 +23,7 @@ TEST_P(SettingsScreenShot, FirstStartShowsTheDefaults) {
   const DecodedImage shot = Shot(run, "first.png");
   ASSERT_EQ(shot.width, Width());
 
-  EXPECT_EQ(SelectedItem(shot, kAngleGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kAnswerGroup, 2), 0);
-  EXPECT_EQ(SelectedItem(shot, kNotationGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kComplexGroup, 2), 1);
-  EXPECT_EQ(SelectedItem(shot, kModeGroup, 2), 0);
+  ExpectGroups(shot, {0, 0, 0, 1, 0});
   EXPECT_FALSE(Checked(shot, ShowZeros()));
   EXPECT_TRUE(Checked(shot, ColorParentheses()));
   EXPECT_FALSE(Checked(shot, Point{U(10), U(kGraphInRadiansRow)}));
@@ -89,11 +85,7 @@ TEST_P(SettingsScreenShot, GroupsChangeTheirPreviewsAndSettings) {
                                            "frames 2\nshot grads.png\n" + TapCloseBox());
   ASSERT_EQ(run.exit, 0) << run.output;
   const DecodedImage shot = Shot(run, "groups.png");
-  EXPECT_EQ(SelectedItem(shot, kAngleGroup, 3), 1);
-  EXPECT_EQ(SelectedItem(shot, kAnswerGroup, 2), 1);
-  EXPECT_EQ(SelectedItem(shot, kNotationGroup, 3), 1);
-  EXPECT_EQ(SelectedItem(shot, kComplexGroup, 2), 0);
-  EXPECT_EQ(SelectedItem(shot, kModeGroup, 2), 1);
+  ExpectGroups(shot, {1, 1, 1, 0, 1});
   EXPECT_TRUE(ShowsPreview(shot, kAngleGroup, u"cos(360) = 1"));
   EXPECT_TRUE(ShowsPreview(shot, kAnswerGroup, u"1/4"));
   EXPECT_TRUE(ShowsPreview(shot, kNotationGroup, std::u16string(u"1.23456") + kGlyphExponentMark + u"5"));
@@ -160,10 +152,7 @@ TEST_P(SettingsScreenShot, DamagedSettingsFallBackToTheirFirstValues) {
   const AppRun run = RunHost("damaged", "frames 1\nshot damaged.png\n" + TapCloseBox(), damaged);
   ASSERT_EQ(run.exit, 0) << run.output;
   const DecodedImage shot = Shot(run, "damaged.png");
-  EXPECT_EQ(SelectedItem(shot, kAngleGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kNotationGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kComplexGroup, 2), 1);
-  EXPECT_EQ(SelectedItem(shot, kModeGroup, 2), 0);
+  ExpectGroups(shot, {0, 0, 0, 1, 0});
   EXPECT_FALSE(Checked(shot, ShowZeros()));
   EXPECT_TRUE(ShowsPrecision(shot, u"Float", u"3.1415926536"));
   const Point swatch = AnswerColor();
