@@ -18,6 +18,7 @@ bool gLowResOnVga = false;
 bool gLowResSkinOnVga = false;
 bool gLandscape = false;
 int32_t gSkinSpacing = 18;
+int32_t gButtonCaptionOffset = 0;
 
 void SetPenDown(bool down) { gPenDown = down; }
 

@@ -27,7 +27,9 @@ extern bool gModalActive;
 extern bool gPenDown;
 // The one text box that receives typed text and the Edit-menu commands.
 extern TextBox* gFocusedTextBox;
-// The last pen-move position (sliders drag with it, lists highlight by it).
+// The last pen position, set at pen-down as well as on every move, so a
+// drag that starts without motion never reads the previous stroke's point
+// (sliders drag with it, lists highlight by it).
 extern Point gLastPenPoint;
 
 // Skin facts, set once at start-up.
@@ -43,6 +45,8 @@ extern bool gLandscape;
 // The program bar's height and the work area's top: 18, or 36 with the VGA
 // skin.
 extern int32_t gSkinSpacing;
+// Text buttons draw their caption this much lower: 0, or 2 with the VGA skin.
+extern int32_t gButtonCaptionOffset;
 
 void SetPenDown(bool down);
 bool IsPenUp();

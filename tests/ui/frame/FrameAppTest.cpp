@@ -32,26 +32,9 @@ bool Near(uint32_t actual, uint32_t expected) {
 
 MATCHER_P(IsColor, expected, "") { return Near(arg, expected); }
 
-struct AppRun {
-  std::filesystem::path dir;
-  std::optional<int> exit;
-  std::string output;
-};
-
 AppRun RunApp(const std::string& name, const std::string& script,
               std::map<std::string, std::optional<std::string>> env = {}) {
-  AppRun run;
-  run.dir = FreshDirectory(name);
-  WriteText(run.dir / "script.txt", script);
-  env.emplace("QUENMORAL_HEADLESS", "1");
-  env.emplace("QUENMORAL_SCRIPT", "script.txt");
-  env.emplace("QUENMORAL_ROOT", (run.dir / "root").string());
-  env.emplace("QUENMORAL_SCREEN", std::nullopt);
-  ChildProcess child({QM_FRAME_TEST_APP}, ChildEnvironment(env), run.dir, run.dir / "output.txt");
-  EXPECT_TRUE(child.Started());
-  run.exit = child.Wait(60s);
-  run.output = ReadText(run.dir / "output.txt");
-  return run;
+  return RunScripted(QM_FRAME_TEST_APP, name, script, std::move(env));
 }
 
 TEST(FrameApp, ScriptedRunWritesShotsOfTheBackBuffer) {

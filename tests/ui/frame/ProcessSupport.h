@@ -20,6 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/ui/frame/FrameTestSupport.h"
+#include "ui/graphics/ImageDecode.h"
+
 extern char** environ;
 
 namespace qm::test {
@@ -133,6 +136,43 @@ inline bool WritePng(const std::filesystem::path& file, const RgbImage& picture)
   image.height = static_cast<png_uint_32>(picture.height);
   image.format = PNG_FORMAT_RGB;
   return png_image_write_to_file(&image, file.c_str(), 0, picture.rgb.data(), 0, nullptr) != 0;
+}
+
+// A program on the application frame run headless with a script, in a
+// fresh folder of that name under the test's working directory (its device
+// root inside it), with some environment names set or removed.
+struct AppRun {
+  std::filesystem::path dir;
+  std::optional<int> exit;
+  std::string output;
+};
+
+inline AppRun RunScripted(const std::string& program, const std::string& name, const std::string& script,
+                          std::map<std::string, std::optional<std::string>> env = {},
+                          const std::vector<std::string>& args = {}) {
+  using namespace std::chrono_literals;
+  AppRun run;
+  run.dir = FreshDirectory(name);
+  WriteText(run.dir / "script.txt", script);
+  env.emplace("QUENMORAL_HEADLESS", "1");
+  env.emplace("QUENMORAL_SCRIPT", "script.txt");
+  env.emplace("QUENMORAL_ROOT", (run.dir / "root").string());
+  env.emplace("QUENMORAL_SCREEN", std::nullopt);
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ChildProcess child(argv, ChildEnvironment(env), run.dir, run.dir / "output.txt");
+  if (child.Started()) run.exit = child.Wait(60s);
+  run.output = ReadText(run.dir / "output.txt");
+  return run;
+}
+
+// A shot read back as the RGB565 pixels it was saved from.
+inline std::optional<DecodedImage> ReadShot(const std::filesystem::path& file) {
+  const std::string bytes = ReadText(file);
+  DecodedImage image;
+  if (KitDecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image) != kKitOk)
+    return std::nullopt;
+  return image;
 }
 
 }  // namespace qm::test

@@ -1,0 +1,23 @@
+#include "GalleryScreen.h"
+#include "SimpleControlsScreen.h"
+
+namespace qm::gallery {
+
+namespace {
+
+// A family of controls adds its screen in a file of its own and one row here.
+const GalleryScreenEntry kScreens[] = {
+    {"simple-controls", &MakeSimpleControlsScreen},
+};
+
+}  // namespace
+
+std::span<const GalleryScreenEntry> GalleryScreens() { return kScreens; }
+
+const GalleryScreenEntry* FindGalleryScreen(std::string_view name) {
+  for (const GalleryScreenEntry& entry : kScreens)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
+
+}  // namespace qm::gallery
