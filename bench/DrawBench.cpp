@@ -50,22 +50,35 @@ const std::vector<int>& CurveRows() {
 
 int CurveRow(int graph, int column) { return CurveRows()[static_cast<size_t>(graph * kColumns + column)]; }
 
-// Shading: a vertical line from each graph's curve to the axis, per column.
-void ShadeDraw(benchmark::State& state) {
+// Runs body(buffer, pixel) on a fresh back buffer as the timed loop.
+template <typename Body>
+void Timed(benchmark::State& state, Body body) {
   BackBuffer buffer;
+  const uint16_t pixel = ReduceColor(kColor);
   for (auto _ : state) {
-    for (int g = 0; g < kGraphs; ++g)
-      for (int c = 0; c < kColumns; ++c) DrawVLine(c, CurveRow(g, c), kAxisRow, kColor);
+    body(buffer, pixel);
     benchmark::ClobberMemory();
   }
+}
+
+// Rows top to bottom - 1 written across the whole width.
+void PlainRows(uint16_t* pixels, uint16_t pixel, int top, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = pixel;
+}
+
+// Shading: a vertical line from each graph's curve to the axis, per column.
+void ShadeDraw(benchmark::State& state) {
+  Timed(state, [](BackBuffer&, uint16_t) {
+    for (int g = 0; g < kGraphs; ++g)
+      for (int c = 0; c < kColumns; ++c) DrawVLine(c, CurveRow(g, c), kAxisRow, kColor);
+  });
 }
 BENCHMARK(ShadeDraw)->Unit(benchmark::kMicrosecond);
 
 void ShadePlain(benchmark::State& state) {
-  BackBuffer buffer;
-  uint16_t* pixels = buffer.Pixels();
-  const uint16_t pixel = ReduceColor(kColor);
-  for (auto _ : state) {
+  Timed(state, [](BackBuffer& buffer, uint16_t pixel) {
+    uint16_t* pixels = buffer.Pixels();
     for (int g = 0; g < kGraphs; ++g) {
       for (int c = 0; c < kWidth; ++c) {
         const int a = CurveRow(g, c), low = std::max(0, std::min(a, kAxisRow)),
@@ -73,62 +86,42 @@ void ShadePlain(benchmark::State& state) {
         for (int y = low; y <= high; ++y) pixels[y * kWidth + c] = pixel;
       }
     }
-    benchmark::ClobberMemory();
-  }
+  });
 }
 BENCHMARK(ShadePlain)->Unit(benchmark::kMicrosecond);
 
 // Horizontal lines across the whole screen, every row.
 void RowsDraw(benchmark::State& state) {
-  BackBuffer buffer;
-  for (auto _ : state) {
+  Timed(state, [](BackBuffer&, uint16_t) {
     for (int y = 0; y < kHeight; ++y) DrawHLine(0, y, kWidth - 1, kColor);
-    benchmark::ClobberMemory();
-  }
+  });
 }
 BENCHMARK(RowsDraw)->Unit(benchmark::kMicrosecond);
 
 void RowsPlain(benchmark::State& state) {
-  BackBuffer buffer;
-  uint16_t* pixels = buffer.Pixels();
-  const uint16_t pixel = ReduceColor(kColor);
-  for (auto _ : state) {
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = pixel;
-    benchmark::ClobberMemory();
-  }
+  Timed(state, [](BackBuffer& buffer, uint16_t pixel) { PlainRows(buffer.Pixels(), pixel, 0, kHeight); });
 }
 BENCHMARK(RowsPlain)->Unit(benchmark::kMicrosecond);
 
 // A filled 480x570 box (the work area), through DrawBox and through the kit.
+constexpr int kBoxTop = 36;
+constexpr int kBoxHeight = 570;
+
 void BoxDraw(benchmark::State& state) {
-  BackBuffer buffer;
-  for (auto _ : state) {
-    DrawBox(0, 36, kWidth - 1, 570, kColor, 0, kColor);
-    benchmark::ClobberMemory();
-  }
+  Timed(state, [](BackBuffer&, uint16_t) { DrawBox(0, kBoxTop, kWidth - 1, kBoxHeight, kColor, 0, kColor); });
 }
 BENCHMARK(BoxDraw)->Unit(benchmark::kMicrosecond);
 
 void BoxFillArea(benchmark::State& state) {
-  BackBuffer buffer;
-  const Rect area{0, 36, kWidth, 36 + 570};
-  for (auto _ : state) {
-    buffer.surface.FillArea(&area, kColor);
-    benchmark::ClobberMemory();
-  }
+  const Rect area{0, kBoxTop, kWidth, kBoxTop + kBoxHeight};
+  Timed(state, [&](BackBuffer& buffer, uint16_t) { buffer.surface.FillArea(&area, kColor); });
 }
 BENCHMARK(BoxFillArea)->Unit(benchmark::kMicrosecond);
 
 void BoxPlain(benchmark::State& state) {
-  BackBuffer buffer;
-  uint16_t* pixels = buffer.Pixels();
-  const uint16_t pixel = ReduceColor(kColor);
-  for (auto _ : state) {
-    for (int y = 36; y < 36 + 570; ++y)
-      for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = pixel;
-    benchmark::ClobberMemory();
-  }
+  Timed(state, [](BackBuffer& buffer, uint16_t pixel) {
+    PlainRows(buffer.Pixels(), pixel, kBoxTop, kBoxTop + kBoxHeight);
+  });
 }
 BENCHMARK(BoxPlain)->Unit(benchmark::kMicrosecond);
 
@@ -155,22 +148,18 @@ void DrawCurve(int g) {
 }
 
 void CurvesDraw(benchmark::State& state) {
-  BackBuffer buffer;
-  for (auto _ : state) {
+  Timed(state, [](BackBuffer&, uint16_t) {
     for (int g = 0; g < kGraphs; ++g) DrawCurve(g);
-    benchmark::ClobberMemory();
-  }
+  });
 }
 BENCHMARK(CurvesDraw)->Unit(benchmark::kMicrosecond);
 
 void CurvesPlain(benchmark::State& state) {
   std::vector<std::vector<int>> curves;
   for (int g = 0; g < kGraphs; ++g) curves.push_back(PixelsDrawnBy([g] { DrawCurve(g); }));
-  BackBuffer buffer;
-  for (auto _ : state) {
-    for (const std::vector<int>& offsets : curves) WriteAll(buffer.Pixels(), offsets, ReduceColor(kColor));
-    benchmark::ClobberMemory();
-  }
+  Timed(state, [&](BackBuffer& buffer, uint16_t pixel) {
+    for (const std::vector<int>& offsets : curves) WriteAll(buffer.Pixels(), offsets, pixel);
+  });
 }
 BENCHMARK(CurvesPlain)->Unit(benchmark::kMicrosecond);
 
@@ -180,21 +169,13 @@ void DrawCircles() {
 }
 
 void CirclesDraw(benchmark::State& state) {
-  BackBuffer buffer;
-  for (auto _ : state) {
-    DrawCircles();
-    benchmark::ClobberMemory();
-  }
+  Timed(state, [](BackBuffer&, uint16_t) { DrawCircles(); });
 }
 BENCHMARK(CirclesDraw)->Unit(benchmark::kMicrosecond);
 
 void CirclesPlain(benchmark::State& state) {
   const std::vector<int> offsets = PixelsDrawnBy(DrawCircles);
-  BackBuffer buffer;
-  for (auto _ : state) {
-    WriteAll(buffer.Pixels(), offsets, ReduceColor(kColor));
-    benchmark::ClobberMemory();
-  }
+  Timed(state, [&](BackBuffer& buffer, uint16_t pixel) { WriteAll(buffer.Pixels(), offsets, pixel); });
 }
 BENCHMARK(CirclesPlain)->Unit(benchmark::kMicrosecond);
 

@@ -109,6 +109,12 @@ bool ChildProcess::Start(const std::filesystem::path& program, const std::vector
     return false;
   }
 
+  std::error_code folderError;
+  if (!options.workingDirectory.empty() && !std::filesystem::is_directory(options.workingDirectory, folderError)) {
+    error_ = options.workingDirectory.string() + ": no such folder to start " + program.string() + " in";
+    return false;
+  }
+
   std::vector<std::string> argv = arguments;
   if (argv.empty()) argv.push_back(program.string());
   std::vector<char*> pointers;

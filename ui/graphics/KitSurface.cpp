@@ -56,11 +56,13 @@ KitSurface::~KitSurface() = default;
 
 namespace {
 
-// A run of one pixel value. Written four pixels to a store, so that a run is
+// A run of one pixel value. Written eight or four pixels to a store, so that a run is
 // about as fast as the loop a compiler makes of a fixed-size fill; the
 // build's optimisation level does not vectorise std::fill of 16-bit values.
 void FillRun(uint16_t* at, size_t count, uint16_t pixel) {
   const uint64_t quad = uint64_t{pixel} * 0x0001000100010001ull;
+  const uint64_t eight[2] = {quad, quad};
+  for (; count >= 8; count -= 8, at += 8) std::memcpy(at, eight, sizeof eight);
   for (; count >= 4; count -= 4, at += 4) std::memcpy(at, &quad, sizeof quad);
   for (; count > 0; --count) *at++ = pixel;
 }

@@ -110,6 +110,9 @@ TEST(Process, AProgramThatCannotStartSaysWhy) {
       {"sh", "No such file or directory"},  // the search path is not used
       {"", "no program was named"},
   };
+  ChildProcess elsewhere;
+  EXPECT_FALSE(elsewhere.Start(kShell, {"sh", "-c", "exit 0"}, {dir / "no-folder", {}}));
+  EXPECT_NE(elsewhere.Error().find("no such folder"), std::string::npos) << elsewhere.Error();
   for (const Case& c : cases) {
     ChildProcess child;
     EXPECT_FALSE(child.Start(c.program, {})) << c.program;

@@ -215,6 +215,13 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
     EXPECT_EQ(lit(*shot, press, 19, 0xFF00FF), capsRow[press]) << "Caps Lock at press " << press;
   }
 
+  // SDL's clipboard: what "k" copied, "v" pastes back.
+  xdo({"key", "k"});
+  xdo({"key", "v"});
+  shot = photograph([&](const RgbImage& image) { return Near(image.At(2 * 2, 2 * 26), 0x00FFFF); });
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->At(2 * 2, 2 * 26), 0x00FFFF)) << "the pasted text differs from the copied one";
+
   xdo({"mouseup", "1"});
   xdo({"key", "q"});
   EXPECT_EQ(app.Wait(20s), 0) << ReadText(dir / "app.txt");
