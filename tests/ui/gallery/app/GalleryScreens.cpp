@@ -1,4 +1,5 @@
 #include "GalleryScreen.h"
+#include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
 
@@ -9,6 +10,7 @@ namespace {
 // A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
+    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
     {"text-boxes", &MakeTextBoxesScreen},
 };
 
