@@ -85,6 +85,8 @@ TEST_P(TextBoxesShot, TheScreenAsItOpens) {
   const Rect entry{0, U(kEntryY), Width(), U(kEntryY) + box->GetHeight()};
   EXPECT_GT(CountColor(shot, entry, 0x00FFFF), 0);
   EXPECT_GT(CountColor(shot, entry, 0x00FF00), 0);
+  // The read-only box's highlight frame, one pixel above its image.
+  EXPECT_EQ(At(shot, U(10), U(kReadOnlyY) - 1), ReduceColor(0xC8C8C8));
   EXPECT_TRUE(ShowsText(shot, U(kValueX), U(kValueY), ValueText(u"12")));
   for (int32_t i = 0; i < VisibleLines(); ++i) EXPECT_TRUE(ShowsRow(shot, RowY(i), HistoryRow(i))) << i;
   // The row below the view is not drawn.
