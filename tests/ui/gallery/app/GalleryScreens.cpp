@@ -1,6 +1,7 @@
 #include "GalleryScreen.h"
 #include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
+#include "TextBoxesScreen.h"
 
 namespace qm::gallery {
 
@@ -10,6 +11,7 @@ namespace {
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
+    {"text-boxes", &MakeTextBoxesScreen},
 };
 
 }  // namespace

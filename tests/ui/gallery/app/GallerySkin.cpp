@@ -9,6 +9,7 @@
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
 #include "ui/lists/MenuList.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -32,6 +33,7 @@ const ClassImageEntry kClassImages[] = {
     {u"/Button.bmp", 2, u"/vga/Button.png", 2, &TextButton::SetSkin},
     // The small divider serves both skins.
     {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
     // The list's bar and header image go in together; each keeps the other.
     {u"/MenuSelector.bmp", 1, u"/vga/MenuSelector.png", 1,
      [](Sprite* bar) { MenuList::SetSkin(bar, gMenuHeaderSkin.Get()); }},
@@ -57,7 +59,7 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins,     &MenuList::FreeSkins};
+                            &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin};
 
 }  // namespace
 
