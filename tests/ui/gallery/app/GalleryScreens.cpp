@@ -1,3 +1,4 @@
+#include "BarsScreen.h"
 #include "GalleryScreen.h"
 #include "SimpleControlsScreen.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
+    {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
 };
 
 }  // namespace
