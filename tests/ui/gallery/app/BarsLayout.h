@@ -37,8 +37,9 @@ inline constexpr const char16_t* kBigItems[] = {u"Circle", u"Sphere", u"Cone", u
 inline constexpr const char16_t* kLeftItems[] = {u"Main Memory", u"Storage Card", u"Card 2"};
 inline constexpr const char16_t* kRightItems[] = {u"None", u"Box", u"Cross", u"Dot"};
 constexpr int32_t kLeftX = 4, kListY = 60, kRightX = 136;
-constexpr int32_t kPickerX = 214, kPickerY = 100, kPickerSize = 16;
-constexpr int32_t kListStatusX = 4, kListStatusY = 230;
+// The picker's left edge is kPickerRightGap from the screen's right edge.
+constexpr int32_t kPickerRightGap = 26, kPickerY = 100, kPickerSize = 16;
+constexpr int32_t kListStatusX = 4, kListStatusY = 200;
 
 inline std::u16string ListsStatus(int32_t big, int32_t left, int32_t right, int32_t picker) {
   return u"picked " + Number(big) + u" " + Number(left) + u" " + Number(right) + u" " + Number(picker);

@@ -23,7 +23,7 @@ std::vector<std::u16string> Items(const char16_t* const (&texts)[n]) {
 
 class ListsScreen : public GalleryScreen {
 public:
-  ListsScreen(int32_t, int32_t) {
+  ListsScreen(int32_t screenWidth, int32_t) {
     big_.items = Items(kBigItems);
     big_.SetPosition(0, gSkinSpacing);
     left_.items = Items(kLeftItems);
@@ -33,7 +33,7 @@ public:
     picker_.items = Items(kRightItems);
     picker_.visible = false;
     picker_.SetSize(Doubled(kPickerSize), Doubled(kPickerSize));
-    picker_.SetPosition(Doubled(kPickerX), Doubled(kPickerY));
+    picker_.SetPosition(screenWidth - Doubled(kPickerRightGap), Doubled(kPickerY));
     status_.SetPosition(Doubled(kListStatusX), Doubled(kListStatusY));
   }
 
