@@ -60,9 +60,22 @@ protected:
     const FrameMatch best = BestFrame(shot, x, y, image);
     return best.frame == frame && best.share > 0.3;
   }
-  // The small skin's fold chevrons at x 230 of the rows above the bottom.
-  bool WhiteAt(const DecodedImage& shot, int32_t x, int32_t rowsUp) const {
-    return At(shot, x, Height() - rowsUp) == 0xFFFF;
+  // The rows of the menu highlights.
+  int32_t HighlightY() const { return GetParam().vga ? Height() - BarHeight() + 4 : Height() - 18; }
+  // How much of the keyboard highlight the shot shows.
+  double KeyboardHighlight(const DecodedImage& shot) const {
+    return MatchFrame(shot, U(91), HighlightY(), *highlight, 0).share;
+  }
+  // The VGA arrows' frame, or the small skin's chevrons: at x 230 they
+  // reach 6 rows above the bottom pointing down, 12 pointing up.
+  void ExpectFoldToggle(const DecodedImage& shot, bool collapsed) {
+    if (GetParam().vga) {
+      Sprite& arrows = Image(nullptr, u"/vga/Arrows.png", 2);
+      EXPECT_EQ(ShownFrame(shot, Width() - 24, Height() - 28, arrows), collapsed ? 0 : 1);
+    } else {
+      EXPECT_EQ(At(shot, 230, Height() - 6) == 0xFFFF, !collapsed);
+      EXPECT_EQ(At(shot, 230, Height() - 12) == 0xFFFF, collapsed);
+    }
   }
 
   Sprite *cell, *close, *menuRow, *highlight, *keyboardIcon;
@@ -124,15 +137,8 @@ TEST_P(BarsShot, EveryBarInItsFirstState) {
     EXPECT_LT(MatchFrame(shot, 0, BarTop() - 2, divider, 0).share, 0.5);
   }
   EXPECT_GE(MatchFrame(shot, U(105), Height() - U(14), *keyboardIcon, 0).share, 0.99);
-  const int32_t lit = GetParam().vga ? Height() - BarHeight() + 4 : Height() - 18;
-  EXPECT_LT(MatchFrame(shot, U(91), lit, *highlight, 0).share, 0.2);
-  if (GetParam().vga) {
-    Sprite& arrows = Image(nullptr, u"/vga/Arrows.png", 2);
-    EXPECT_EQ(ShownFrame(shot, Width() - 24, Height() - 28, arrows), 1);
-  } else {
-    EXPECT_TRUE(WhiteAt(shot, 230, 6));
-    EXPECT_FALSE(WhiteAt(shot, 230, 12));
-  }
+  EXPECT_LT(KeyboardHighlight(shot), 0.2);
+  ExpectFoldToggle(shot, false);
 }
 
 TEST_P(BarsShot, FileOpensAndOneTapSwitchesToEdit) {
@@ -157,8 +163,7 @@ TEST_P(BarsShot, FileOpensAndOneTapSwitchesToEdit) {
   for (int32_t i = 0; i < 6; ++i) EXPECT_TRUE(Shows(edit, editX, editY + i * (rowH - 2), *menuRow, 0)) << i;
   // The File menu is gone where the Edit menu does not lie over it.
   EXPECT_EQ(At(edit, 2, fileY + 2), ReduceColor(gallery::kGalleryBackground));
-  const int32_t lit = GetParam().vga ? Height() - BarHeight() + 4 : Height() - 18;
-  EXPECT_GT(MatchFrame(edit, U(44), lit, *highlight, 0).share, 0.6);
+  EXPECT_GT(MatchFrame(edit, U(44), HighlightY(), *highlight, 0).share, 0.6);
   if (!Landscape()) {
     EXPECT_TRUE(ShowsText(edit, U(kStatusX), U(kStatusY + kStatusPitch), MenuStatus(1, -1, 0)));
   }
@@ -166,7 +171,7 @@ TEST_P(BarsShot, FileOpensAndOneTapSwitchesToEdit) {
   const DecodedImage picked = Shot(run, "picked.png");
   EXPECT_TRUE(ShowsText(picked, U(kStatusX), U(kStatusY + kStatusPitch), MenuStatus(1, 2, 0)));
   EXPECT_LT(MatchFrame(picked, editX, editY, *menuRow, 0).share, 0.3);
-  EXPECT_LT(MatchFrame(picked, U(44), lit, *highlight, 0).share, 0.5);
+  EXPECT_LT(MatchFrame(picked, U(44), HighlightY(), *highlight, 0).share, 0.5);
 }
 
 TEST_P(BarsShot, TapsSwitchProgramsTabsCellsAndToggles) {
@@ -198,16 +203,9 @@ TEST_P(BarsShot, TapsSwitchProgramsTabsCellsAndToggles) {
   EXPECT_TRUE(Shows(shot, 4 * cw, U(kCopyBarY), *cell, 0));
   EXPECT_TRUE(Shows(shot, 6 * cw, U(kCopyBarY), *cell, 0));
   // The keyboard highlight, and the pad folded away.
-  const int32_t lit = GetParam().vga ? Height() - BarHeight() + 4 : Height() - 18;
   // The keyboard icon lies over a part of it.
-  EXPECT_GT(MatchFrame(shot, U(91), lit, *highlight, 0).share, 0.4);
-  if (GetParam().vga) {
-    Sprite& arrows = Image(nullptr, u"/vga/Arrows.png", 2);
-    EXPECT_EQ(ShownFrame(shot, Width() - 24, Height() - 28, arrows), 0);
-  } else {
-    EXPECT_TRUE(WhiteAt(shot, 230, 12));
-    EXPECT_FALSE(WhiteAt(shot, 230, 6));
-  }
+  EXPECT_GT(KeyboardHighlight(shot), 0.4);
+  ExpectFoldToggle(shot, true);
 }
 
 TEST_P(BarsShot, ListsOpenPickAndDragWhereTheirRowsAreDrawn) {
