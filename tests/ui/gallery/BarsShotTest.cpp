@@ -15,8 +15,10 @@ namespace {
 using namespace gallery::bars;
 
 // 480 x 640 without the VGA flag is the small skin on a VGA screen.
-const GallerySkinCase kBarLayouts[] = {
-    {"240x320", 240, 320, false}, {"480x640", 480, 640, true}, {"480x640", 480, 640, false}, {"640x480", 640, 480, true}};
+const GallerySkinCase kBarLayouts[] = {{"240x320", 240, 320, false},
+                                       {"480x640", 480, 640, true},
+                                       {"480x640", 480, 640, false},
+                                       {"640x480", 640, 480, true}};
 
 constexpr uint32_t kGrey = 0x7D7D7D;
 
@@ -117,7 +119,8 @@ TEST_P(BarsShot, EveryBarInItsFirstState) {
     EXPECT_EQ(ShownFrame(shot, CloseCell() * cw, y, *close), 0);
   }
   // The column at the right edge, none latched.
-  for (int32_t j = 0; j < kColumnCells; ++j) EXPECT_TRUE(Shows(shot, Width() - cw, U(kColumnY) + j * ch, *cell, 0)) << j;
+  for (int32_t j = 0; j < kColumnCells; ++j)
+    EXPECT_TRUE(Shows(shot, Width() - cw, U(kColumnY) + j * ch, *cell, 0)) << j;
 
   EXPECT_TRUE(ShowsText(shot, U(kStatusX), U(kStatusY), BarsStatus(0, 0, -1)));
   EXPECT_TRUE(ShowsText(shot, U(kStatusX), U(kStatusY + kStatusPitch), MenuStatus(-1, -1, 0)));
