@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ScreenConfig.h"
@@ -57,6 +58,12 @@ public:
   // True once after the presentation lost what it had been given (the
   // surfaces must be re-created).
   virtual bool TakeSurfacesLost() { return false; }
+  // The clipboard's text as UTF-8; the default is a clipboard in memory,
+  // shared by every backend that keeps it. False or nothing when the
+  // clipboard cannot be used.
+  virtual bool WriteClipboard(const std::string& utf8);
+  virtual std::optional<std::string> ReadClipboard();
+
   // Non-empty when the run must stop with a failure that the backend
   // detected (a scripted run gone wrong); the text names the reason.
   virtual std::string FailureText() const { return {}; }

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
+#include <charconv>
+#include <optional>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -16,17 +20,47 @@ namespace qm::platform {
 namespace {
 
 // The temporary name holds a character the system cannot store (U+2026), so
-// no folder listing or document pattern ever shows it.
+// no folder listing or document pattern ever shows it; then the writer's
+// process id, so that one left by a process that died can be recognised.
+constexpr std::string_view kTemporaryPrefix = ".~qm\xE2\x80\xA6";
+
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  std::string name = ".~qm\xE2\x80\xA6";
+  std::string name(kTemporaryPrefix);
   name += std::to_string(::getpid());
   name += '.';
   name += std::to_string(counter.fetch_add(1));
   return target.parent_path() / name;
 }
 
+// The writer of a temporary file of ours, or nothing for another name.
+std::optional<pid_t> TemporaryWriter(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix)) return std::nullopt;
+  name.remove_prefix(kTemporaryPrefix.size());
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dot, pid);
+  if (error != std::errc() || end != name.data() + dot || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& root) {
+  std::error_code error;
+  // Links are not followed: only what lies on the device is swept.
+  std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
+                                                   error);
+  for (const std::filesystem::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+    std::error_code statusError;
+    if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+    const std::optional<pid_t> writer = TemporaryWriter(it->path().filename().native());
+    if (writer && *writer != ::getpid() && ProcessIsGone(*writer)) std::filesystem::remove(it->path(), statusError);
+  }
+}
 
 FileStream::~FileStream() { Close(); }
 

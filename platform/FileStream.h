@@ -69,4 +69,9 @@ class FileStream {
   std::filesystem::path temp_;
 };
 
+// Removes the temporary files that writers which no longer run left under
+// root (a crash between opening and closing a write). Called when a device
+// root is first used.
+void RemoveStaleTemporaries(const std::filesystem::path& root);
+
 }  // namespace qm::platform

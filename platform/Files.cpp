@@ -12,9 +12,23 @@ namespace qm::platform {
 
 namespace {
 
-bool IsSinglePlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("\\/\0", 3)) == std::string_view::npos;
+// The components of a relative asset name ("manifold",
+// "Landscape\\MainMenu.png"), or nothing for a name that could climb out of
+// the folder it is looked up in.
+std::optional<std::vector<std::string>> AssetComponents(std::string_view name) {
+  std::vector<std::string> components;
+  std::size_t pos = 0;
+  while (pos <= name.size()) {
+    std::size_t end = name.find_first_of("\\/", pos);
+    if (end == std::string_view::npos) end = name.size();
+    const std::string_view component = name.substr(pos, end - pos);
+    if (component == "." || component == ".." || component.find('\0') != std::string_view::npos)
+      return std::nullopt;
+    if (!component.empty()) components.emplace_back(component);
+    pos = end + 1;
+  }
+  if (components.empty() || name.front() == '\\' || name.front() == '/') return std::nullopt;
+  return components;
 }
 
 }  // namespace
@@ -36,16 +50,19 @@ std::filesystem::path RealExecutablePath() {
 }
 
 std::optional<std::filesystem::path> FindAsset(std::string_view name) {
-  if (!IsSinglePlainName(name)) return std::nullopt;
+  const std::optional<std::vector<std::string>> components = AssetComponents(name);
+  if (!components) return std::nullopt;
   std::vector<std::filesystem::path> candidates;
   std::u16string onDevice(kProgramFolder);
   for (char c : name) onDevice.push_back(static_cast<unsigned char>(c));
   if (std::optional<std::filesystem::path> real = TranslatePath(onDevice)) candidates.push_back(*real);
   const std::filesystem::path executable = RealExecutablePath();
   if (!executable.empty()) {
+    std::filesystem::path relative;
+    for (const std::string& component : *components) relative /= component;
     const std::filesystem::path folder = executable.parent_path();
-    candidates.push_back(folder / name);
-    candidates.push_back(folder.parent_path() / "share" / "quenmoral" / name);
+    candidates.push_back(folder / relative);
+    candidates.push_back(folder.parent_path() / "share" / "quenmoral" / relative);
   }
   for (const std::filesystem::path& candidate : candidates) {
     std::error_code error;
@@ -115,6 +132,7 @@ std::vector<std::u16string> ListFiles(std::u16string_view pattern) {
   for (std::filesystem::directory_iterator it(*real, error), end; !error && it != end; it.increment(error)) {
     std::error_code statusError;
     if (!it->is_regular_file(statusError)) continue;
+    if (it->is_symlink(statusError) && !LiesWithinDeviceRoot(it->path())) continue;
     std::optional<std::u16string> name = DeviceNameFromDisk(it->path().filename().native());
     if (name && MatchesPattern(*name, filePattern)) names.push_back(std::move(*name));
   }

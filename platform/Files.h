@@ -25,9 +25,12 @@ std::u16string ProgramExecutablePath();
 // The real executable of this process (empty when it cannot be found).
 std::filesystem::path RealExecutablePath();
 
-// A read-only asset ("manifold", the loose landscape images) by its file name:
-// the program folder under the device root, then beside the real executable,
-// then the install data folder (../share/quenmoral from the executable).
+// A read-only asset ("manifold", the loose landscape images) by its name
+// relative to the program's folder, which may name folders
+// ("Landscape\MainMenu.png"): the program folder under the device root, then
+// beside the real executable, then the install data folder
+// (../share/quenmoral from the executable). Nothing for a name that is
+// rooted or holds "." or "..".
 std::optional<std::filesystem::path> FindAsset(std::string_view name);
 
 // A regular file that exists.

@@ -1,13 +1,40 @@
 #include "platform/PathTranslation.h"
 
+#include <iterator>
+
 #include "platform/DeviceRoot.h"
 #include "platform/Utf8.h"
 
 namespace qm::platform {
 
 namespace {
+
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+// Besides the separators, the characters the handheld refuses in a file name
+// (the save dialog's check): a name holding one could not be named again by
+// any other part of the system, and "C:" is a drive, not a folder.
+constexpr std::u16string_view kReservedNameCharacters = u"\"*:<>?|";
+
+bool IsStorableNameCharacter(char16_t c) {
+  return c != 0 && c <= 0xFF && kReservedNameCharacters.find(c) == std::u16string_view::npos;
+}
+
 }  // namespace
+
+bool LiesWithinDeviceRoot(const std::filesystem::path& real) {
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(DeviceRoot(), error);
+  if (error) return false;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(real, error);
+  if (error) return false;
+  auto r = root.begin(), p = resolved.begin();
+  for (; r != root.end(); ++r, ++p) {
+    if (r->empty() && std::next(r) == root.end()) break;  // a root given with a trailing "/"
+    if (p == resolved.end() || *p != *r) return false;
+  }
+  return true;
+}
 
 std::optional<std::filesystem::path> TranslatePath(std::u16string_view path) {
   std::filesystem::path real = DeviceRoot();
@@ -24,12 +51,14 @@ std::optional<std::filesystem::path> TranslatePath(std::u16string_view path) {
     std::string disk;
     disk.reserve(component.size());
     for (char16_t c : component) {
-      if (c == 0 || c > 0xFF) return std::nullopt;
+      if (!IsStorableNameCharacter(c)) return std::nullopt;
       AppendUtf8(disk, c);
     }
     real /= disk;
     pos = end;
   }
+  // A link may point anywhere; what it leads to must stay on the device.
+  if (!LiesWithinDeviceRoot(real)) return std::nullopt;
   return real;
 }
 
@@ -50,7 +79,7 @@ std::optional<std::u16string> DeviceNameFromDisk(std::string_view diskName) {
   std::optional<std::u16string> name = DecodeUtf8(diskName);
   if (!name || name->empty() || *name == u"." || *name == u"..") return std::nullopt;
   for (char16_t c : *name) {
-    if (c == 0 || c > 0xFF || c == u'\\') return std::nullopt;
+    if (!IsStorableNameCharacter(c) || c == u'\\' || c == u'/') return std::nullopt;
   }
   return name;
 }

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include <charconv>
+#include <filesystem>
 #include <vector>
 
 #include "platform/Files.h"
@@ -12,11 +13,12 @@ namespace qm::platform {
 namespace {
 
 constexpr std::u16string_view kRegistryFile = u"\\registry";
+constexpr std::u16string_view kBadRegistryFile = u"\\registry.bad";
 // Far beyond what the system stores; a bigger file is not a registry file.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 struct Line {
-  std::string raw;            // as read, without its line feed
+  std::string raw;            // as read, with its line end: written back unchanged
   std::u16string key, name;   // set when the line holds a value
   std::optional<RegistryValue> value;
 };
@@ -57,10 +59,19 @@ std::optional<RegistryValue> ParseValue(std::u16string_view text) {
   return std::nullopt;
 }
 
+// A line ends at its line feed, and any carriage returns before it belong to
+// the line end: no value can hold one, and a file edited elsewhere may carry
+// "\r\n" or "\r\r\n".
+std::string_view LineContent(std::string_view raw) {
+  if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
+  while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  return raw;
+}
+
 Line ParseLine(std::string raw) {
   Line line;
   line.raw = std::move(raw);
-  const std::optional<std::u16string> text = DecodeUtf8(line.raw);
+  const std::optional<std::u16string> text = DecodeUtf8(LineContent(line.raw));
   if (!text) return line;
   const std::size_t equals = text->find(u'=');
   if (equals == std::u16string::npos) return line;
@@ -83,12 +94,27 @@ std::optional<std::vector<Line>> ReadLines() {
   const std::int64_t length = file.Length();
   if (length < 0 || static_cast<std::uint64_t>(length) > kMaxFileBytes) return std::nullopt;
   std::string raw;
-  while (file.ReadLine(raw, kMaxFileBytes)) {
-    if (!raw.empty() && raw.back() == '\n') raw.pop_back();
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    lines.push_back(ParseLine(std::move(raw)));
-  }
+  while (file.ReadLine(raw, kMaxFileBytes)) lines.push_back(ParseLine(std::move(raw)));
   return lines;
+}
+
+// A registry file that cannot be read would make every write fail for ever:
+// it is kept as "registry.bad" and the write starts a new file. A folder in
+// its place is left alone, and the write fails.
+bool SetAsideUnreadableFile() {
+  const std::optional<std::filesystem::path> real = TranslatePath(kRegistryFile);
+  const std::optional<std::filesystem::path> bad = TranslatePath(kBadRegistryFile);
+  if (!real || !bad) return false;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(*real, error))) return false;
+  // A copy first, so that the file is never missing: the new one then
+  // replaces it in one rename.
+  std::filesystem::copy_file(*real, *bad, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) {
+    // Unreadable even to copy: its name is the one thing left to keep it by.
+    std::filesystem::rename(*real, *bad, error);
+  }
+  return !error;
 }
 
 const Line* FindLine(const std::vector<Line>& lines, std::u16string_view key, std::u16string_view name) {
@@ -131,8 +157,11 @@ bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const
   const std::optional<std::string> newLine = EncodeUtf8(text);
   if (!newLine) return false;
 
-  const std::optional<std::vector<Line>> lines = ReadLines();
-  if (!lines) return false;
+  std::optional<std::vector<Line>> lines = ReadLines();
+  if (!lines) {
+    if (!SetAsideUnreadableFile()) return false;
+    lines.emplace();
+  }
   std::string file;
   bool replaced = false;
   for (const Line& line : *lines) {
@@ -140,10 +169,11 @@ bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const
       if (replaced) continue;  // an older duplicate goes
       file += *newLine;
       replaced = true;
+      file += '\n';
     } else {
       file += line.raw;
+      if (file.back() != '\n') file += '\n';
     }
-    file += '\n';
   }
   if (!replaced) file += *newLine + '\n';
   return WriteWholeFile(kRegistryFile, file);

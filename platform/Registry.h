@@ -2,8 +2,10 @@
 // The registry's HKEY_LOCAL_MACHINE, kept as the text file R/registry: one
 // value per line, "Key\Path\Value=dword:N" or "Key\Path\Value=sz:TEXT" in
 // UTF-8, key and value names compared case-insensitively. Every call reads the
-// file afresh; a write replaces it through a temporary file. A file that is
-// missing or cannot be read reads as empty.
+// file afresh; a write replaces it through a temporary file and leaves every
+// other line as it was, byte for byte. A file that is missing or cannot be read
+// (or is too big to be one) reads as empty; the next write sets it aside as
+// "registry.bad" and starts a new file.
 
 #include <cstdint>
 #include <optional>
@@ -26,8 +28,8 @@ bool IsStorableRegistryKey(std::u16string_view key);
 std::optional<RegistryValue> ReadRegistryValue(std::u16string_view key, std::u16string_view name);
 
 // False when the key, the name or the text cannot be stored on one line, the
-// name holds a "\", the present file could not be read (it is kept as it is)
-// or the new file could not be written.
+// name holds a "\", something other than a file stands in the registry file's
+// place, or the new file could not be written.
 bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const RegistryValue& value);
 
 // Some value lies in the key or below it.

@@ -1,5 +1,7 @@
 #include "platform/StorageCards.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 
@@ -9,6 +11,22 @@ namespace {
 // The list is a small hand-written file; anything longer is not one.
 constexpr std::size_t kMaxLineBytes = 4096;
 constexpr std::size_t kMaxCards = 64;
+
+std::u16string NormalisedCardName(std::u16string_view name) {
+  std::u16string card;
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    std::size_t end = name.find_first_of(u"\\/", pos);
+    if (end == std::u16string_view::npos) end = name.size();
+    if (end > pos) {
+      if (!card.empty()) card += u'\\';
+      card += name.substr(pos, end - pos);
+    }
+    pos = end + 1;
+  }
+  return card;
+}
+
 }  // namespace
 
 std::vector<std::u16string> StorageCards() {
@@ -26,14 +44,13 @@ std::vector<std::u16string> StorageCards() {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     std::optional<std::u16string> name = DecodeUtf8(line);
     if (!name) continue;
-    // Surrounding separators add nothing; "\" + card + "\My Documents" must
-    // still name a folder under the card.
-    const std::size_t first = name->find_first_not_of(u"\\/");
-    if (first == std::u16string::npos) continue;
-    const std::size_t last = name->find_last_not_of(u"\\/");
-    *name = name->substr(first, last - first + 1);
-    if (!FolderExists(u"\\" + *name)) continue;
-    cards.push_back(std::move(*name));
+    // "Storage Card", "\Storage Card\" and "Storage Card//" are one card:
+    // the name is its components joined by "\", and "\" + card +
+    // "\My Documents" must still name a folder under it.
+    const std::u16string card = NormalisedCardName(*name);
+    if (card.empty() || !FolderExists(u"\\" + card)) continue;
+    if (std::find(cards.begin(), cards.end(), card) != cards.end()) continue;
+    cards.push_back(card);
   }
   return cards;
 }

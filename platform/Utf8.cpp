@@ -37,41 +37,50 @@ std::optional<std::string> EncodeUtf8(std::u16string_view text) {
   return out;
 }
 
+std::optional<char32_t> NextUtf8CodePoint(std::string_view bytes, std::size_t& i) {
+  const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+  int extra;
+  char32_t cp;
+  char32_t minimum;
+  if (lead < 0x80) {
+    extra = 0, cp = lead, minimum = 0;
+  } else if ((lead & 0xE0) == 0xC0) {
+    extra = 1, cp = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, cp = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, cp = lead & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  std::size_t end = i + 1;
+  for (int k = 0; k < extra; ++k, ++end) {
+    if (end >= bytes.size() || (static_cast<unsigned char>(bytes[end]) & 0xC0) != 0x80) {
+      i = end;
+      return std::nullopt;
+    }
+    cp = (cp << 6) | (static_cast<unsigned char>(bytes[end]) & 0x3F);
+  }
+  i = end;
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  return cp;
+}
+
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
   std::u16string out;
   out.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-    int extra;
-    char32_t cp;
-    char32_t minimum;
-    if (lead < 0x80) {
-      extra = 0, cp = lead, minimum = 0;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, cp = lead & 0x07, minimum = 0x10000;
+    std::optional<char32_t> cp = NextUtf8CodePoint(bytes, i);
+    if (!cp) return std::nullopt;
+    if (*cp >= 0x10000) {
+      const char32_t offset = *cp - 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
     } else {
-      return std::nullopt;
+      out.push_back(static_cast<char16_t>(*cp));
     }
-    if (i + extra >= bytes.size() && extra > 0) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-    i += extra + 1;
   }
   return out;
 }

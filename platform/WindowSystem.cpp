@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/DeviceRoot.h"
+#include "platform/KeyState.h"
 #include "platform/SingleInstance.h"
 #include "platform/Utf8.h"
 
@@ -116,6 +117,7 @@ WindowHandle CreateAppWindow(uint32_t exStyle, std::u16string_view className, st
   window->title = std::u16string(title);
   window->screen = *screen;
   window->backend = CreateBackend();
+  ResetKeyState();
   if (!window->backend || !window->backend->Open(window->title, window->screen)) return nullptr;
 
   // A new window starts with a clean queue: nothing left over from an
@@ -190,6 +192,7 @@ bool PeekWindowMessage(WindowMessage& message) {
   if (!state.queue.empty()) {
     message = state.queue.front();
     state.queue.pop_front();
+    ApplyKeyMessage(message.message, message.wParam, message.lParam);
     return true;
   }
   if (state.quitPosted) {
@@ -218,6 +221,18 @@ void PostQuitMessage(int exitCode) {
   WindowSystemState& state = State();
   state.quitPosted = true;
   state.quitCode = exitCode;
+}
+
+bool PumpWindowMessage() {
+  WindowMessage message;
+  if (!PeekWindowMessage(message)) return false;
+  if (message.message == kWmQuit) {
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+  }
+  TranslateWindowMessage(message);
+  DispatchWindowMessage(message);
+  return true;
 }
 
 void WaitForWindowMessage(uint32_t ms) {
@@ -265,6 +280,11 @@ int ScreenHeight() {
 
 Backend* AppWindowBackend(WindowHandle handle) {
   WindowObject* window = Local(handle);
+  return window ? window->backend.get() : nullptr;
+}
+
+Backend* OpenWindowBackend() {
+  WindowObject* window = State().window.get();
   return window ? window->backend.get() : nullptr;
 }
 

@@ -75,6 +75,11 @@ void TranslateWindowMessage(const WindowMessage& message);
 MessageResult DispatchWindowMessage(const WindowMessage& message);
 bool PostWindowMessage(WindowHandle window, uint32_t message, MessageParam wParam, MessageData lParam);
 void PostQuitMessage(int exitCode);
+// One turn of a wait outside the frame loop (a child program running): takes
+// one waiting message, if any, and dispatches it, so that key presses still
+// reach the program. A WM_QUIT is left for the frame loop. False when no
+// message waited.
+bool PumpWindowMessage();
 // Waits until a message may be waiting, or at most ms.
 void WaitForWindowMessage(uint32_t ms);
 MessageResult DefaultWindowProcedure(WindowHandle window, uint32_t message, MessageParam wParam,
@@ -101,6 +106,8 @@ int ScreenHeight();
 
 // The backend that shows the window (null for a null or foreign handle).
 Backend* AppWindowBackend(WindowHandle window);
+// The backend of the window that is open now, if any.
+Backend* OpenWindowBackend();
 // The screen the window was opened on.
 ScreenConfig AppWindowScreen(WindowHandle window);
 // Non-empty when the backend stopped the run with a failure of its own.

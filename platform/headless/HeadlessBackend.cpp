@@ -1,11 +1,14 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <system_error>
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/KeyState.h"
 #include "platform/Utf8.h"
 
 namespace qm::platform {
@@ -16,13 +19,20 @@ namespace {
 // this many further turns, so that a test can never hang on it.
 constexpr uint32_t kTurnsAllowedAfterClose = 10000;
 
-bool ReadWholeFile(const std::string& name, std::string& text) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
+// Empty on success, else why the script cannot be read: a folder or a device
+// in its place is no script, not an empty one.
+std::string ReadScriptFile(const std::string& name, std::string& text) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(name, error);
+  if (error) return "cannot read the script: " + error.message();
+  if (std::filesystem::is_directory(status)) return "cannot read the script: it is a folder";
+  if (!std::filesystem::is_regular_file(status)) return "cannot read the script: it is not a regular file";
+  std::vector<std::uint8_t> bytes;
+  errno = 0;
+  if (!ReadWholeRealFile(name, bytes))
+    return std::string("cannot read the script") + (errno ? std::string(": ") + std::strerror(errno) : "");
+  text.assign(bytes.begin(), bytes.end());
+  return {};
 }
 
 std::string Narrow(const std::u16string& text) { return EncodeUtf8(text).value_or("?"); }
@@ -36,8 +46,8 @@ bool HeadlessBackend::Open(const std::u16string&, const ScreenConfig& screen) {
   if (!script || !*script) return true;
   scriptName_ = script;
   std::string text;
-  if (!ReadWholeFile(scriptName_, text)) {
-    std::fprintf(stderr, "%s: cannot read the script\n", scriptName_.c_str());
+  if (std::string reason = ReadScriptFile(scriptName_, text); !reason.empty()) {
+    std::fprintf(stderr, "%s: %s\n", scriptName_.c_str(), reason.c_str());
     return false;
   }
   ScriptError error;
@@ -131,6 +141,11 @@ void HeadlessBackend::Run(const ScriptAction& action, MessageSink& sink) {
       break;
     case Kind::Frames:
       break;
+    case Kind::CapsLock:
+      // Nothing is typed, so no frame needs to follow.
+      turnsToWait_ = 0;
+      SetKeyToggled(kVkCapital, action.key != 0);
+      break;
     case Kind::Shot:
       turnsToWait_ = 0;
       shotPending_ = true;
@@ -172,6 +187,20 @@ void HeadlessBackend::Raise() {
 
 void HeadlessBackend::ShowErrorBox(const std::u16string& caption, const std::u16string& text) {
   std::fprintf(stderr, "%s: %s\n", Narrow(caption).c_str(), Narrow(text).c_str());
+}
+
+std::string HeadlessBackend::FailureText() const {
+  if (!failure_.empty()) return failure_;
+  // A shot that was asked for and never checked, or lines never reached,
+  // would otherwise look like a run that did everything it was told.
+  if (shotPending_ && !shotTaken_)
+    return scriptName_ + ":" + std::to_string(shotLine_) + ": the program ended before the shot was taken";
+  if (shotPending_ && shotSaveFailed_)
+    return scriptName_ + ":" + std::to_string(shotLine_) + ": cannot write " + shotFile_.string();
+  if (next_ < actions_.size())
+    return scriptName_ + ":" + std::to_string(actions_[next_].line) +
+           ": the program ended before this line ran";
+  return {};
 }
 
 bool HeadlessBackend::TakeShotRequest(std::filesystem::path& file) {

@@ -29,7 +29,9 @@ public:
   bool TakeShotRequest(std::filesystem::path& file) override;
   void ShotSaved(bool saved) override { shotSaveFailed_ = !saved; }
   bool TakeSurfacesLost() override;
-  std::string FailureText() const override { return failure_; }
+  // Also a run that ended with lines of its script not run, or with a shot
+  // that was not taken.
+  std::string FailureText() const override;
 
   // The in-memory screen: what the last Present showed.
   const std::vector<uint16_t>& ScreenPixels() const { return screen_; }

@@ -54,7 +54,9 @@ std::optional<uint32_t> ParseCode(std::string_view text) {
 
 std::optional<uint32_t> KeyFromName(std::string_view name) {
   if (name.empty()) return std::nullopt;
-  if (name[0] >= '0' && name[0] <= '9' && name.size() > 1) return ParseCode(name);
+  // A number is always a code, so "key 8" is Backspace; the digit keys have
+  // the names digit0 to digit9.
+  if (name[0] >= '0' && name[0] <= '9') return ParseCode(name);
   if (name.size() == 1) {
     std::optional<KeyStroke> stroke = StrokeForCharacter(name[0]);
     if (stroke && (!stroke->shift || (name[0] >= 'A' && name[0] <= 'Z'))) return stroke->key;
@@ -64,6 +66,8 @@ std::optional<uint32_t> KeyFromName(std::string_view name) {
   for (char c : name) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   for (const NamedKey& named : kNamedKeys)
     if (named.name == lower) return named.key;
+  if (lower.size() == 6 && lower.starts_with("digit") && lower[5] >= '0' && lower[5] <= '9')
+    return static_cast<uint32_t>(lower[5]);
   return std::nullopt;
 }
 

@@ -8,8 +8,10 @@
 
 namespace qm::platform {
 
-// A virtual-key code from a name ("up", "enter", "f1", "a", ";"), case
-// insensitive, or from a number (decimal or 0x hex, 1 to 255).
+// A virtual-key code from a name ("up", "enter", "f1", "digit8"), case
+// insensitive, from the one character a key types unshifted ("a", ";"; "A"
+// too), or from a number (decimal or 0x hex, 1 to 255). A number is always a
+// code: "8" is Backspace, "digit8" the digit key.
 std::optional<uint32_t> KeyFromName(std::string_view name);
 
 struct KeyStroke {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/Utf8.h"
 #include "platform/WindowMessages.h"
 #include "platform/headless/KeyNames.h"
 
@@ -34,6 +35,14 @@ std::vector<std::string_view> Words(std::string_view text) {
     if (i > start) words.push_back(text.substr(start, i - start));
   }
   return words;
+}
+
+// The whole UTF-8 sequence that starts at i, so that a message never cuts a
+// character in two.
+std::string_view Utf8CharacterAt(std::string_view text, size_t i) {
+  size_t end = i;
+  NextUtf8CodePoint(text, end);
+  return text.substr(i, end - i);
 }
 
 bool ParseNumber(std::string_view text, long long& value) {
@@ -70,6 +79,9 @@ public:
     if (verb == "key" || verb == "keyup" || verb == "press") {
       if (args.size() != 1) return "\"" + std::string(verb) + "\" takes one key";
       std::optional<uint32_t> key = KeyFromName(args[0]);
+      if (!key && args[0][0] >= '0' && args[0][0] <= '9')
+        return "a key code runs from 1 to 255, decimal or 0x hex (the digit keys are digit0 to digit9), not \"" +
+               std::string(args[0]) + "\"";
       if (!key) return "unknown key \"" + std::string(args[0]) + "\"";
       if (verb != "keyup") AddKey(Kind::KeyDown, *key);
       if (verb != "key") AddKey(Kind::KeyUp, *key);
@@ -86,6 +98,11 @@ public:
     if (verb == "shot") {
       if (args.size() != 1) return "\"shot\" takes one file name";
       Add(Kind::Shot, 0, 0).file = std::string(args[0]);
+      return {};
+    }
+    if (verb == "caps") {
+      if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return "\"caps\" takes on or off";
+      Add(Kind::CapsLock, 0, 0).key = args[0] == "on" ? 1 : 0;
       return {};
     }
     if (verb == "deactivate" || verb == "activate" || verb == "close") {
@@ -114,9 +131,9 @@ private:
     while (!rest.empty() && (rest.back() == '\r')) rest.remove_suffix(1);
     if (rest.empty()) return "\"type\" needs a text";
     std::vector<KeyStroke> strokes;
-    for (char c : rest) {
-      std::optional<KeyStroke> stroke = StrokeForCharacter(c);
-      if (!stroke) return std::string("cannot type the character \"") + c + "\" on a keyboard";
+    for (size_t i = 0; i < rest.size(); ++i) {
+      std::optional<KeyStroke> stroke = StrokeForCharacter(rest[i]);
+      if (!stroke) return "cannot type the character \"" + std::string(Utf8CharacterAt(rest, i)) + "\" on a keyboard";
       strokes.push_back(*stroke);
     }
     using Kind = ScriptAction::Kind;

@@ -13,12 +13,14 @@
 namespace qm::platform {
 
 struct ScriptAction {
-  enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Frames, Shot, Deactivate, Activate, Close };
+  enum class Kind {
+    StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Frames, Shot, Deactivate, Activate, Close, CapsLock
+  };
   Kind kind = Kind::Frames;
   int line = 0;
   int x = 0;
   int y = 0;
-  uint32_t key = 0;
+  uint32_t key = 0;  // CapsLock: 1 on, 0 off
   uint32_t frames = 0;
   std::string file;
 };

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/KeyState.h"
 #include "platform/Utf8.h"
 #include "platform/sdl/SdlKeyMap.h"
 
@@ -17,16 +19,47 @@ namespace {
 
 std::string ToUtf8(const std::u16string& text) { return EncodeUtf8(text).value_or("?"); }
 
+void ReportNoDisplay(const std::string& reason) {
+  std::fprintf(stderr, "Could not open display.\n%s.\nSet QUENMORAL_HEADLESS=1 to run without a window.\n",
+               reason.c_str());
+}
+
+// SDL falls back to drivers that show nothing when no display is reachable; a
+// program started that way would run unseen for ever. They are used only when
+// SDL_VIDEODRIVER names them.
+bool IsDisplayDriverAcceptable() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (!current) return false;
+  const std::string driver = current;
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (!requested) return false;
+  std::string list = requested;
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    if (list.compare(start, end - start, driver) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 class SdlBackend : public Backend {
 public:
   ~SdlBackend() override { Close(); }
 
   bool Open(const std::u16string& title, const ScreenConfig& screen) override {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
+      ReportNoDisplay(SDL_GetError());
       return false;
     }
     videoStarted_ = true;
+    if (!IsDisplayDriverAcceptable()) {
+      const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
+      ReportNoDisplay("no desktop display was found, and SDL's \"" + driver +
+                      "\" driver shows nothing (set SDL_VIDEODRIVER=" + driver + " to use it all the same)");
+      return false;
+    }
     screen_ = screen;
     window_ = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                screen.width * screen.scale, screen.height * screen.scale, SDL_WINDOW_HIDDEN);
@@ -40,6 +73,7 @@ public:
       std::fprintf(stderr, "Cannot draw into the window: %s\n", SDL_GetError());
       return false;
     }
+    SyncModifierKeys();
     return true;
   }
 
@@ -91,6 +125,17 @@ public:
       std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
   }
 
+  bool WriteClipboard(const std::string& utf8) override { return SDL_SetClipboardText(utf8.c_str()) == 0; }
+
+  std::optional<std::string> ReadClipboard() override {
+    if (!SDL_HasClipboardText()) return std::string();
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string copy = text;
+    SDL_free(text);
+    return copy;
+  }
+
   bool TakeSurfacesLost() override {
     const bool lost = surfacesLost_;
     surfacesLost_ = false;
@@ -98,6 +143,13 @@ public:
   }
 
 private:
+  static void SyncModifierKeys() {
+    const SDL_Keymod mod = SDL_GetModState();
+    SetKeyHeld(kVkShift, (mod & KMOD_SHIFT) != 0);
+    SetKeyHeld(kVkControl, (mod & KMOD_CTRL) != 0);
+    SetKeyToggled(kVkCapital, (mod & KMOD_CAPS) != 0);
+  }
+
   bool CreateTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, screen_.width,
@@ -132,6 +184,9 @@ private:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SHOWN: SetActive(true, sink); break;
+          // Keys pressed or Caps Lock turned in another window sent no
+          // messages here.
+          case SDL_WINDOWEVENT_FOCUS_GAINED: SyncModifierKeys(); break;
           default: break;
         }
         break;

@@ -1,9 +1,11 @@
 #include "ui/draw/Draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
-#include <vector>
+
+#include "ui/graphics/KitBlend.h"
 
 namespace qm {
 
@@ -75,17 +77,19 @@ void DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t borderColor, i
              uint32_t fillColor) {
   const int32_t right = x + w;
   const int32_t bottom = y + h;
-  if (fillColor != kNoFill) {
-    // Only the rows that can be visible are walked.
-    int64_t first = y;
-    int64_t last = static_cast<int64_t>(bottom) - 1;
-    if (gDrawTarget != nullptr) {
-      const Rect clip = gDrawTarget->GetClipRect();
-      first = std::max<int64_t>(first, clip.top);
-      last = std::min<int64_t>(last, static_cast<int64_t>(clip.bottom) - 1);
-    }
-    for (int64_t i = first; i <= last; ++i) {
-      DrawLine(x, static_cast<int32_t>(i), right, static_cast<int32_t>(i), fillColor);
+  if (fillColor != kNoFill && gDrawTarget != nullptr) {
+    // The fill is one horizontal line per row, x to x + w with both ends
+    // drawn, on rows y to y + h - 1; as one area fill it is the same pixels
+    // without walking a line per row.
+    const Rect clip = gDrawTarget->GetClipRect();
+    const int64_t left = std::max<int64_t>(std::min(x, right), clip.left);
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(std::max(x, right)) + 1, clip.right);
+    const int64_t top = std::max<int64_t>(y, clip.top);
+    const int64_t end = std::min<int64_t>(bottom, clip.bottom);
+    if (left < last && top < end) {
+      const Rect area{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(last),
+                      static_cast<int32_t>(end)};
+      gDrawTarget->FillArea(&area, fillColor);
     }
   }
   if (borderWidth != 0) {
@@ -121,43 +125,69 @@ int64_t CircleOffset(int64_t r, int64_t i) {
   return static_cast<int64_t>(std::sqrt(static_cast<double>(square)) + 0.5);
 }
 
-void PlotOctants(int32_t cx, int32_t cy, int64_t i, int64_t j, uint32_t color) {
-  const int64_t points[8][2] = {{cx + i, cy - j}, {cx - i, cy - j}, {cx + i, cy + j}, {cx - i, cy + j},
-                                {cx + j, cy - i}, {cx - j, cy - i}, {cx + j, cy + i}, {cx - j, cy + i}};
-  for (const auto& p : points) {
-    if (p[0] < INT32_MIN || p[0] > INT32_MAX || p[1] < INT32_MIN || p[1] > INT32_MAX) continue;
-    DrawPixel(static_cast<int32_t>(p[0]), static_cast<int32_t>(p[1]), color);
+// The target's pixels, locked for the length of one shape, and its clip.
+struct LockedTarget {
+  uint16_t* pixels = nullptr;
+  int64_t pitch = 0;
+  Rect clip{};
+  uint16_t pixel = 0;
+  void Put(int64_t x, int64_t y) const {
+    if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) pixels[y * pitch + x] = pixel;
   }
+};
+
+void PlotOctants(const LockedTarget& target, int64_t cx, int64_t cy, int64_t i, int64_t j) {
+  target.Put(cx + i, cy - j);
+  target.Put(cx - i, cy - j);
+  target.Put(cx + i, cy + j);
+  target.Put(cx - i, cy + j);
+  target.Put(cx + j, cy - i);
+  target.Put(cx - j, cy - i);
+  target.Put(cx + j, cy + i);
+  target.Put(cx - j, cy + i);
 }
 
-}  // namespace
-
-// Eight-way symmetric outline, one pixel at a time. j depends on i alone, so
-// only the values of i that can put a pixel inside the clip are visited: a
-// huge circle crossing the screen costs no more than a small one.
-void DrawCircle(int32_t cx, int32_t cy, int32_t r, uint32_t color) {
-  if (gDrawTarget == nullptr || r < 0) return;
-  const Rect clip = gDrawTarget->GetClipRect();
-  if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+void PlotCircle(const LockedTarget& target, int32_t cx, int32_t cy, int32_t r) {
+  const Rect& clip = target.clip;
   const int64_t radius = r;
   // Every pixel has a coordinate at offset i from the centre on one axis.
-  std::vector<std::pair<int64_t, int64_t>> ranges;
-  auto addAxis = [&](int64_t center, int64_t low, int64_t high) {  // [low, high)
-    ranges.emplace_back(low - center, high - 1 - center);          // center + i
-    ranges.emplace_back(center - (high - 1), center - low);        // center - i
+  std::array<std::pair<int64_t, int64_t>, 4> ranges;
+  auto axis = [&](size_t slot, int64_t center, int64_t low, int64_t high) {  // [low, high)
+    ranges[slot] = {low - center, high - 1 - center};                        // center + i
+    ranges[slot + 1] = {center - (high - 1), center - low};                  // center - i
   };
-  addAxis(cx, clip.left, clip.right);
-  addAxis(cy, clip.top, clip.bottom);
+  axis(0, cx, clip.left, clip.right);
+  axis(2, cy, clip.top, clip.bottom);
   std::sort(ranges.begin(), ranges.end());
   int64_t next = 0;  // the smallest i not yet visited
   for (const auto& [low, high] : ranges) {
     for (int64_t i = std::max(low, next); i <= high; ++i) {
       const int64_t j = i == 0 ? radius : CircleOffset(radius, i);
       if (j < i) return;
-      PlotOctants(cx, cy, i, j, color);
+      PlotOctants(target, cx, cy, i, j);
     }
     next = std::max(next, high + 1);
   }
+}
+
+}  // namespace
+
+// Eight-way symmetric outline. j depends on i alone, so only the values of i
+// that can put a pixel inside the clip are visited: a huge circle crossing
+// the screen costs no more than a small one. The target is locked once for
+// the whole outline (a locked target draws nothing, as a pixel write would).
+void DrawCircle(int32_t cx, int32_t cy, int32_t r, uint32_t color) {
+  if (gDrawTarget == nullptr || r < 0) return;
+  LockedTarget target;
+  target.clip = gDrawTarget->GetClipRect();
+  if (target.clip.left >= target.clip.right || target.clip.top >= target.clip.bottom) return;
+  KitLockedPixels lock;
+  if (KitFailed(gDrawTarget->LockPixels(lock))) return;
+  target.pixels = lock.pixels;
+  target.pitch = lock.yPitch / static_cast<int32_t>(sizeof(uint16_t));
+  target.pixel = ReduceColor(color);
+  PlotCircle(target, cx, cy, r);
+  gDrawTarget->UnlockPixels();
 }
 
 namespace {

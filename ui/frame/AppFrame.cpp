@@ -190,8 +190,10 @@ int AppFrame::Run() {
       }
     }
 
-    // A scripted run that went wrong ends as a failure, with its reason.
-    if (std::string reason = platform::BackendFailureText(); !reason.empty()) {
+    // A scripted run that went wrong ends as a failure, with its reason,
+    // unless the program failed first: lines it never reached then follow
+    // from its own error.
+    if (std::string reason = platform::BackendFailureText(); !reason.empty() && failure_ == kKitOk) {
       failure_ = kKitFail;
       SetErrorText(Widen(reason).c_str(), 0);
     }

@@ -46,15 +46,17 @@ KitStatus KitResolveHostPath(std::u16string_view path, std::filesystem::path& ho
 
 KitStatus KitFindAssetFile(std::u16string_view path, std::filesystem::path& host) {
   host.clear();
-  bool bareName = !path.empty() && path.size() <= kKitMaxPath;
+  if (path.empty() || path.size() > kKitMaxPath) return kKitInvalidArg;
+  bool relative = !IsSeparator(path[0]);
   std::string narrow;
   for (char16_t c : path) {
-    if (IsSeparator(c) || c == u':' || c > 0xFF) bareName = false;
+    if (c == u':' || c > 0xFF) relative = false;
     narrow.push_back(static_cast<char>(c));
   }
-  // A bare name is one of the program's assets, which may also lie beside
-  // the executable or in the install's data folder.
-  if (bareName) {
+  // A name relative to the program's folder ("manifold",
+  // "Landscape\\MainMenu.png") is one of the program's assets, which may
+  // also lie beside the executable or in the install's data folder.
+  if (relative) {
     const std::optional<std::filesystem::path> found = platform::FindAsset(narrow);
     if (!found) return kKitFileMissing;
     host = *found;

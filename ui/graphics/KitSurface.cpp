@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "ui/graphics/ImageDecode.h"
@@ -52,6 +53,21 @@ const uint16_t* SourcePixels(const std::vector<uint16_t>& source, const std::vec
 KitSurface::KitSurface(KitContext* context) : context_(context) {}
 
 KitSurface::~KitSurface() = default;
+
+namespace {
+
+// A run of one pixel value. Written eight or four pixels to a store, so that a run is
+// about as fast as the loop a compiler makes of a fixed-size fill; the
+// build's optimisation level does not vectorise std::fill of 16-bit values.
+void FillRun(uint16_t* at, size_t count, uint16_t pixel) {
+  const uint64_t quad = uint64_t{pixel} * 0x0001000100010001ull;
+  const uint64_t eight[2] = {quad, quad};
+  for (; count >= 8; count -= 8, at += 8) std::memcpy(at, eight, sizeof eight);
+  for (; count >= 4; count -= 4, at += 4) std::memcpy(at, &quad, sizeof quad);
+  for (; count > 0; --count) *at++ = pixel;
+}
+
+}  // namespace
 
 KitStatus KitSurface::CheckWritable() const {
   if (pixels_.empty()) return kKitNoPixels;
@@ -183,16 +199,18 @@ KitStatus KitSurface::FillArea(const Rect* rect, uint32_t color) {
   if (rect != nullptr) area = Intersect(area, *rect);
   if (IsEmpty(area)) return kKitOk;
   const uint16_t pixel = ReduceColor(color);
-  for (int32_t y = area.top; y < area.bottom; ++y) {
-    std::fill(Row(y) + area.left, Row(y) + area.right, pixel);
-  }
+  for (int32_t y = area.top; y < area.bottom; ++y)
+    FillRun(Row(y) + area.left, static_cast<size_t>(area.right - area.left), pixel);
   return kKitOk;
 }
 
 // The line is walked along its major axis; the minor coordinate of step k is
-// the nearest one to the ideal line (ties round away from the start). Only
-// the steps inside the clip are visited, so coordinates far outside the
-// surface cost nothing, and the products are taken in 128 bits.
+// the nearest one to the ideal line (ties round away from the start):
+// floor((2km + n) / 2n) for n major and m minor steps. Only the steps inside
+// the clip are visited, so coordinates far outside the surface cost nothing.
+// One 128-bit division places the first visible step; after it the offset
+// advances by its remainder alone, and a line along an axis is a plain run of
+// pixels (the grapher shades with thousands of them a frame).
 KitStatus KitSurface::StrokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color,
                                  uint32_t flags, const KitBlitFx* fx) {
   if (const KitStatus status = CheckWritable(); KitFailed(status)) return status;
@@ -221,18 +239,59 @@ KitStatus KitSurface::StrokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   int64_t kLast = majorStep > 0 ? highMajor - majorStart : majorStart - lowMajor;
   kFirst = std::max<int64_t>(kFirst, 0);
   kLast = std::min<int64_t>(kLast, static_cast<int64_t>(n));
-  for (int64_t k = kFirst; k <= kLast; ++k) {
-    int64_t minorOffset = 0;
-    if (n != 0) {
-      const Wide numerator = Wide(2) * Wide(static_cast<uint64_t>(k)) * Wide(m) + Wide(n);
-      minorOffset = static_cast<int64_t>(numerator / (Wide(2) * Wide(n)));
+  if (kFirst > kLast) return kKitOk;
+
+  const bool plain = !((flags & kBlitOpacity) && fx != nullptr);
+  if (m == 0 && plain) {
+    if (minorStart < lowMinor || minorStart > highMinor) return kKitOk;
+    const int64_t from = majorStart + majorStep * (majorStep > 0 ? kFirst : kLast);
+    const int64_t count = kLast - kFirst + 1;
+    if (xMajor) {
+      FillRun(Row(static_cast<int32_t>(minorStart)) + from, static_cast<size_t>(count), pixel);
+    } else {
+      uint16_t* at = Row(static_cast<int32_t>(from)) + minorStart;
+      const size_t pitch = static_cast<size_t>(width_);
+      for (int64_t i = 0; i < count; ++i, at += pitch) *at = pixel;
     }
-    const int64_t minor = minorStart + minorStep * minorOffset;
-    if (minor < lowMinor || minor > highMinor) continue;
-    const int64_t major = majorStart + majorStep * k;
-    const int32_t x = static_cast<int32_t>(xMajor ? major : minor);
-    const int32_t y = static_cast<int32_t>(xMajor ? minor : major);
-    PutPixel(x, y, pixel, flags, fx);
+    return kKitOk;
+  }
+
+  // offset = (2km + n) div 2n, kept as a quotient and a remainder below 2n.
+  // A line that starts inside the clip needs no division at all (offset 0,
+  // remainder n); screen-sized ones fit 64 bits.
+  const uint64_t twoN = 2 * n;
+  const uint64_t twoM = 2 * m;
+  uint64_t offset = 0;
+  uint64_t remainder = n;
+  if (kFirst > 0) {
+    const uint64_t k = static_cast<uint64_t>(kFirst);
+    if (k < (uint64_t{1} << 28) && m < (uint64_t{1} << 33)) {
+      const uint64_t numerator = 2 * k * m + n;
+      offset = numerator / twoN;
+      remainder = numerator % twoN;
+    } else {
+      const Wide numerator = Wide(2) * Wide(k) * Wide(m) + Wide(n);
+      offset = static_cast<uint64_t>(numerator / Wide(twoN));
+      remainder = static_cast<uint64_t>(numerator % Wide(twoN));
+    }
+  }
+  for (int64_t k = kFirst; k <= kLast; ++k) {
+    const int64_t minor = minorStart + minorStep * static_cast<int64_t>(offset);
+    if (minor >= lowMinor && minor <= highMinor) {
+      const int64_t major = majorStart + majorStep * k;
+      const int32_t x = static_cast<int32_t>(xMajor ? major : minor);
+      const int32_t y = static_cast<int32_t>(xMajor ? minor : major);
+      if (plain)
+        Row(y)[x] = pixel;
+      else
+        PutPixel(x, y, pixel, flags, fx);
+    }
+    // m <= n, so one step never carries more than once.
+    remainder += twoM;
+    if (twoN != 0 && remainder >= twoN) {
+      remainder -= twoN;
+      ++offset;
+    }
   }
   return kKitOk;
 }

@@ -27,6 +27,10 @@ int32_t TextRenderer::Layout(std::u16string_view text, int32_t x, int32_t y, boo
   startX_ = x;
   startY_ = y;
   rightLimit_ = target_->GetWidth() - rightMargin;
+  // A text that starts below the bottom limit would lose every line after
+  // its first; the limit goes back to the target's height (and stays there
+  // until the next SetClip).
+  if (GetBottomLimit() < y) SetClip(nullptr);
   const int32_t bottomLimit = GetBottomLimit();
   const int32_t fontHeight = GetLineHeight();
   lineHeight_ = fontHeight + extraLineSpacing_;

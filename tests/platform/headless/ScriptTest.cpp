@@ -30,6 +30,7 @@ std::string Describe(const std::vector<ScriptAction>& actions) {
       case Kind::Deactivate: out += "off"; break;
       case Kind::Activate: out += "on"; break;
       case Kind::Close: out += "close"; break;
+      case Kind::CapsLock: out += a.key ? "caps+" : "caps-"; break;
     }
     out += "@" + std::to_string(a.line);
   }
@@ -49,6 +50,9 @@ TEST(Script, VerbsBecomeActions) {
       {"type #1", "k16@1 k51@1 ^51@1 ^16@1 k49@1 ^49@1"},
       {"frames 0\nframes 12\nshot out/a.png\r\n", "F0@1 F12@2 S:out/a.png@3"},
       {"deactivate\nactivate\nclose", "off@1 on@2 close@3"},
+      // A number is a virtual-key code even when it has one digit.
+      {"press 8\npress digit8\nkey DIGIT0\nkey 9", "k8@1 ^8@1 k56@2 ^56@2 k48@3 k9@4"},
+      {"caps on\ncaps off", "caps+@1 caps-@2"},
   };
   for (const Case& c : cases) {
     ScriptError error;
@@ -71,13 +75,18 @@ TEST(Script, MalformedLinesNameTheirLine) {
       {"move 1 640", 1, "the point lies outside the 480x640 screen"},
       {"tap 1.5 2", 1, "a stylus event takes two whole numbers X Y"},
       {"key", 1, "\"key\" takes one key"},
-      {"key 00", 1, "unknown key \"00\""},
-      {"key 0x0", 1, "unknown key \"0x0\""},
-      {"key 256", 1, "unknown key \"256\""},
+      {"key 00", 1, "a key code runs from 1 to 255, decimal or 0x hex (the digit keys are digit0 to digit9), not \"00\""},
+      {"key 0x0", 1, "a key code runs from 1 to 255, decimal or 0x hex (the digit keys are digit0 to digit9), not \"0x0\""},
+      {"key 256", 1, "a key code runs from 1 to 255, decimal or 0x hex (the digit keys are digit0 to digit9), not \"256\""},
+      {"key 0", 1, "a key code runs from 1 to 255, decimal or 0x hex (the digit keys are digit0 to digit9), not \"0\""},
+      {"press digit", 1, "unknown key \"digit\""},
+      {"caps", 1, "\"caps\" takes on or off"},
+      {"caps yes", 1, "\"caps\" takes on or off"},
       {"press :", 1, "unknown key \":\""},
       {"press f5", 1, "unknown key \"f5\""},
       {"type", 1, "\"type\" needs a text"},
-      {"type caf\xc3\xa9", 1, "cannot type the character \"\xc3\" on a keyboard"},
+      {"type caf\xc3\xa9", 1, "cannot type the character \"\xc3\xa9\" on a keyboard"},
+      {"type \xe2\x88\x9a" "2", 1, "cannot type the character \"\xe2\x88\x9a\" on a keyboard"},
       {"frames", 1, "\"frames\" takes a count from 0 to 1000000"},
       {"frames -1", 1, "\"frames\" takes a count from 0 to 1000000"},
       {"frames 1000001", 1, "\"frames\" takes a count from 0 to 1000000"},

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "TempDeviceRoot.h"
 
@@ -52,7 +53,7 @@ TEST_F(RegistryTest, HandWrittenLinesAreReadAndKeptAcrossWrites) {
 
   ASSERT_TRUE(pf::WriteRegistryValue(u"A\\B", u"N", Number(7)));
   EXPECT_EQ(Get("registry"),
-            "# a note\n"
+            "# a note\r\n"
             "A\\B\\N=dword:7\n"
             "A\\B\\Bad=dword:12x\n"
             "A\\B\\Huge=dword:4294967296\n"
@@ -69,7 +70,40 @@ TEST_F(RegistryTest, WhatCannotBeStoredOnOneLineIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(Real("registry")));
 }
 
-TEST_F(RegistryTest, AnUnreadableFileReadsAsEmptyAndIsNotOverwritten) {
+// Lines ended by "\r\r\n" (a file edited elsewhere) read the same before and
+// after a write of another value.
+TEST_F(RegistryTest, LinesAreReadAndWrittenBackAlike) {
+  Put("registry", "K\\A=sz:one\r\r\nK\\B=dword:1\r\nK\\C=sz:three");
+  EXPECT_EQ(pf::ReadRegistryValue(u"K", u"A")->text, u"one");
+  EXPECT_EQ(pf::ReadRegistryValue(u"K", u"C")->text, u"three");
+  ASSERT_TRUE(pf::WriteRegistryValue(u"K", u"B", Number(2)));
+  EXPECT_EQ(Get("registry"), "K\\A=sz:one\r\r\nK\\B=dword:2\nK\\C=sz:three\n");
+  EXPECT_EQ(pf::ReadRegistryValue(u"K", u"A")->text, u"one");
+  EXPECT_EQ(pf::ReadRegistryValue(u"K", u"C")->text, u"three");
+}
+
+TEST_F(RegistryTest, AWriteReplacesAFileThatCannotBeReadAndKeepsIt) {
+  const std::string huge = "K\\A=sz:" + std::string((1 << 20) + 10, 'x') + "\n";
+  Put("registry", huge);
+  EXPECT_FALSE(pf::ReadRegistryValue(u"K", u"A"));
+  ASSERT_TRUE(pf::WriteRegistryValue(u"K", u"B", Number(5)));
+  EXPECT_EQ(Get("registry"), "K\\B=dword:5\n");
+  EXPECT_EQ(Get("registry.bad"), huge);
+  ASSERT_TRUE(pf::WriteRegistryValue(u"K", u"C", Number(6)));  // and later writes work as ever
+  EXPECT_EQ(pf::ReadRegistryValue(u"K", u"B")->number, 5u);
+  EXPECT_EQ(pf::ReadRegistryValue(u"K", u"C")->number, 6u);
+
+  if (::geteuid() != 0) {  // a file without read permission (root reads anything)
+    std::filesystem::remove(Real("registry.bad"));
+    std::filesystem::permissions(Real("registry"), std::filesystem::perms::none);
+    EXPECT_FALSE(pf::ReadRegistryValue(u"K", u"B"));
+    ASSERT_TRUE(pf::WriteRegistryValue(u"K", u"D", Number(7)));
+    EXPECT_EQ(Get("registry"), "K\\D=dword:7\n");
+    EXPECT_TRUE(std::filesystem::exists(Real("registry.bad")));
+  }
+}
+
+TEST_F(RegistryTest, AFolderInPlaceOfTheFileReadsAsEmptyAndIsNotOverwritten) {
   std::filesystem::create_directories(Real("registry"));
   EXPECT_FALSE(pf::ReadRegistryValue(u"A", u"N"));
   EXPECT_FALSE(pf::WriteRegistryValue(u"A", u"N", Number(1)));

@@ -29,4 +29,19 @@ TEST_F(StorageCardsTest, ExistingListedFoldersInTheListsOrder) {
   EXPECT_EQ(qm::platform::StorageCards(), expected);
 }
 
+TEST_F(StorageCardsTest, OneCardIsListedOnceHoweverItIsWritten) {
+  std::filesystem::create_directories(Real("Storage Card/Inner"));
+  std::filesystem::create_directories(Real("SD"));
+  Put("storage-cards",
+      "Storage Card\n"
+      "\\Storage Card\\\n"
+      "/Storage Card//\n"
+      "SD\n"
+      "Storage Card/Inner\n"
+      "\\Storage Card\\\\Inner\\\n"
+      "sd\n");  // another name on a case-sensitive disk: no such folder
+  const std::vector<std::u16string> expected = {u"Storage Card", u"SD", u"Storage Card\\Inner"};
+  EXPECT_EQ(qm::platform::StorageCards(), expected);
+}
+
 }  // namespace

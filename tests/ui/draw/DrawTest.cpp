@@ -91,6 +91,28 @@ TEST(DrawPrimitives, BoxesAndFrames) {
   EXPECT_EQ(rect.At(0, 0), ReduceColor(0x0000FF));
 }
 
+// The fill is defined as one line per row; the area fill that stands in for
+// it must cover exactly those pixels, whatever the box's sign and clip.
+TEST(DrawPrimitives, BoxFillsAreTheRowsOfLinesTheyStandFor) {
+  uint32_t seed = 99;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range)) - range / 3;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const int x = next(30), y = next(30), w = next(30), h = next(30);
+    const Rect clip{next(20) + 5, next(20) + 5, next(20) + 12, next(20) + 12};
+    DrawTarget box(20, 20), rows(20, 20);
+    SetDrawTarget(&box.surface);
+    SetDrawClip(clip);
+    DrawBox(x, y, w, h, 0, 0, 0xFFFFFF);
+    SetDrawTarget(&rows.surface);
+    SetDrawClip(clip);
+    for (int row = y; row < y + h; ++row) DrawLine(x, row, x + w, row, 0xFFFFFF);
+    ASSERT_EQ(box.Picture(), rows.Picture()) << x << "," << y << " " << w << "x" << h;
+  }
+}
+
 TEST(DrawPrimitives, Circles) {
   struct Case {
     int r;

@@ -268,4 +268,15 @@ TEST_F(DataFileTest, OpenFailures) {
   EXPECT_TRUE(file.Close());
 }
 
+// A name no other part of the system could name again is not created.
+TEST_F(DataFileTest, NamesTheHandheldCannotHoldAreNotCreated) {
+  for (const char16_t* name : {u"a:b.dat", u"what?.dat", u"x*.dat", u"C:\\Windows\\x.dat", u"q\"uote.dat"}) {
+    DataFile file;
+    EXPECT_FALSE(file.Open(name, DataFileWrite)) << std::string(name, name + std::char_traits<char16_t>::length(name));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Real("My Documents/Velmorant")), {}), 0);
+  DataFile plain;
+  EXPECT_TRUE(plain.Open(u"a.b.dat", DataFileWrite));
+}
+
 }  // namespace

@@ -122,6 +122,65 @@ TEST(FrameErrors, AScriptFailureDuringTheRunIsReportedWithItsLine) {
   EXPECT_FALSE(std::filesystem::exists("never.png"));
 }
 
+// A line the program never reached would otherwise pass for one that did
+// what it said: a shot never taken looked like success.
+TEST(FrameErrors, ScriptLinesLeftWhenTheRunEndsAreAnError) {
+  struct Case {
+    const char* script;
+    int quitAtFrame;  // the program ends itself at this frame; 0: never
+    const char* error;  // expected after the script name; empty: success
+  } cases[] = {
+      {"frames 2\nclose\nframes 50\n", 0, ":3: the program ended before this line ran"},
+      {"frames 2\nclose\n\n# shot below\nshot late.png\n", 0, ":5: the program ended before this line ran"},
+      {"frames 5\npress a\n", 2, ":2: the program ended before this line ran"},
+      {"frames 1\nshot quit.png\n", 1, ":2: the program ended before this line ran"},
+      {"frames 2\nclose\n", 0, ""},
+      {"frames 1\nshot done.png\n", 0, ""},
+      {"frames 5\n", 2, ""},
+  };
+  for (const Case& c : cases) {
+    HeadlessRun run("unrun", c.script);
+    RecordingFrame frame(EntryConfig());
+    frame.onDraw = [&](int number, KitSurface&) {
+      if (number == c.quitAtFrame) frame.RequestExit();
+      return kKitOk;
+    };
+    testing::internal::CaptureStderr();
+    const int result = frame.Run();
+    testing::internal::GetCapturedStderr();
+    if (*c.error == '\0') {
+      EXPECT_EQ(result, 0) << c.script;
+      EXPECT_EQ(Text(frame), u"") << c.script;
+    } else {
+      EXPECT_EQ(result, kKitFail) << c.script;
+      const std::string ascii = std::string("script.txt") + c.error;
+      const std::u16string expected(ascii.begin(), ascii.end());
+      EXPECT_NE(Text(frame).find(expected), std::u16string::npos) << c.script;
+    }
+  }
+}
+
+TEST(FrameErrors, AScriptThatIsNoFileStopsBeforeTheWindowOpens) {
+  struct Case {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"folder", "cannot read the script: it is a folder"},
+      {"missing", "cannot read the script: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    HeadlessRun run("script-not-file", "frames 1\n");
+    const std::filesystem::path script = run.Dir() / c.name;
+    if (std::string(c.name) == "folder") std::filesystem::create_directories(script);
+    ScopedEnv scriptEnv("QUENMORAL_SCRIPT", script.string());
+    RecordingFrame frame(EntryConfig());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(frame.Run(), kKitFail) << c.name;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(script.string() + ": " + c.message)) << c.name;
+    EXPECT_TRUE(frame.log.empty()) << c.name;
+  }
+}
+
 TEST(FrameErrors, AMalformedScriptStopsBeforeTheWindowOpens) {
   HeadlessRun run("malformed", "frames 1\ntap 1\n");
   RecordingFrame frame(EntryConfig());

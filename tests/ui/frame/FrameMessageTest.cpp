@@ -61,7 +61,7 @@ TEST(FrameMessages, StartupOrderAndCloseAtScriptEnd) {
 }
 
 TEST(FrameMessages, ExplicitCloseEndsTheRunEarly) {
-  HeadlessRun run("close", "frames 2\nclose\nframes 50\n");
+  HeadlessRun run("close", "frames 2\nclose\n# nothing after it\n");
   RecordingFrame frame(EntryConfig());
   EXPECT_EQ(frame.Run(), 0);
   EXPECT_EQ(frame.drawFlags.size(), 2u);

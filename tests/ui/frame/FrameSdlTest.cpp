@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <bit>
+#include <functional>
 
 #include "FrameTestSupport.h"
 #include "ProcessSupport.h"
@@ -164,15 +165,20 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
     return image.width == 480 && image.height == 640 && Near(image.At(100, 100), 0x00FF00) &&
            Near(image.At(300, 400), 0xFFFF00) && !Near(image.At(17, 5), 0x102060);
   };
-  std::optional<RgbImage> shot;
-  for (int attempt = 0; attempt < 20 && !(shot && showsInput(*shot)); ++attempt) {
-    std::this_thread::sleep_for(250ms);
-    ToolRun dump =
-        RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
-    ASSERT_EQ(dump.exit, 0) << dump.output;
-    shot = ReadXwd(dir / "window.xwd");
-    ASSERT_TRUE(shot);
-  }
+  auto photograph = [&](const std::function<bool(const RgbImage&)>& ready) {
+    std::optional<RgbImage> shot;
+    for (int attempt = 0; attempt < 20 && !(shot && ready(*shot)); ++attempt) {
+      std::this_thread::sleep_for(250ms);
+      ToolRun dump =
+          RunTool({xwd->string(), "-silent", "-id", window, "-out", (dir / "window.xwd").string()}, xEnv, dir);
+      EXPECT_EQ(dump.exit, 0) << dump.output;
+      shot = ReadXwd(dir / "window.xwd");
+      if (!shot) break;
+    }
+    return shot;
+  };
+  std::optional<RgbImage> shot = photograph(showsInput);
+  ASSERT_TRUE(shot);
   EXPECT_TRUE(WritePng(dir / "sdl-window.png", *shot));
   EXPECT_EQ(shot->width, 480);
   EXPECT_EQ(shot->height, 640);
@@ -185,11 +191,71 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
   EXPECT_FALSE(Near(shot->At(17, 5), 0x102060));
   EXPECT_TRUE(Near(shot->At(29, 5), 0x102060));
 
+  // The key state follows SDL's keyboard: Shift held around "c" (pressed and
+  // released quickly enough to arrive in one poll), Caps Lock turned on.
+  xdo({"key", "shift+c"});
+  xdo({"key", "Caps_Lock"});
+  xdo({"key", "d"});
+  xdo({"key", "Caps_Lock"});
+  // Presses: a, b, Shift, C, Caps Lock, D, Caps Lock; x = 6i + 1 on the
+  // screen, twice that in the window.
+  auto square = [](int press, int row) { return std::pair{2 * (6 * press + 2), 2 * (row + 2)}; };
+  auto lit = [&](const RgbImage& image, int press, int row, uint32_t color) {
+    const auto [x, y] = square(press, row);
+    return Near(image.At(x, y), color);
+  };
+  auto showsKeyState = [&](const RgbImage& image) { return !Near(image.At(2 * (6 * 6 + 2), 4), 0x102060); };
+  shot = photograph(showsKeyState);
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(WritePng(dir / "sdl-key-state.png", *shot));
+  const bool shiftRow[] = {false, false, true, true, false, false, false};
+  const bool capsRow[] = {false, false, false, false, true, true, false};
+  for (int press = 0; press < 7; ++press) {
+    EXPECT_EQ(lit(*shot, press, 13, 0xFFFFFF), shiftRow[press]) << "Shift at press " << press;
+    EXPECT_EQ(lit(*shot, press, 19, 0xFF00FF), capsRow[press]) << "Caps Lock at press " << press;
+  }
+
+  // SDL's clipboard: what "k" copied, "v" pastes back.
+  xdo({"key", "k"});
+  xdo({"key", "v"});
+  shot = photograph([&](const RgbImage& image) { return Near(image.At(2 * 2, 2 * 26), 0x00FFFF); });
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->At(2 * 2, 2 * 26), 0x00FFFF)) << "the pasted text differs from the copied one";
+
   xdo({"mouseup", "1"});
   xdo({"key", "q"});
   EXPECT_EQ(app.Wait(20s), 0) << ReadText(dir / "app.txt");
   server->Terminate();
   server->Wait(10s);
+#endif
+}
+
+// Without a display SDL would fall back to a driver that shows nothing, and
+// the program would run unseen for ever.
+TEST(FrameSdl, WithoutADisplayTheProgramStopsAndSaysHowToRunHeadless) {
+#if !QM_FRAME_TEST_APP_HAS_SDL
+  GTEST_SKIP() << "built without SDL2";
+#else
+  const std::filesystem::path dir = FreshDirectory("no-display");
+  auto run = [&](const std::optional<std::string>& driver) {
+    ChildProcess app({QM_FRAME_TEST_APP},
+                     ChildEnvironment({{"DISPLAY", std::nullopt},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"QUENMORAL_HEADLESS", std::nullopt},
+                                       {"QUENMORAL_SCRIPT", std::nullopt},
+                                       {"QUENMORAL_ROOT", (dir / "root").string()},
+                                       {"SDL_VIDEODRIVER", driver},
+                                       {"ASAN_OPTIONS", "detect_leaks=0"}}),
+                     dir, dir / "app.txt");
+    EXPECT_TRUE(app.Started());
+    return app.Wait(driver ? 1500ms : 20s);
+  };
+  EXPECT_EQ(run(std::nullopt), 1);
+  const std::string output = ReadText(dir / "app.txt");
+  EXPECT_THAT(output, ::testing::HasSubstr("Could not open display."));
+  EXPECT_THAT(output, ::testing::HasSubstr("QUENMORAL_HEADLESS=1"));
+  // Asked for by name, the driver is used: the program runs until stopped.
+  EXPECT_EQ(run(std::string("offscreen")), std::nullopt) << ReadText(dir / "app.txt");
 #endif
 }
 

@@ -230,11 +230,19 @@ TEST_P(SimpleControlsShot, ThePaletteOpensModalAndTakesThePenBeforeTheSlider) {
 }
 
 TEST(GalleryProgram, AnUnknownScreenNameIsRefusedWithTheList) {
-  const AppRun run = RunScripted(QM_GALLERY_APP, "unknown", "frames 1\n", {}, {"no-such-screen"});
-  ASSERT_TRUE(run.exit);
-  EXPECT_EQ(*run.exit, 2);
-  EXPECT_NE(run.output.find("no gallery screen is called \"no-such-screen\""), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("simple-controls"), std::string::npos) << run.output;
+  // By the program's argument and by the environment.
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::optional<std::string>> env;
+  } cases[] = {{{"no-such-screen"}, {}}, {{}, {{"QUENMORAL_GALLERY", "no-such-screen"}}}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const AppRun run = RunScripted(QM_GALLERY_APP, "unknown-" + std::to_string(n++), "frames 1\n", c.env, c.args);
+    ASSERT_TRUE(run.exit);
+    EXPECT_EQ(*run.exit, 2);
+    EXPECT_NE(run.output.find("no gallery screen is called \"no-such-screen\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("simple-controls"), std::string::npos) << run.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, SimpleControlsShot, ::testing::ValuesIn(kGallerySkins),

@@ -96,13 +96,22 @@ TEST_F(TextTest, LinesBelowTheBottomLimitAreCountedNotDrawn) {
   EXPECT_TRUE(LineHasInk(2));
   EXPECT_FALSE(LineHasInk(3));
 
-  // Text that starts below the clip draws its first line only, and leaves
-  // the clip in place for the next call.
+  // Text that starts below the clip resets the limit to the target's
+  // height: it draws down to the target's bottom, not its first line only.
   Clear();
   EXPECT_EQ(renderer.DrawMarkup(TenLines(), 0, 40), 10);
+  EXPECT_EQ(renderer.GetBottomLimit(), kHeight);
   EXPECT_TRUE(InkIn(0, 40, kWidth, 48));
-  EXPECT_FALSE(InkIn(0, 48, kWidth, kHeight));
+  EXPECT_TRUE(InkIn(0, 48, kWidth, 56));  // the wrap from y 40 (60 - 16 = 44 >= 40)
+  EXPECT_FALSE(InkIn(0, 56, kWidth, kHeight));
+
+  // Text that starts at the clip's bottom keeps it.
+  renderer.SetClip(&clip);
+  Clear();
+  EXPECT_EQ(renderer.DrawMarkup(TenLines(), 0, 30), 10);
   EXPECT_EQ(renderer.GetBottomLimit(), 30);
+  EXPECT_TRUE(InkIn(0, 30, kWidth, 38));
+  EXPECT_FALSE(InkIn(0, 38, kWidth, kHeight));
 
   renderer.SetClip(nullptr);
   EXPECT_EQ(renderer.GetBottomLimit(), kHeight);

@@ -6,6 +6,7 @@ namespace qm::gallery {
 
 namespace {
 
+// A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
