@@ -63,7 +63,7 @@ inline const BarStrip kBarStrips[] = {
     {"/vga/Arrows.png", 20, 20, 2, kArrowsTag},   {"/MenuItem.png", 80, 26, 2, kMenuRowTag},
     {"/vga/MenuItem.png", 160, 52, 2, kMenuRowTag}, {"/Divider.png", 240, 3, 1, kDividerTag},
     {"/Box.png", 100, 18, 1, kBoxTag},            {"/vga/Box.png", 200, 36, 1, kBoxTag},
-    {"/BigBox240.png", 240, 20, 2, kBigBoxTag},   {"/BigBox480.png", 480, 20, 2, kBigBoxTag},
+    {"/BigBox240.png", 240, 20, 2, kBigBoxTag},
     {"/vga/BigBox480.png", 480, 40, 2, kBigBoxTag}, {"/vga/BigBox640.png", 640, 40, 2, kBigBoxTag},
     {"/TabLeft.png", 5, 18, 1, kTabLeftTag},      {"/vga/TabLeft.png", 10, 36, 1, kTabLeftTag},
     {"/Tab.png", 46, 18, 1, kTabTag},             {"/vga/Tab.png", 92, 36, 1, kTabTag},
@@ -157,7 +157,8 @@ protected:
                       layout.vga ? Strip("/vga/Arrows.png") : nullptr);
     PopupMenu::SetSkin(Strip(v + "/MenuItem.png"));
     DropDownList::SetSkin(Strip(v + "/Box.png"));
-    BigDropDownList::SetSkin(Strip(v + "/BigBox" + w + ".png"));
+    // The small skin has one big box, a small screen wide.
+    BigDropDownList::SetSkin(Strip(layout.vga ? "/vga/BigBox" + w + ".png" : "/BigBox240.png"));
     TabControl::SetImages(Strip(v + "/TabLeft.png"), Strip(v + "/TabSelected.png"), Strip(v + "/Tab.png"),
                           Strip(v + "/TabRight.png"), layout.width, 5);
   }
