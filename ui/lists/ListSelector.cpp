@@ -1,6 +1,7 @@
 #include "ui/lists/ListSelector.h"
 
 #include "math/variables/VariableTable.h"
+#include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/lists/NamePopupFill.h"
 #include "ui/text/TextRenderer.h"
@@ -63,7 +64,11 @@ ListSelector::~ListSelector() {
   if (open_) ClosePicker();
 }
 
+// A selector made before the skin was loaded takes the cell's size at its
+// first draw or tap.
 void ListSelector::PlaceBox() {
+  TakeFrameSizeIfUnset(box_, IconButton::GetFrameSkin());
+  height = box_.GetHeight();
   box_.caption = caption;
   box_.SetPosition(x, y);
 }
@@ -161,15 +166,13 @@ bool ListSelector::LoadValues() {
 }
 
 void ListSelector::Draw() {
-  height = box_.GetHeight();
+  PlaceBox();
   if (open_) {
     picker_->Draw();
     return;
   }
   if (gModalActive || !active) return;
-  PlaceBox();
   box_.Draw();
-  height = box_.GetHeight();
   TextRenderer* renderer = gTextRenderer;
   if (renderer == nullptr) return;
   const int32_t textX = x + box_.GetWidth();

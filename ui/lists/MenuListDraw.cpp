@@ -105,6 +105,12 @@ void MenuList::DrawSelectorBar(int32_t rowTop) {
 }
 
 void MenuList::DrawScrollBar(int32_t count) {
+  // A list made before the skin was loaded takes the track's width now, so
+  // the bar stands at the right edge from the first draw.
+  if (scrollBar.GetWidth() == 0) {
+    scrollBar.SetVertical();
+    scrollBar.SetLength(height);
+  }
   const bool wasModal = gModalActive;
   if (modal) {
     gModalActive = false;
