@@ -30,11 +30,18 @@ Sprite* DropDownList::BoxImage() const { return gBoxImage.Get(); }
 
 bool DropDownList::UsesImage() const { return visible && BoxImage() != nullptr; }
 
+int32_t DropDownList::ListedBegin() const { return rangeFixed ? std::max(firstListedRow, int32_t{0}) : 0; }
+
+int32_t DropDownList::ListedEnd() const {
+  // The items may have changed since the range was set.
+  const int32_t count = static_cast<int32_t>(items.size());
+  return rangeFixed ? std::min(lastListedRow + 1, count) : count;
+}
+
 int32_t DropDownList::WidestListedText() const {
   if (gTextRenderer == nullptr) return 0;
   int32_t widest = 0;
-  const int32_t end = std::min(lastListedRow + 1, static_cast<int32_t>(items.size()));
-  for (int32_t i = std::max(firstListedRow, int32_t{0}); i < end; ++i)
+  for (int32_t i = ListedBegin(); i < ListedEnd(); ++i)
     widest = std::max(widest, gTextRenderer->GetTextWidth(items[static_cast<size_t>(i)]));
   return widest;
 }
@@ -69,9 +76,7 @@ Rect DropDownList::GetRowRect(int32_t i) const {
 
 bool DropDownList::PickRowAt(const Point& point) {
   if (gInputRestricted && !IsStrictlyInside(gAllowedInputRect, point)) return false;
-  // The items may have shrunk since the range was set.
-  const int32_t end = std::min(lastListedRow + 1, static_cast<int32_t>(items.size()));
-  for (int32_t i = std::max(firstListedRow, int32_t{0}); i < end; ++i) {
+  for (int32_t i = ListedBegin(); i < ListedEnd(); ++i) {
     if (IsStrictlyInside(GetRowRect(i), point)) {
       selected = i;
       Close();
@@ -119,8 +124,8 @@ void DropDownList::Draw() { DrawWithSkin(gBoxImage.Get()); }
 void DropDownList::DrawPanel() {
   const int32_t panelWidth = PanelWidth();
   const int32_t shift = PanelShift(panelWidth);
-  const int32_t end = std::min(lastListedRow + 1, static_cast<int32_t>(items.size()));
-  const int32_t first = std::max(firstListedRow, int32_t{0});
+  const int32_t first = ListedBegin();
+  const int32_t end = ListedEnd();
   const int32_t rows = std::max(end - first, int32_t{0});
   const int32_t panelX = (shift > 0 ? GetTargetWidth() - panelWidth - 10 : x + 1) + leftInset;
   DrawBox(panelX, y + height - 1, panelWidth - leftInset - rightInset, rows * height, kPanelBorderColor, 1,

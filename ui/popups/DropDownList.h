@@ -75,6 +75,10 @@ private:
   int32_t PanelWidth() const;
   // How far the panel moves left to stay inside the target (0: it fits).
   int32_t PanelShift(int32_t panelWidth) const;
+  // The rows listed now: all of them unless a range is fixed (so a list is
+  // right before its first draw too), clamped to the items.
+  int32_t ListedBegin() const;
+  int32_t ListedEnd() const;
   int32_t WidestListedText() const;
   void DrawPanel();
 };

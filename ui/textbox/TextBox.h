@@ -103,6 +103,7 @@ private:
   void DrawCaret();
   int32_t RightMargin() const;
   int32_t ImageHeight() const;
+  bool ImageShown() const;
 
   size_t visibleFirst_ = 0;
   size_t visibleLength_ = 0;

@@ -33,6 +33,9 @@ private:
 
 int32_t TextBox::ImageHeight() const { return FrameHeight(gTextBoxSkin); }
 
+// Before the skin is loaded there is no image to show or to centre on.
+bool TextBox::ImageShown() const { return visible && gTextBoxSkin != nullptr; }
+
 // Wrapped text breaks at the box's right edge.
 int32_t TextBox::RightMargin() const { return wrapped ? GetTargetWidth() - (x + width) : 0; }
 
@@ -40,7 +43,7 @@ void TextBox::LayoutText() {
   textX_ = x + 2;
   if (!label.empty() && gTextRenderer != nullptr) textX_ += gTextRenderer->GetTextWidth(label) + 2;
   textY_ = y + yOffset;
-  if (visible) {
+  if (ImageShown()) {
     const int32_t lineHeight = gTextRenderer != nullptr ? gTextRenderer->GetLineHeight() : 0;
     textY_ += (ImageHeight() >> 1) - (lineHeight >> 1);
     if (IsVgaSkin()) textY_ += 2;
@@ -63,18 +66,18 @@ void TextBox::ScrollToCaret() {
 
 void TextBox::Draw() {
   if (width == 0 && height == 0) TakeFrameSize(*this, gTextBoxSkin);
-  if (visible && gTextBoxSkin != nullptr) {
+  if (ImageShown()) {
     DrawImageFrame(gTextBoxSkin, x, y, 0);
     // The small image is half as wide as the 480-pixel screen.
     if (IsLowResOnVga() && x == 0) DrawImageFrame(gTextBoxSkin, GetTargetWidth() / 2, y, 0);
   }
   TextRenderer* renderer = gTextRenderer;
   const int32_t lineHeight = renderer != nullptr ? renderer->GetLineHeight() : 0;
-  height = visible && gTextBoxSkin != nullptr ? ImageHeight() : lineHeight + 2;
+  height = ImageShown() ? ImageHeight() : lineHeight + 2;
   LayoutText();
   if (renderer != nullptr && !label.empty()) {
     RendererColor color(*renderer, labelColor);
-    renderer->DrawMarkup(label, x + 2 + (visible ? 1 : 0), textY_);
+    renderer->DrawMarkup(label, x + 2 + (ImageShown() ? 1 : 0), textY_);
   }
   if (highlightFrame) DrawBox(x - 1, y - 1, width + 1, height * lineCount_ + 1, kHighlightFrameColor, 1, kNoFill);
   ScrollToCaret();

@@ -1,5 +1,10 @@
 #include "GallerySkin.h"
 
+#include <cstdlib>
+#include <string_view>
+
+#include "BarSkins.h"
+
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/CloseButton.h"
 #include "ui/controls/Divider.h"
@@ -8,6 +13,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -31,6 +37,7 @@ const ClassImageEntry kClassImages[] = {
     {u"/Button.bmp", 2, u"/vga/Button.png", 2, &TextButton::SetSkin},
     // The small divider serves both skins.
     {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
 };
 
 struct SliderSkinEntry {
@@ -50,12 +57,17 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins};
+                            &Slider::FreeSkins,    &TextBox::FreeSkin};
 
 }  // namespace
 
 KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t screenWidth) {
-  const bool vga = screenWidth == 480 || screenWidth == 640;
+  // As the registry value "Large Graphics": off gives the small skin on a
+  // 480-wide screen.
+  const char* large = std::getenv("QUENMORAL_LARGE_GRAPHICS");
+  const bool smallOnVga = screenWidth == 480 && large != nullptr && std::string_view(large) == "0";
+  const bool vga = (screenWidth == 480 && !smallOnVga) || screenWidth == 640;
+  gLowResSkinOnVga = smallOnVga;
   for (const ClassImageEntry& e : kClassImages)
     e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
   for (const SliderSkinEntry& e : kSliderSkins)
@@ -66,12 +78,14 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
   renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",
                                              vga ? 0x000000u : 0xFF00FFu, ApplicationFontCharacters(), -1,
                                              0xFFFFFF);
-  SetWidgetResources(renderer_.get(), false, vga);
+  SetWidgetResources(renderer_.get(), smallOnVga, vga);
+  LoadBarSkins(context, pack, screenWidth);
   return renderer_->GetFontStatus();
 }
 
 GallerySkin::~GallerySkin() {
   for (void (*free)() : kFrees) free();
+  FreeBarSkins();
   if (gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
 }
 
