@@ -6,9 +6,9 @@
 
 namespace qm {
 
-TutorialFrame gTutorialFrame;
-
 namespace {
+
+TutorialFrame gTheTutorialFrame;
 
 constexpr std::u16string_view kContinueLine = u"\n\n[green]Tap next or press right to continue.[/]";
 constexpr std::u16string_view kFinishedText = u"You've finished this tutorial!\n\n[green]Tap the close button to exit.[/]";
@@ -34,6 +34,10 @@ private:
 };
 
 }  // namespace
+
+TutorialStepFrame* gTutorialFrame = &gTheTutorialFrame;
+
+TutorialFrame& TutorialFrame::GetInstance() { return gTheTutorialFrame; }
 
 void TutorialFrame::Start() {
   running = true;

@@ -11,9 +11,11 @@
 // and the modal flag, only around its own arrows and close box, which stay
 // usable over an open dialog.
 //
-// There is one frame, gTutorialFrame, built before the skin is loaded: the
-// arrows and the close box take their sizes from their images whenever the
-// frame is positioned or drawn, never at construction.
+// There is one frame (GetInstance), a static object built before the skin
+// is loaded: the arrows and the close box take their sizes from their
+// images whenever the frame is positioned or drawn, never at construction.
+// The screens and the shell reach it through gTutorialFrame, the step-frame
+// interface their steps need, which tests may point at a frame of their own.
 
 #include <cstdint>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "ui/controls/CloseButton.h"
 #include "ui/controls/IconButton.h"
 #include "ui/graphics/KitInput.h"
+#include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/Widget.h"
 
 namespace qm {
@@ -35,11 +38,14 @@ enum TutorialTypeResult : int32_t {
   kTypeTyped = 3,
 };
 
-class TutorialFrame : public Widget {
+class TutorialFrame : public Widget, public TutorialStepFrame {
 public:
   TutorialFrame() = default;
   TutorialFrame(const TutorialFrame&) = delete;
   TutorialFrame& operator=(const TutorialFrame&) = delete;
+
+  // The one frame of the program.
+  static TutorialFrame& GetInstance();
 
   bool OnPenDown(const Point& point) override;
   bool OnPenUp(const Point& point) override;
@@ -47,12 +53,18 @@ public:
   // Also forgets a close left over from an earlier tutorial.
   void Start();
   void Stop();
-  bool IsActive() const { return running; }
+  bool IsActive() const override { return running; }
   // Each consumes its press and moves the current step within the count.
-  bool TakeNext();
-  bool TakePrevious();
+  bool TakeNext() override;
+  bool TakePrevious() override;
   // Whether the user closed the frame since the last call.
-  bool TakeClosed();
+  bool TakeClosed() override;
+
+  void SetStepCount(int32_t count) override { stepCount = count; }
+  int32_t GetCurrentStep() const override { return currentStep; }
+  void SetCurrentStep(int32_t step) override { currentStep = step; }
+  // The step text exactly as given.
+  void SetText(std::u16string_view text) override { caption.assign(text); }
 
   // A step that only explains: the text with the closing line, and the
   // next arrow as the allowed rectangle.
@@ -63,8 +75,8 @@ public:
   void SetPosition(int32_t newX, int32_t newY) override;
   // The right key asks for the next step, the left key for the previous
   // one; only while the frame runs.
-  bool OnKey(uint32_t key, const KeyList& keys);
-  void Draw();
+  bool OnKey(uint32_t key, const KeyList& keys) override;
+  void Draw() override;
 
   // The shared typing step: the key pad's or the keyboard's hint for the
   // next key, a previous press empties the box, a next press types the
@@ -99,7 +111,8 @@ private:
   void DrawArrows();
 };
 
-// The one tutorial frame.
-extern TutorialFrame gTutorialFrame;
+// The tutorial frame the screens and the shell use: the one frame unless a
+// test puts another in its place.
+extern TutorialStepFrame* gTutorialFrame;
 
 }  // namespace qm

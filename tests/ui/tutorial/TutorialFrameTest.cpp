@@ -232,5 +232,16 @@ TEST_F(TutorialFrameTest, ShowKeyboardSwapsThePanels) {
   EXPECT_FALSE(keyboard.active);
 }
 
+TEST_F(TutorialFrameTest, TheScreensReachTheOneFrameThroughTheStepInterface) {
+  ASSERT_EQ(gTutorialFrame, &TutorialFrame::GetInstance());
+  TutorialStepFrame& steps = frame;
+  steps.SetStepCount(4);
+  steps.SetCurrentStep(3);
+  steps.SetText(u"As given");
+  EXPECT_EQ(frame.caption, u"As given");
+  EXPECT_TRUE(frame.IsLastStep());
+  EXPECT_EQ(steps.GetCurrentStep(), 3);
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -80,35 +80,37 @@ protected:
 // the keys first.
 class TutorialScreen : public KeyboardScreen {
 public:
+  static TutorialFrame& Frame() { return TutorialFrame::GetInstance(); }
+
   TutorialScreen(int32_t screenWidth, int32_t screenHeight) : KeyboardScreen(screenWidth, screenHeight) {
-    gTutorialFrame.Start();
+    Frame().Start();
   }
   ~TutorialScreen() override {
-    if (gTutorialFrame.IsActive()) gTutorialFrame.Stop();
-    gTutorialFrame.TakeClosed();
+    if (Frame().IsActive()) Frame().Stop();
+    Frame().TakeClosed();
   }
 
   void Draw() override {
     KeyboardScreen::Draw();
-    if (gTutorialFrame.IsActive()) RunStep();
-    gTutorialFrame.Draw();
+    if (Frame().IsActive()) RunStep();
+    Frame().Draw();
   }
   void OnPenDown(const Point& point) override {
-    if (!keyboard_.OnPenDown(point) && !gTutorialFrame.OnPenDown(point)) box_.OnPenDown(point);
+    if (!keyboard_.OnPenDown(point) && !Frame().OnPenDown(point)) box_.OnPenDown(point);
   }
   void OnPenUp(const Point& point) override {
-    if (!keyboard_.OnPenUp(point)) gTutorialFrame.OnPenUp(point);
+    if (!keyboard_.OnPenUp(point)) Frame().OnPenUp(point);
   }
-  bool OnKeyDown(uint32_t key, const KeyList& keys) override { return gTutorialFrame.OnKey(key, keys); }
+  bool OnKeyDown(uint32_t key, const KeyList& keys) override { return Frame().OnKey(key, keys); }
 
 private:
   void RunStep() {
-    gTutorialFrame.stepCount = kStepCount;
-    gTutorialFrame.SetPosition(0, kBandY);
-    switch (gTutorialFrame.currentStep) {
-      case 0: gTutorialFrame.SetStepText(kExplainText); break;
-      case 1: gTutorialFrame.TutorialTypeStep(kExpression, box_, true); break;
-      default: gTutorialFrame.ShowFinished(); break;
+    Frame().stepCount = kStepCount;
+    Frame().SetPosition(0, kBandY);
+    switch (Frame().currentStep) {
+      case 0: Frame().SetStepText(kExplainText); break;
+      case 1: Frame().TutorialTypeStep(kExpression, box_, true); break;
+      default: Frame().ShowFinished(); break;
     }
   }
 };
