@@ -1,7 +1,7 @@
 #include "ui/keyboard/Keyboard.h"
 
 #include "ui/keyboard/KeyboardImages.h"
-#include "ui/textbox/TextBox.h"
+#include "ui/keypad/TypingHint.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -103,15 +103,9 @@ Rect Keyboard::GetKeyRectForChar(char16_t c) const {
 }
 
 bool Keyboard::HintNextKey(std::u16string& text, Rect&, std::u16string_view expression) const {
-  if (gFocusedTextBox == nullptr) return false;
-  text = u"Enter the expression [yellow]";
-  text += expression;
-  text += u"[/].";
-  const size_t typed = gFocusedTextBox->GetText().size();
-  if (typed == expression.size()) return true;
-  // A box already longer than the expression has no next key to show.
-  if (typed > expression.size()) return false;
-  const char16_t c = expression[typed];
+  const TypingHintStart start = BeginTypingHint(text, expression);
+  if (!start.next) return start.typed;
+  const char16_t c = expression[*start.next];
   const CharKey key = FindCharKey(c);
   // Shift is only needed where the key would type the other table's
   // character; the space bar and keys alike in both tables type theirs.

@@ -7,6 +7,7 @@
 #include "ui/draw/Sprite.h"
 #include "ui/keyboard/Keyboard.h"
 #include "ui/keyboard/KeyboardImages.h"
+#include "ui/keypad/BackspaceArrow.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -21,15 +22,6 @@ void DrawAt(Sprite* image, const Point& at) {
   image->visible = true;
   image->SetPosition(at.x, at.y);
   image->Draw();
-}
-
-// A 10-pixel line with a two-step head at its left end.
-void DrawBackspaceArrow(int32_t left, int32_t y) {
-  DrawHLine(left, y, left + 9, kMarkColor);
-  for (int32_t step = 1; step <= 2; ++step) {
-    DrawPixel(left + step, y - step, kMarkColor);
-    DrawPixel(left + step, y + step, kMarkColor);
-  }
 }
 
 // An upward arrow outline of 7 corners in a box of size x size.
@@ -95,7 +87,7 @@ void Keyboard::DrawLabels() {
   const KeyboardTable table = shiftedShown ? KeyboardTable::Shifted : KeyboardTable::Plain;
   const bool vga = IsVgaSkin();
   if (!shiftedShown) {
-    DrawBackspaceArrow(x + (vga ? 442 : gLowResOnVga ? 224 : 219), y + (vga ? 24 : 12));
+    DrawBackspaceArrow(x + (vga ? 442 : gLowResOnVga ? 224 : 219), y + (vga ? 24 : 12), 10, kMarkColor);
   }
   if (shiftedShown || gLowResOnVga) {
     DrawYellowText(u"Clr", x + (vga ? 438 : gLowResOnVga ? 455 : 219), y + (vga ? 16 : 8));

@@ -2,6 +2,7 @@
 // backspace arrow and the labels. The offsets fit the skin's pad and
 // highlight images (see the skin's input-pad art).
 #include "ui/draw/Draw.h"
+#include "ui/keypad/BackspaceArrow.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/lists/NamePopupFill.h"
 #include "ui/text/TextRenderer.h"
@@ -64,8 +65,6 @@ void CalculatorKeyPad::PlaceHighlightOn(int32_t keyIndex) {
   highlightImage->SetPosition(left, GetTargetHeight() + row * (h + 5) - 143);
 }
 
-// A line with a two-step head at its left end: one pixel above and below
-// the line one column in, two above and below two columns in.
 void CalculatorKeyPad::DrawBackspaceArrow() const {
   int32_t ax = x + 212, ay = y + 13;
   if (gLowResSkinOnVga) {
@@ -74,11 +73,7 @@ void CalculatorKeyPad::DrawBackspaceArrow() const {
     ax = GetTargetWidth() - 50;
     ay = y + 27;
   }
-  DrawHLine(ax, ay, ax + kArrowLength - 1, kWhite);
-  for (int32_t step = 1; step <= 2; ++step) {
-    DrawPixel(ax + step, ay - step, kWhite);
-    DrawPixel(ax + step, ay + step, kWhite);
-  }
+  qm::DrawBackspaceArrow(ax, ay, kArrowLength, kWhite);
 }
 
 void CalculatorKeyPad::DrawLabels() {

@@ -1,20 +1,14 @@
 // Which key a tutorial's typing step asks for next.
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/keypad/TypingHint.h"
 #include "ui/textbox/TextBox.h"
 
 namespace qm {
 
 bool CalculatorKeyPad::HintNextKey(std::u16string& text, Rect& rect, std::u16string_view expression) {
-  const TextBox* box = GetFocusedTextBox();
-  if (box == nullptr) return false;
-  text = u"Enter the expression [yellow]";
-  text += expression;
-  text += u"[/].";
-  const size_t typed = box->GetText().size();
-  if (typed == expression.size()) return true;
-  // Hardware keys still type during a tutorial, so the box may hold more
-  // than the expression; there is no next key then.
-  if (typed > expression.size()) return false;
+  const TypingHintStart start = BeginTypingHint(text, expression);
+  if (!start.next) return start.typed;
+  const size_t typed = *start.next;
 
   // Longer texts win: "egvl" is one key, not "egv" and then "l".
   int32_t match = -1;
