@@ -7,6 +7,7 @@
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "ui/draw/Draw.h"
 #include "ui/keyboard/Keyboard.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
 
@@ -224,12 +225,37 @@ TEST_F(TutorialFrameTest, TypeStepAnswers) {
   EXPECT_EQ(frame.currentStep, 4);
 }
 
+TEST_F(TutorialFrameTest, TypeStepOnTheKeyPad) {
+  TextBox box;
+  SetFocusedTextBox(&box);
+  // The skin's own pad image, for the real key geometry.
+  ResourcePack skin;
+  ASSERT_EQ(skin.OpenHostFile(std::filesystem::path(QM_BINARY_DIR) / "app" / "manifold"), kKitOk);
+  CalculatorKeyPad pad(kWidth, kHeight, std::make_unique<Sprite>(&target.context, &skin, u"/CalculatorButtonPad.bmp", 1),
+                       nullptr);
+  gKeyPad = &pad;
+  ASSERT_GT(pad.GetKeyRect(2).left, pad.GetKeyRect(1).left);
+  frame.Start();
+  gAllowedInputRect = Rect{-5, -5, -5, -5};
+  EXPECT_EQ(frame.TutorialTypeStep(u"sin(x)", box, false), kTypeWaiting);
+  EXPECT_EQ(frame.caption, u"Enter the expression [yellow]sin(x)[/].");
+  EXPECT_EQ(Sides(gAllowedInputRect), Sides(pad.GetKeyRect(2)));
+  box.InsertText(u"sin(x)");
+  EXPECT_EQ(frame.TutorialTypeStep(u"sin(x)", box, false), kTypeTyped);
+  gKeyPad = nullptr;
+}
+
 TEST_F(TutorialFrameTest, ShowKeyboardSwapsThePanels) {
   Keyboard keyboard;
+  CalculatorKeyPad pad(kWidth, kHeight, nullptr, nullptr);
+  gKeyPad = &pad;
   TutorialFrame::ShowKeyboard(true);
   EXPECT_TRUE(keyboard.active);
+  EXPECT_FALSE(pad.active);
   TutorialFrame::ShowKeyboard(false);
   EXPECT_FALSE(keyboard.active);
+  EXPECT_TRUE(pad.active);
+  gKeyPad = nullptr;
 }
 
 TEST_F(TutorialFrameTest, TheScreensReachTheOneFrameThroughTheStepInterface) {
