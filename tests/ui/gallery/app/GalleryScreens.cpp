@@ -1,5 +1,6 @@
 #include "BarsScreen.h"
 #include "GalleryScreen.h"
+#include "KeyPadScreen.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
 
@@ -12,6 +13,7 @@ const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"text-boxes", &MakeTextBoxesScreen},
     {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
+    {"keypad", &MakeKeyPadScreen},
 };
 
 }  // namespace
