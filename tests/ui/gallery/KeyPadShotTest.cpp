@@ -18,6 +18,14 @@ using namespace gallery::keypad;
 const GallerySkinCase kPadSkins[] = {
     {"240x320", 240, 320, false}, {"480x640", 480, 640, true}, {"480x640", 480, 640, false}, {"640x480", 640, 480, true}};
 
+// The keys each layout's checks use.
+struct PadKeys {
+  int32_t second, third, plus, seven, clear, back, vars, list, matrix;
+};
+constexpr PadKeys kStandardKeys{0, 7, 40, 16, 5, 6, 14, 21, 28};
+constexpr PadKeys kWideKeys{0, -1, 75, 30, 12, 13, 28, 42, 56};
+constexpr PadKeys kLandscapeKeys{-1, -1, 30, 3, -1, -1, 0, 9, 18};
+
 class KeyPadShot : public GalleryTest {
 protected:
   void SetUp() override {
@@ -43,6 +51,7 @@ protected:
   }
 
   bool Wide() const { return GetParam().width == 480 && !GetParam().vga; }
+  const PadKeys& Keys() const { return Wide() ? kWideKeys : Landscape() ? kLandscapeKeys : kStandardKeys; }
   bool Landscape() const { return GetParam().width > GetParam().height; }
   int32_t U(int32_t v) const { return v * Unit(); }
 
@@ -135,9 +144,10 @@ protected:
   }
   // The centre of pop-up row i.
   std::string TapRow(int32_t i) const {
-    return "tap " + Point2(U(100), gSkinSpacingFor() + rowHeight * i + rowHeight / 2) + "\n";
+    return "tap " + Point2(U(100), Spacing() + rowHeight * i + rowHeight / 2) + "\n";
   }
-  int32_t gSkinSpacingFor() const { return GetParam().vga ? 36 : 18; }
+  // The program bar's height, where the pop-up starts.
+  int32_t Spacing() const { return GetParam().vga ? 36 : 18; }
   std::string TapAdd() const { return "tap " + Point2(U(kAddX) + U(20), U(kAddY) + U(8)) + "\n"; }
 
   static DecodedImage Pixels(const Sprite& image) {
@@ -159,66 +169,57 @@ protected:
   int32_t rowHeight = 0, barHeight = 0, columns = 0, rows = 0, padY = 0, keyWidth = 0, keyHeight = 0;
 };
 
-// The keys each layout's checks use.
-struct PadKeys {
-  int32_t second, third, plus, seven, clear, back, vars, list, matrix;
+// Labels to find in each layer's shot, by layout.
+struct LabelProbe {
+  int32_t layer, key;
+  std::u16string_view label;
+  uint32_t color = 0xFFFFFF;
 };
-constexpr PadKeys kStandardKeys{0, 7, 40, 16, 5, 6, 14, 21, 28};
-constexpr PadKeys kWideKeys{0, -1, 75, 30, 12, 13, 28, 42, 56};
-constexpr PadKeys kLandscapeKeys{-1, -1, 30, 3, -1, -1, 0, 9, 18};
+constexpr uint32_t kYellow = 0x00FFFF, kGreen = 0x00FF00;
+const LabelProbe kStandardLabels[] = {
+    {0, 0, u"2nd", kYellow}, {0, 7, u"3rd", kGreen}, {0, 2, u"sin"},   {0, 5, u"Clear"},
+    {0, 14, u"Vars"},        {1, 2, u"sinh"},        {1, 14, u"atan2"}, {1, 40, u"Ans", kYellow},
+    {2, 2, u"simpl"},        {2, 31, u"egvl"},       {2, 40, u"quo"},
+};
+// The wide pad's key 7 is an ordinary key, so its label stays white.
+const LabelProbe kWideLabels[] = {
+    {0, 0, u"2nd", kYellow}, {0, 7, u"}}"},      {0, 9, u"sinh"},  {0, 12, u"Clear"}, {0, 28, u"Vars"},
+    {0, 82, u"Ans"},         {1, 1, u"limit"},   {1, 15, u"expan"}, {1, 48, u"rref"},
+};
+const LabelProbe kLandscapeLabels[] = {{0, 0, u"Vars"}, {0, 1, u"T"}, {0, 26, u"2"}, {0, 33, u"9"}};
 
 TEST_P(KeyPadShot, EveryLayerOfTheLayout) {
-  const PadKeys& k = Wide() ? kWideKeys : Landscape() ? kLandscapeKeys : kStandardKeys;
+  const PadKeys& k = Keys();
+  const std::span<const LabelProbe> labels = Wide() ? std::span<const LabelProbe>(kWideLabels)
+                                             : Landscape() ? std::span<const LabelProbe>(kLandscapeLabels)
+                                                           : std::span<const LabelProbe>(kStandardLabels);
+  const int32_t layers = Wide() ? 2 : Landscape() ? 1 : 3;
   std::string script = "frames 1\nshot l0.png\n";
-  if (k.second >= 0) script += Tap(k.second) + "frames 1\nshot l1.png\n" + Tap(k.second);
-  if (k.third >= 0) script += Tap(k.third) + "frames 1\nshot l2.png\n";
+  if (layers > 1) script += Tap(k.second) + "frames 1\nshot l1.png\n" + Tap(k.second);
+  if (layers > 2) script += Tap(k.third) + "frames 1\nshot l2.png\n";
   const AppRun run = RunPad("layers", script);
   ASSERT_EQ(run.exit, 0) << run.output;
 
-  const DecodedImage l0 = Shot(run, "l0.png");
-  ASSERT_EQ(l0.width, Width());
-  EXPECT_TRUE(ShowsPad(l0));
-  EXPECT_TRUE(ShowsText(l0, U(kStatusX), U(kStatusY), StatusText(0, 0)));
-  EXPECT_FALSE(ShowsHighlightOn(l0, 0));
-  if (Landscape()) {
-    EXPECT_TRUE(ShowsLabel(l0, 0, u"Vars"));
-    EXPECT_TRUE(ShowsLabel(l0, 1, u"T"));
-    EXPECT_TRUE(ShowsLabel(l0, 26, u"2"));
-    EXPECT_TRUE(ShowsLabel(l0, 33, u"9"));
-    return;
+  std::vector<DecodedImage> shots;
+  for (int32_t layer = 0; layer < layers; ++layer) {
+    shots.push_back(Shot(run, ("l" + std::to_string(layer) + ".png").c_str()));
+    const DecodedImage& shot = shots.back();
+    ASSERT_EQ(shot.width, Width());
+    EXPECT_TRUE(ShowsPad(shot)) << layer;
+    EXPECT_TRUE(ShowsText(shot, U(kStatusX), U(kStatusY), StatusText(layer, 0))) << layer;
+    // The highlight marks the shift key of the layer shown.
+    EXPECT_EQ(ShowsHighlightOn(shot, 0), layer == 1) << layer;
+    if (layers > 2) {
+      EXPECT_EQ(ShowsHighlightOn(shot, 7), layer == 2) << layer;
+    }
   }
-  EXPECT_TRUE(ShowsLabel(l0, 0, u"2nd", 0x00FFFF));
-  EXPECT_TRUE(ShowsLabel(l0, 2, u"sin"));
-  EXPECT_TRUE(ShowsLabel(l0, k.clear, u"Clear"));
-  EXPECT_TRUE(ShowsLabel(l0, k.vars, u"Vars"));
-
-  const DecodedImage l1 = Shot(run, "l1.png");
-  EXPECT_TRUE(ShowsText(l1, U(kStatusX), U(kStatusY), StatusText(1, 0)));
-  EXPECT_TRUE(ShowsHighlightOn(l1, 0));
-  if (Wide()) {
-    EXPECT_TRUE(ShowsLabel(l1, 1, u"limit"));
-    EXPECT_TRUE(ShowsLabel(l1, 15, u"expan"));
-    EXPECT_TRUE(ShowsLabel(l1, 48, u"rref"));
-    EXPECT_TRUE(ShowsLabel(l0, 9, u"sinh"));
-    EXPECT_TRUE(ShowsLabel(l0, 82, u"Ans"));
-    return;
-  }
-  EXPECT_TRUE(ShowsLabel(l0, 7, u"3rd", 0x00FF00));
-  EXPECT_TRUE(ShowsLabel(l1, 2, u"sinh"));
-  EXPECT_TRUE(ShowsLabel(l1, 14, u"atan2"));
-  EXPECT_TRUE(ShowsLabel(l1, 40, u"Ans", 0x00FFFF));
-
-  const DecodedImage l2 = Shot(run, "l2.png");
-  EXPECT_TRUE(ShowsText(l2, U(kStatusX), U(kStatusY), StatusText(2, 0)));
-  EXPECT_TRUE(ShowsHighlightOn(l2, 7));
-  EXPECT_FALSE(ShowsHighlightOn(l2, 0));
-  EXPECT_TRUE(ShowsLabel(l2, 2, u"simpl"));
-  EXPECT_TRUE(ShowsLabel(l2, 31, u"egvl"));
-  EXPECT_TRUE(ShowsLabel(l2, 40, u"quo"));
+  for (const LabelProbe& probe : labels)
+    EXPECT_TRUE(ShowsLabel(shots[static_cast<size_t>(probe.layer)], probe.key, probe.label, probe.color))
+        << "layer " << probe.layer << " key " << probe.key;
 }
 
 TEST_P(KeyPadShot, KeysTypeIntoTheFocusedBox) {
-  const PadKeys& k = Wide() ? kWideKeys : Landscape() ? kLandscapeKeys : kStandardKeys;
+  const PadKeys& k = Keys();
   // "+" on the empty box applies to the last answer.
   std::string script = Tap(k.plus) + Tap(k.seven) + "frames 1\nshot typed.png\n";
   if (k.back >= 0) script += Tap(k.back) + "frames 1\nshot erased.png\n" + Tap(k.clear) + "frames 1\nshot cleared.png\n";
@@ -238,7 +239,7 @@ TEST_P(KeyPadShot, KeysTypeIntoTheFocusedBox) {
 }
 
 TEST_P(KeyPadShot, PopUpsWithAndWithoutVariables) {
-  const PadKeys& k = Wide() ? kWideKeys : Landscape() ? kLandscapeKeys : kStandardKeys;
+  const PadKeys& k = Keys();
   std::string script = Tap(k.vars) + "frames 1\nshot empty.png\n";
   // A tap outside closes it, and the key under it does nothing.
   script += Tap(k.seven) + TapAdd() + TapAdd() + "frames 1\nshot added.png\n";
@@ -250,7 +251,7 @@ TEST_P(KeyPadShot, PopUpsWithAndWithoutVariables) {
   ASSERT_EQ(run.exit, 0) << run.output;
 
   const DecodedImage empty = Shot(run, "empty.png");
-  EXPECT_TRUE(ShowsText(empty, 5, gSkinSpacingFor() + 5, u"No variables have been created."));
+  EXPECT_TRUE(ShowsText(empty, 5, Spacing() + 5, u"No variables have been created."));
   // The screen under the pop-up is not drawn.
   EXPECT_FALSE(ShowsText(empty, U(kStatusX), U(kStatusY), StatusText(0, 0)));
   EXPECT_TRUE(ShowsPad(empty));
@@ -259,7 +260,7 @@ TEST_P(KeyPadShot, PopUpsWithAndWithoutVariables) {
   EXPECT_TRUE(ShowsEcho(added, u""));
   EXPECT_TRUE(ShowsText(added, U(kStatusX), U(kStatusY), StatusText(0, 2)));
   const DecodedImage vars = Shot(run, "vars.png");
-  EXPECT_FALSE(ShowsText(vars, 5, gSkinSpacingFor() + 5, u"No variables have been created."));
+  EXPECT_FALSE(ShowsText(vars, 5, Spacing() + 5, u"No variables have been created."));
 
   // "b", then "cumSum(", then the list column, then the matrix (after the
   // three matrix functions); the column holding only a space is not offered.
@@ -267,7 +268,7 @@ TEST_P(KeyPadShot, PopUpsWithAndWithoutVariables) {
 }
 
 TEST_P(KeyPadShot, AHiddenPadTakesNoTapsForItsPopUp) {
-  const PadKeys& k = Wide() ? kWideKeys : Landscape() ? kLandscapeKeys : kStandardKeys;
+  const PadKeys& k = Keys();
   std::string script = TapAdd() + Tap(k.vars) + "frames 1\npress h\nframes 1\nshot hidden.png\n" + TapRow(0);
   script += "press h\nframes 1\nshot shown.png\n";
   const AppRun run = RunPad("hidden", script);
