@@ -1,6 +1,7 @@
 #include "BarsScreen.h"
 #include "GalleryScreen.h"
 #include "KeyPadScreen.h"
+#include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
 
@@ -13,6 +14,7 @@ const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"text-boxes", &MakeTextBoxesScreen},
     {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
+    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
     {"keypad", &MakeKeyPadScreen},
 };
 

@@ -5,7 +5,6 @@
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/keypad/CalculatorKeyPad.h"
-#include "ui/lists/MenuList.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -15,10 +14,6 @@ void LoadKeyPadSkins(KitContext* context, ResourcePack* pack) {
   const auto packed = [&](const char16_t* small, const char16_t* large, int32_t frames) {
     return new Sprite(context, pack, vga ? large : small, frames);
   };
-  MenuList::SetSkin(packed(u"/MenuSelector.bmp", u"/vga/MenuSelector.png", 1),
-                    packed(u"/MenuSystemHeader.bmp", u"/vga/MenuSystemHeader.png", 1));
-  MenuList::SetIconStrip(packed(u"/MenuSystemIconList.bmp", u"/vga/MenuSystemIconList.png", 4));
-
   std::unique_ptr<Sprite> padImage, highlight;
   if (vga && gLandscape) {
     // Installed beside the bars' loose images.
@@ -35,7 +30,6 @@ void LoadKeyPadSkins(KitContext* context, ResourcePack* pack) {
 void FreeKeyPadSkins() {
   delete gKeyPad;
   gKeyPad = nullptr;
-  MenuList::FreeSkins();
 }
 
 }  // namespace qm::gallery

@@ -1,10 +1,9 @@
 #pragma once
-// The key pad for the gallery, as the skin loader makes it: the name
-// pop-up's list images, then the pad with its pad and highlight images
-// (from the pack, or loose files in the VGA landscape layout) into
-// gKeyPad. The bars' images must be loaded first: the pad stands on the
-// menu bar. The drawing target must be the back buffer (its size is the
-// screen's).
+// The key pad for the gallery, as the skin loader makes it: the pad with
+// its pad and highlight images (from the pack, or loose files in the VGA
+// landscape layout) into gKeyPad. The bars' images must be loaded first:
+// the pad stands on the menu bar. The drawing target must be the back
+// buffer (its size is the screen's).
 
 #include <cstdint>
 
@@ -17,7 +16,7 @@ class ResourcePack;
 namespace qm::gallery {
 
 void LoadKeyPadSkins(KitContext* context, ResourcePack* pack);
-// Deletes gKeyPad with its images and frees the list images.
+// Deletes gKeyPad with its images.
 void FreeKeyPadSkins();
 
 }  // namespace qm::gallery
