@@ -82,7 +82,7 @@ void CalculatorKeyPad::BeginLayer(int32_t newLayer) {
 }
 
 int32_t CalculatorKeyPad::AddKeyWithText(std::u16string_view label, std::u16string_view text) {
-  if (!HasKey(buildPosition) || buildLayer < 0 || buildLayer >= kMaxLayers) return -1;
+  if (!HasKey(buildPosition) || !IsLayerIndex(buildLayer)) return -1;
   KeyRecord& key = keys[static_cast<size_t>(buildPosition)];
   key.labels[static_cast<size_t>(buildLayer)] = label;
   key.texts[static_cast<size_t>(buildLayer)] = text;
@@ -94,7 +94,7 @@ int32_t CalculatorKeyPad::AddKey(std::u16string_view text) { return AddKeyWithTe
 int32_t CalculatorKeyPad::AddGlyphKey(char16_t code) { return AddKey(std::u16string_view(&code, 1)); }
 
 int32_t CalculatorKeyPad::SetKeyLabel(int32_t keyLayer, int32_t keyIndex, std::u16string_view text) {
-  if (gTextRenderer == nullptr || !HasKey(keyIndex) || keyLayer < 0 || keyLayer >= kMaxLayers) return 0;
+  if (gTextRenderer == nullptr || !HasKey(keyIndex) || !IsLayerIndex(keyLayer)) return 0;
   KeyRecord& key = keys[static_cast<size_t>(keyIndex)];
   key.labels[static_cast<size_t>(keyLayer)] = text;
   key.texts[static_cast<size_t>(keyLayer)] = text;
@@ -102,12 +102,12 @@ int32_t CalculatorKeyPad::SetKeyLabel(int32_t keyLayer, int32_t keyIndex, std::u
 }
 
 std::u16string_view CalculatorKeyPad::GetKeyLabel(int32_t keyLayer, int32_t keyIndex) const {
-  if (!HasKey(keyIndex) || keyLayer < 0 || keyLayer >= kMaxLayers) return {};
+  if (!HasKey(keyIndex) || !IsLayerIndex(keyLayer)) return {};
   return keys[static_cast<size_t>(keyIndex)].labels[static_cast<size_t>(keyLayer)];
 }
 
 std::u16string_view CalculatorKeyPad::GetKeyText(int32_t keyLayer, int32_t keyIndex) const {
-  if (!HasKey(keyIndex) || keyLayer < 0 || keyLayer >= kMaxLayers) return {};
+  if (!HasKey(keyIndex) || !IsLayerIndex(keyLayer)) return {};
   return keys[static_cast<size_t>(keyIndex)].texts[static_cast<size_t>(keyLayer)];
 }
 

@@ -55,7 +55,6 @@ struct NamePopupPick {
 
 class CalculatorKeyPad : public InputPanel {
 public:
-  static constexpr int32_t kMaxKeys = 90;
   static constexpr int32_t kMaxLayers = 3;
 
   // The pad owns both images (either may be null: the pad is then 0 high
@@ -147,7 +146,7 @@ public:
 
 private:
   bool HasKey(int32_t keyIndex) const { return keyIndex >= 0 && keyIndex < keyCount; }
-  bool HasLayer(int32_t keyLayer) const { return keyLayer >= 0 && keyLayer < layout->layerCount; }
+  static bool IsLayerIndex(int32_t keyLayer) { return keyLayer >= 0 && keyLayer < kMaxLayers; }
   // The shell hides the pad for this frame or the user folded it away.
   static bool IsPutAway();
   // A key that acts on that layer instead of inserting.

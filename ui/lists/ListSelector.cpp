@@ -108,9 +108,12 @@ void ListSelector::OpenPicker() {
   open_ = true;
 }
 
+// Only the selector that opened the shared picker closes it: a load by name
+// must not close another selector's picker or let go of a modal flag that a
+// message box holds.
 void ListSelector::ClosePicker() {
+  if (open_) picker_->Close();
   open_ = false;
-  picker_->Close();
 }
 
 void ListSelector::SelectList(std::u16string_view name) {

@@ -49,6 +49,7 @@ public:
   // Offers the data editor's list columns that hold something; opens only
   // when there is at least one.
   void OpenPicker();
+  // Nothing unless this selector has the picker open.
   void ClosePicker();
   bool IsOpen() const { return open_; }
   void GetListName(std::u16string& out) const { out = listName_; }

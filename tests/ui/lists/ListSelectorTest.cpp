@@ -179,6 +179,17 @@ TEST_F(ListSelectorTest, ThePickerIsSharedAndGoesWithTheLastSelector) {
   // A selector that goes while its picker is open lets the screen go too.
   EXPECT_FALSE(gModalActive);
   EXPECT_EQ(ListSelector::GetPicker(), shared);
+
+  // A load by name closes only this selector's own picker.
+  ListSelector second;
+  second.OpenPicker();
+  selector.SelectList(u"L");
+  EXPECT_TRUE(second.IsOpen());
+  EXPECT_TRUE(shared->IsOpen());
+  second.ClosePicker();
+  gModalActive = true;  // a message box's
+  selector.SelectList(u"L");
+  EXPECT_TRUE(gModalActive);
 }
 
 TEST(ListPickerLifetime, TheLastSelectorDeletesThePicker) {

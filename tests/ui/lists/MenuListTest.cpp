@@ -238,6 +238,21 @@ TEST_F(MenuListTest, TheSelectorBarShowsForAShownSelectionOnly) {
   }
 }
 
+TEST_F(MenuListTest, TheSmallBarSpansAVgaScreenInTwoHalves) {
+  for (const bool lowRes : {false, true}) {
+    DrawTarget wide(480, 120);
+    renderer.SetTarget(&wide.surface);
+    gLowResOnVga = lowRes;
+    MenuList full;
+    Place(full, 0, 18, 480, 100);
+    Fill(full, 3);
+    full.embedded = true;
+    full.Draw();
+    EXPECT_NE(wide.At(150, 19), 0) << lowRes;
+    EXPECT_EQ(wide.At(390, 19) != 0, lowRes) << lowRes;
+  }
+}
+
 TEST_F(MenuListTest, ThePressedSelectionFollowsThePen) {
   list.embedded = false;
   list.Open();

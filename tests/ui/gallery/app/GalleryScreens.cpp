@@ -1,6 +1,8 @@
 #include "BarsScreen.h"
 #include "GalleryScreen.h"
+#include "KeyPadScreen.h"
 #include "KeyboardScreens.h"
+#include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
 
@@ -13,6 +15,8 @@ const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"text-boxes", &MakeTextBoxesScreen},
     {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
+    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
+    {"keypad", &MakeKeyPadScreen},
     {"keyboard", &MakeKeyboardScreen}, {"tutorial", &MakeTutorialScreen},
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "BarSkins.h"
+#include "KeyPadSkins.h"
 
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/CloseButton.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
@@ -38,6 +40,12 @@ const ClassImageEntry kClassImages[] = {
     // The small divider serves both skins.
     {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
     {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
+    // The list's bar and header image go in together; each keeps the other.
+    {u"/MenuSelector.bmp", 1, u"/vga/MenuSelector.png", 1,
+     [](Sprite* bar) { MenuList::SetSkin(bar, gMenuHeaderSkin.Get()); }},
+    {u"/MenuSystemHeader.bmp", 1, u"/vga/MenuSystemHeader.png", 1,
+     [](Sprite* header) { MenuList::SetSkin(gMenuSelectorSkin.Get(), header); }},
+    {u"/MenuSystemIconList.bmp", 4, u"/vga/MenuSystemIconList.png", 4, &MenuList::SetIconStrip},
 };
 
 struct SliderSkinEntry {
@@ -57,7 +65,7 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins,    &TextBox::FreeSkin};
+                            &Slider::FreeSkins,    &TextBox::FreeSkin,   &MenuList::FreeSkins};
 
 }  // namespace
 
@@ -80,11 +88,13 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
                                              0xFFFFFF);
   SetWidgetResources(renderer_.get(), smallOnVga, vga);
   LoadBarSkins(context, pack, screenWidth);
+  LoadKeyPadSkins(context, pack);
   return renderer_->GetFontStatus();
 }
 
 GallerySkin::~GallerySkin() {
   for (void (*free)() : kFrees) free();
+  FreeKeyPadSkins();
   FreeBarSkins();
   if (gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
 }
