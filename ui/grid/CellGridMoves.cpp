@@ -1,0 +1,133 @@
+// CellGrid: the moves of the current cell and the scrolling that keeps a
+// focused cell in view.
+
+#include <algorithm>
+
+#include "ui/grid/CellGrid.h"
+
+namespace qm {
+
+bool CellGrid::HasCurrentCell() const {
+  return GetCell(currentColumn_, currentRow_) != nullptr;
+}
+
+int32_t CellGrid::LongestVisibleColumn() const {
+  int32_t longest = 0;
+  const int32_t end = std::min(endVisibleColumn_, GetColumnCount());
+  for (int32_t c = std::max(firstVisibleColumn_, 0); c < end; ++c)
+    longest = std::max(longest, static_cast<int32_t>(columns[c].size()));
+  return longest;
+}
+
+void CellGrid::UpdateHorizontalRange() { horizontalBar.SetCount(GetColumnCount() - ShownColumns() + 1); }
+
+void CellGrid::UpdateVerticalRange() {
+  verticalBar.SetCount(LongestVisibleColumn() - (height - rowHeight_) / std::max(rowHeight_, 1) + 1);
+}
+
+bool CellGrid::TakeFocus(int32_t column, int32_t row) {
+  TextBox* cell = GetCell(column, row);
+  if (cell == nullptr) return false;
+  currentColumn_ = column;
+  currentRow_ = row;
+  SetFocusedTextBox(cell);
+  return true;
+}
+
+void CellGrid::FocusCell(int32_t column, int32_t row) {
+  if (TakeFocus(column, row)) RevealCell(column, row);
+}
+
+// A focused cell outside the view would leave the grid without a current
+// cell at the next draw, and every move and edit command with it.
+void CellGrid::RevealCell(int32_t column, int32_t row) {
+  if (UsesHorizontalBar()) {
+    const int32_t shown = ShownColumns();
+    int32_t first = horizontalBar.GetPosition();
+    if (column < first) first = column;
+    if (column >= first + shown) first = column - shown + 1;
+    if (first != horizontalBar.GetPosition()) {
+      UpdateHorizontalRange();
+      horizontalBar.SetPosition(first);
+      firstVisibleColumn_ = horizontalBar.GetPosition();
+      endVisibleColumn_ = std::min(firstVisibleColumn_ + shown, GetColumnCount());
+    }
+  }
+  const int32_t page = std::max(GetRowsPerPage(), 1);
+  int32_t top = verticalBar.GetPosition();
+  if (row < top) top = row;
+  if (row >= top + page) top = row - page + 1;
+  if (top != verticalBar.GetPosition()) {
+    UpdateVerticalRange();
+    verticalBar.SetPosition(top);
+  }
+}
+
+void CellGrid::MoveDown() {
+  if (!HasCurrentCell()) return;
+  const int32_t c = currentColumn_, r = currentRow_;
+  const TextBox* next = GetCell(c, r + 1);
+  if (next == nullptr) return;
+  // The threshold compares the cell's top from the last draw with the
+  // grid's bottom less the vertical bar's length.
+  const bool scroll = verticalBarShown && next->y > y + height - verticalBar.GetHeight();
+  TakeFocus(c, r + 1);
+  if (scroll) verticalBar.Step(1);
+  RevealCell(c, r + 1);
+}
+
+void CellGrid::MoveUp() {
+  if (!HasCurrentCell() || currentRow_ <= 0) return;
+  FocusCell(currentColumn_, currentRow_ - 1);
+}
+
+void CellGrid::MoveRight() {
+  if (!HasCurrentCell()) return;
+  const int32_t c = currentColumn_, r = currentRow_;
+  const int32_t last = GetColumnCount() - 1;
+  if (c < last) {
+    if (c + 1 >= endVisibleColumn_) horizontalBar.Step(1);
+    const int32_t row = std::min(r, static_cast<int32_t>(columns[c + 1].size()) - 1);
+    FocusCell(c + 1, row);
+    return;
+  }
+  if (r == static_cast<int32_t>(columns[c].size()) - 1) {
+    horizontalBar.SetPosition(0);
+    FocusCell(0, 0);
+    return;
+  }
+  // On to the next row of the first column; where the first column has no
+  // such row the focus stays, and with it the view.
+  if (GetCell(0, r + 1) == nullptr) return;
+  currentColumn_ = 0;
+  horizontalBar.SetPosition(0);
+  MoveDown();
+}
+
+void CellGrid::MoveLeft() {
+  if (!HasCurrentCell()) return;
+  const int32_t c = currentColumn_, r = currentRow_;
+  int32_t target = c - 1;
+  if (target >= 0) {
+    if (target < firstVisibleColumn_) horizontalBar.Step(-1);
+  } else {
+    target = GetColumnCount() - 1;
+    UpdateHorizontalRange();
+    horizontalBar.SetPosition(horizontalBar.GetCount() - 1);
+  }
+  FocusCell(target, std::min(r, static_cast<int32_t>(columns[target].size()) - 1));
+}
+
+void CellGrid::OnKey(uint32_t key, const KeyList& keys) {
+  if (key == keys.up) {
+    MoveUp();
+  } else if (key == keys.down) {
+    MoveDown();
+  } else if (key == keys.right) {
+    MoveRight();
+  } else if (key == keys.left) {
+    MoveLeft();
+  }
+}
+
+}  // namespace qm
