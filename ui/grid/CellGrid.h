@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "ui/controls/Slider.h"
+#include "ui/grid/CellGridSourceAdapter.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/Widget.h"
@@ -105,6 +106,8 @@ public:
   int32_t GetTotalHeight() const { return totalHeight_; }
   // Set by a draw when the focused cell changed since the draw before.
   bool FocusMoved() const { return focusMoved_; }
+  // What the variable table reads this grid's columns through.
+  CellGridSource* GetSource() { return &source_; }
 
   // Each does nothing without a current cell.
   void MoveUp();
@@ -193,6 +196,8 @@ private:
   void DrawRowRules();
   void DrawColumnRules(int32_t shown);
 
+  // Always names this grid: copies and moves make their own.
+  CellGridSourceAdapter source_{this};
   int32_t visibleColumns_ = 3;
   bool focusMoved_ = false;
   // Scratch for numbered headers, kept so that a draw allocates nothing.

@@ -2,6 +2,7 @@
 // cell.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "ui/grid/CellGrid.h"
 
@@ -60,7 +61,7 @@ void CellGrid::InsertColumn() {
   const size_t cells = entryCellMode ? 1 : static_cast<size_t>(GetCellCount(c));
   const int32_t row = entryCellMode ? 0 : currentRow_;
   columns.emplace(columns.begin() + at);
-  headers.emplace(headers.begin() + std::min<ptrdiff_t>(at, static_cast<ptrdiff_t>(headers.size())));
+  headers.emplace(headers.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(headers.size())));
   GrowColumn(columns[at], cells);
   FocusCell(at, row);
 }
