@@ -1,6 +1,10 @@
 // Nanoseconds per evaluation of a graph expression, side by side with
 // muParser and with the same formula written directly in C++ (the limit), on
-// the same sample points in one run.
+// the same sample points in one run. On a busy machine run it pinned, with
+// repetitions interleaved at random (--benchmark_repetitions=10
+// --benchmark_enable_random_interleaving=true), so that a change of load
+// does not fall on one column only; bench/instruction_counts.py gives counts
+// that do not depend on the load at all.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

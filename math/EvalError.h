@@ -27,11 +27,6 @@ enum EvalError : std::uint8_t {
   EvalErrorEmptyText = 16,
   EvalErrorMatrixFactorial = 17,
   EvalErrorOverflow = 18,
-
-  // The former name of code 7, kept only while math/graph/GraphExpression.cpp
-  // still spells it so (that file is being reworked elsewhere); new code uses
-  // EvalErrorUnknownVariable.
-  EvalErrorVariableNotFound = EvalErrorUnknownVariable,
 };
 
 }  // namespace qm

@@ -10,10 +10,20 @@ namespace qm {
 
 double PowerSquare(double x);
 double PowerCube(double x);
+// Exactly PowerSquare(x) and PowerCube(x), sharing the product they both
+// start with (a polynomial in x that has both terms).
+void PowerSquareAndCube(double x, double& square, double& cube);
+
+// The routines that PowerSquare and PowerCube hand over to on this
+// processor, for callers that call through a pointer anyway.
+using PowerRoutine = double (*)(double);
+PowerRoutine PowerSquareRoutine();
+PowerRoutine PowerCubeRoutine();
 
 // The same without the fused multiply-add of processors that have one (the
 // tests compare both paths with pow).
 double PowerSquareWithoutFma(double x);
 double PowerCubeWithoutFma(double x);
+void PowerSquareAndCubeWithoutFma(double x, double& square, double& cube);
 
 }  // namespace qm

@@ -100,6 +100,7 @@ bool GraphExpression::Parse(std::u16string_view text) {
   if (!compiler.Compile(tokens, text)) {
     instructions_.clear();
     variableNames_.clear();
+    program_.Clear();
     return Fail(compiler.GetError());
   }
   return Compile(tokens);
@@ -108,6 +109,7 @@ bool GraphExpression::Parse(std::u16string_view text) {
 bool GraphExpression::Compile(const TokenList& tokens) {
   instructions_.clear();
   variableNames_.clear();
+  program_.Clear();
   std::vector<GraphInstruction> code;
   std::vector<std::u16string> names;
   code.reserve(tokens.size());
@@ -136,7 +138,7 @@ bool GraphExpression::Compile(const TokenList& tokens) {
           if (!gRealVariables) return Fail(EvalErrorInvalid);
           int kind = -1;
           const int entry = gRealVariables->Find(token.text, kind);
-          if (entry < 0) return Fail(EvalErrorVariableNotFound);
+          if (entry < 0) return Fail(EvalErrorUnknownVariable);
           in.op = GraphOp::PushVariable;
           in.code = entry;
           name = token.text;
@@ -156,12 +158,14 @@ bool GraphExpression::Compile(const TokenList& tokens) {
   }
   StackCheck check = MarkShortSteps(code);
   names.resize(code.size());
-  if (simplify && check.complete && code.size() <= kLongestOptimizedProgram) {
+  const bool simplified = simplify && check.complete && code.size() <= kLongestOptimizedProgram;
+  if (simplified) {
     OptimizeGraphProgram(code, names);
     check = MarkShortSteps(code);
   }
   instructions_ = std::move(code);
   variableNames_ = std::move(names);
+  if (simplified && check.complete) program_.Build(instructions_, variableNames_);
   // One slot more than the deepest stack: the run loop keeps the top in a
   // register and spills it on every push.
   depth_ = static_cast<std::size_t>(check.deepest < 1 ? 1 : check.deepest) + 1;
@@ -191,7 +195,7 @@ __attribute__((noinline)) bool GraphExpression::ReadNamedValue(std::size_t i, do
   } else {
     entry = ResolveVariable(i);
   }
-  if (entry < 0) return Fail(EvalErrorVariableNotFound);
+  if (entry < 0) return Fail(EvalErrorUnknownVariable);
   if (!gRealVariables->GetNumber(entry, value)) return Fail(EvalErrorInvalid);
   return true;
 }
@@ -261,11 +265,6 @@ bool GraphExpression::Run(double& out) {
   out = top;
   if (!std::isfinite(out)) return Fail(EvalErrorOverflow);
   return true;
-}
-
-bool GraphExpression::Evaluate(double& out) {
-  if (instructions_.empty()) return Fail(error);
-  return Run(out);
 }
 
 bool GraphExpression::ApplyFunction(std::vector<double>& stack, int id, int argCount) {

@@ -8,7 +8,10 @@
 //    below or past its stack (an instruction that would is compiled into a
 //    failure at its own place, so failures still arrive in evaluation order);
 //  - no name look-up happens per evaluation, except for a one-letter name
-//    that is not one of the graph's letters.
+//    that is not one of the graph's letters;
+//  - one point at a time runs the register form of the simplified program
+//    (GraphRegisterProgram.h): each letter is read once, constants and
+//    letters are operands in place, and no value is pushed and popped.
 
 #include <cstddef>
 #include <string>
@@ -17,6 +20,7 @@
 
 #include "math/EvalError.h"
 #include "math/graph/GraphInstruction.h"
+#include "math/graph/GraphRegisterProgram.h"
 #include "math/compiler/Token.h"
 
 namespace qm {
@@ -55,6 +59,7 @@ class GraphExpression {
  private:
   bool Fail(EvalError code);
   bool Run(double& out);
+  void RunStackStep(const RegisterStep& step);
   // The entry of a named variable, checked against its name and looked up
   // again when the table changed since the compile; -1 when gone.
   int ResolveVariable(std::size_t instruction);
@@ -65,6 +70,9 @@ class GraphExpression {
   std::vector<double> values_;
   std::size_t depth_ = 1;        // stack slots one evaluation needs
   std::vector<double> columns_;  // the batch's stack: depth_ rows of points
+  // The simplified program for one point at a time; not ready for the
+  // compiler's plain steps, which then run as they are.
+  GraphRegisterProgram program_;
 };
 
 // The up to three letters a graph binds (a zero character binds nothing) and

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "math/NumberHelpers.h"
 #include "math/graph/GraphExpression.h"
 
 namespace qm {
@@ -32,9 +32,8 @@ inline void Unary(double* sp, std::size_t m, Operation op) {
 }  // namespace
 
 std::size_t GraphExpression::EvaluateMany(const double* inputs, double* outputs, std::size_t count) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
   if (instructions_.empty()) {
-    std::fill(outputs, outputs + count, nan);
+    std::fill(outputs, outputs + count, kNaN);
     return 0;
   }
   if (columns_.size() < depth_ * kBlock) columns_.assign(depth_ * kBlock, 0.0);
@@ -62,14 +61,14 @@ std::size_t GraphExpression::EvaluateMany(const double* inputs, double* outputs,
           } else if (letter == gGraphVariableNames[2]) {
             constant = gGraphVariableValues[2];
           } else if (!ReadNamedValue(static_cast<std::size_t>(in - first), constant)) {
-            std::fill(outputs + start, outputs + count, nan);
+            std::fill(outputs + start, outputs + count, kNaN);
             return succeeded;
           }
           break;
         }
         case GraphOp::PushVariable:
           if (!ReadNamedValue(static_cast<std::size_t>(in - first), constant)) {
-            std::fill(outputs + start, outputs + count, nan);
+            std::fill(outputs + start, outputs + count, kNaN);
             return succeeded;
           }
           break;
@@ -117,7 +116,7 @@ std::size_t GraphExpression::EvaluateMany(const double* inputs, double* outputs,
         case GraphOp::Cube: Unary(sp, m, [](double a) { return PowerCube(a); }); continue;
         case GraphOp::Fail:
           Fail(EvalErrorInvalid);
-          std::fill(outputs + start, outputs + count, nan);
+          std::fill(outputs + start, outputs + count, kNaN);
           return succeeded;
         default: {
           // Every other step point by point, through the one stack form.
@@ -143,7 +142,7 @@ std::size_t GraphExpression::EvaluateMany(const double* inputs, double* outputs,
         outputs[start + k] = result[k];
         ++succeeded;
       } else {
-        outputs[start + k] = nan;
+        outputs[start + k] = kNaN;
         error = EvalErrorOverflow;
       }
     }

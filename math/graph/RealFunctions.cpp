@@ -76,6 +76,17 @@ RealFunction RealFunctionFor(int id) {
   }
 }
 
+RealFunction RadianRoutineFor(int id) {
+  switch (id) {
+    case FunctionSin: return [](double x) { return std::sin(x); };
+    case FunctionCos: return [](double x) { return std::cos(x); };
+    case FunctionTan: return [](double x) { return std::tan(x); };
+    default: return nullptr;
+  }
+}
+
+double RadiansPerAngleUnit(int angleMode) { return AngleToRadians(1.0, angleMode); }
+
 bool IsAngleFunction(int id) { return (id >= FunctionSin && id <= FunctionAcot) || id == FunctionAtan2; }
 
 double RealAtan2(double first, double second) {

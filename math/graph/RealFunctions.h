@@ -12,6 +12,12 @@ using RealFunction = double (*)(double);
 // by gEvalAngleMode at each call; null for every other id.
 RealFunction RealFunctionFor(int id);
 
+// For sin, cos and tan: the routine on radians, whose value at x times
+// RadiansPerAngleUnit is exactly the function's value at x (x times 1 is x).
+// Null for every other id.
+RealFunction RadianRoutineFor(int id);
+double RadiansPerAngleUnit(int angleMode);
+
 // True when the function's value depends on the angle mode.
 bool IsAngleFunction(int id);
 

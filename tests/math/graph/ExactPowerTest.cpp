@@ -24,7 +24,13 @@ TEST(ExactPower, AgreesWithPowBitForBit) {
     for (double s : {PowerSquare(x), PowerSquareWithoutFma(x)}) {
       ASSERT_TRUE(std::memcmp(&s, &ps, sizeof s) == 0 || (std::isnan(s) && std::isnan(ps))) << std::hexfloat << x;
     }
-    for (double c : {PowerCube(x), PowerCubeWithoutFma(x)}) {
+    double fusedSquare[2], fusedCube[2];
+    PowerSquareAndCube(x, fusedSquare[0], fusedCube[0]);
+    PowerSquareAndCubeWithoutFma(x, fusedSquare[1], fusedCube[1]);
+    for (double s : {fusedSquare[0], fusedSquare[1], PowerSquareRoutine()(x)}) {
+      ASSERT_TRUE(std::memcmp(&s, &ps, sizeof s) == 0 || (std::isnan(s) && std::isnan(ps))) << std::hexfloat << x;
+    }
+    for (double c : {PowerCube(x), PowerCubeWithoutFma(x), fusedCube[0], fusedCube[1], PowerCubeRoutine()(x)}) {
       ASSERT_TRUE(std::memcmp(&c, &pc, sizeof c) == 0 || (std::isnan(c) && std::isnan(pc))) << std::hexfloat << x;
     }
   };

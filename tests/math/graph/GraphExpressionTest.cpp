@@ -304,6 +304,7 @@ TEST_F(GraphExpressionTest, SimplifiedProgramsAgreeWithPlainOnes) {
       u"x^3^2", u"-x^2", u"4!/x", u"rate*x+1", u"nCr(6,2)/x", u"normalcdf(-1,1,0,1)*x", u"0*x", u"x-0",
       u"(x+1)^2-(x-1)^3", u"wave(1,0,x)", u"q+x", u"x+nCr(5)", u"1/(x-x)", u"x^0.5", u"10^x",
       u"normalpdf(x,0,1)*y-T", u"x!+nPr(x,2)", u"2\u0080x", u"-(-x)", u"abs(x)^3-sqrt(x)",
+      u"x^3+x^2-x\u0085*x^3", u"2-sqrt(abs(x))/3*sin(x)", u"atan2(x,T)+wave(x,0,y)-x^2", u"q*x^3+x^2",
   };
   const double samples[] = {-3.5, -1, -0.0, 0, 1e-9, 0.3, 1, 2.5, 1e6, 1e200};
   for (int mode : {AngleRadians, AngleDegrees, AngleGrads}) {

@@ -1,5 +1,6 @@
 #include "GalleryScreen.h"
 #include "SimpleControlsScreen.h"
+#include "TextBoxesScreen.h"
 
 namespace qm::gallery {
 
@@ -8,6 +9,7 @@ namespace {
 // A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
+    {"text-boxes", &MakeTextBoxesScreen},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -31,6 +32,7 @@ const ClassImageEntry kClassImages[] = {
     {u"/Button.bmp", 2, u"/vga/Button.png", 2, &TextButton::SetSkin},
     // The small divider serves both skins.
     {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
 };
 
 struct SliderSkinEntry {
@@ -50,7 +52,7 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins};
+                            &Slider::FreeSkins,    &TextBox::FreeSkin};
 
 }  // namespace
 
