@@ -1,3 +1,4 @@
+#include "CellGridScreen.h"
 #include "GalleryScreen.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
@@ -10,6 +11,7 @@ namespace {
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"text-boxes", &MakeTextBoxesScreen},
+    {"cell-grid", &MakeCellGridScreen},
 };
 
 }  // namespace
