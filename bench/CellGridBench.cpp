@@ -14,16 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/VgaScreen.h"
 #include "ui/controls/Slider.h"
-#include "ui/draw/Draw.h"
-#include "ui/draw/Sprite.h"
-#include "ui/graphics/KitContext.h"
-#include "ui/graphics/KitSurface.h"
 #include "ui/grid/CellGrid.h"
-#include "ui/pack/ResourcePack.h"
-#include "ui/text/TextRenderer.h"
 #include "ui/textbox/TextBox.h"
-#include "ui/widget/InputState.h"
 
 // The replacement operator new takes its memory from malloc, so its
 // operator delete gives it back with free; GCC cannot tell the pair apart
@@ -48,40 +42,20 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace qm {
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 640;
+constexpr int kWidth = bench::VgaScreen::kWidth;
 constexpr int32_t kGridY = 36;
 constexpr int32_t kGridHeight = 560;
 constexpr int32_t kColumns = 8;
 
-struct VgaScreen {
-  KitContext context;
-  KitSurface back{&context};
-  ResourcePack pack;
-  std::unique_ptr<TextRenderer> renderer;
-
-  VgaScreen() {
-    context.SetDisplayOpen(true);
-    back.CreateSurface(kWidth, kHeight);
-    SetDrawTarget(&back);
-    SetSpriteTarget(&back);
-    pack.OpenHostFile(QM_SKIN_PACK);
-    renderer = std::make_unique<TextRenderer>(&context, &pack, u"/vga/Font.png", 0x000000u,
-                                              ApplicationFontCharacters(), -1, 0xFFFFFF);
-    renderer->SetTarget(&back);
-    SetWidgetResources(renderer.get(), false, true);
+// The shared screen with the VGA scroll bars.
+struct GridScreen : bench::VgaScreen {
+  GridScreen() {
     Slider::SetHorizontalSkins(new Sprite(&context, &pack, u"/vga/ScrollBar.png", 1),
                                new Sprite(&context, &pack, u"/vga/Slider.png", 1), 2);
     Slider::SetVerticalSkins(new Sprite(&context, &pack, u"/vga/VerticalScrollBar.png", 1),
                              new Sprite(&context, &pack, u"/vga/VerticalSlider.png", 1), 4);
   }
-  ~VgaScreen() {
-    Slider::FreeSkins();
-    gTextRenderer = nullptr;
-    gFocusedTextBox = nullptr;
-    SetDrawTarget(nullptr);
-    SetSpriteTarget(nullptr);
-  }
+  ~GridScreen() { Slider::FreeSkins(); }
 };
 
 std::u16string CellText(int32_t column, int32_t row) {
@@ -109,7 +83,7 @@ void FillGrid(CellGrid& grid, int32_t rows, bool middle) {
 }
 
 void GridDraw(benchmark::State& state, int32_t rows, bool middle) {
-  VgaScreen screen;
+  GridScreen screen;
   CellGrid grid;
   FillGrid(grid, rows, middle);
   const size_t before = gAllocations;
@@ -130,7 +104,7 @@ void Grid8By4000InTheMiddle(benchmark::State& state) { GridDraw(state, 4000, tru
 // The floor: the texts of the cells the grid shows, drawn where it draws
 // them, as plain runs.
 void PlainVisibleCells(benchmark::State& state) {
-  VgaScreen screen;
+  GridScreen screen;
   CellGrid grid;
   FillGrid(grid, 40, false);
   struct Run {

@@ -38,25 +38,31 @@ void CellGrid::FocusCell(int32_t column, int32_t row) {
   if (TakeFocus(column, row)) RevealCell(column, row);
 }
 
+namespace {
+
+// The first item of a page of page items that shows item, moving the page
+// no further than needed.
+int32_t FirstToShow(int32_t first, int32_t item, int32_t page) {
+  if (item < first) return item;
+  if (item >= first + page) return item - page + 1;
+  return first;
+}
+
+}  // namespace
+
 // A focused cell outside the view would leave the grid without a current
 // cell at the next draw, and every move and edit command with it.
 void CellGrid::RevealCell(int32_t column, int32_t row) {
   if (UsesHorizontalBar()) {
     const int32_t shown = ShownColumns();
-    int32_t first = horizontalBar.GetPosition();
-    if (column < first) first = column;
-    if (column >= first + shown) first = column - shown + 1;
+    const int32_t first = FirstToShow(horizontalBar.GetPosition(), column, shown);
     if (first != horizontalBar.GetPosition()) {
       UpdateHorizontalRange();
       horizontalBar.SetPosition(first);
-      firstVisibleColumn_ = horizontalBar.GetPosition();
-      endVisibleColumn_ = std::min(firstVisibleColumn_ + shown, GetColumnCount());
+      LimitVisibleColumns();
     }
   }
-  const int32_t page = std::max(GetRowsPerPage(), 1);
-  int32_t top = verticalBar.GetPosition();
-  if (row < top) top = row;
-  if (row >= top + page) top = row - page + 1;
+  const int32_t top = FirstToShow(verticalBar.GetPosition(), row, std::max(GetRowsPerPage(), 1));
   if (top != verticalBar.GetPosition()) {
     UpdateVerticalRange();
     verticalBar.SetPosition(top);
