@@ -53,20 +53,18 @@ int32_t FirstToShow(int32_t first, int32_t item, int32_t page) {
 // A focused cell outside the view would leave the grid without a current
 // cell at the next draw, and every move and edit command with it.
 void CellGrid::RevealCell(int32_t column, int32_t row) {
+  // The ranges are brought up to date first: a bar whose count shrinks goes
+  // back to its start, which could hide the cell just focused.
   if (UsesHorizontalBar()) {
     const int32_t shown = ShownColumns();
     const int32_t first = FirstToShow(horizontalBar.GetPosition(), column, shown);
-    if (first != horizontalBar.GetPosition()) {
-      UpdateHorizontalRange();
-      horizontalBar.SetPosition(first);
-      LimitVisibleColumns();
-    }
+    UpdateHorizontalRange();
+    horizontalBar.SetPosition(std::clamp(first, 0, horizontalBar.GetCount() - 1));
+    LimitVisibleColumns();
   }
   const int32_t top = FirstToShow(verticalBar.GetPosition(), row, std::max(GetRowsPerPage(), 1));
-  if (top != verticalBar.GetPosition()) {
-    UpdateVerticalRange();
-    verticalBar.SetPosition(top);
-  }
+  UpdateVerticalRange();
+  verticalBar.SetPosition(std::clamp(top, 0, verticalBar.GetCount() - 1));
 }
 
 void CellGrid::MoveDown() {

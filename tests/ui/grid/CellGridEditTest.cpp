@@ -151,5 +151,33 @@ TEST_F(GridEditEdges, InsertedColumnOutsideTheViewIsScrolledTo) {
   EXPECT_EQ(gFocusedTextBox, grid.GetCell(3, 0));
 }
 
+// Shrinking a bar's range sends it back to its start; the focused cell
+// must stay in view all the same.
+TEST_F(GridEditEdges, DeletingAtTheEndOfAScrolledGridKeepsTheCellInView) {
+  CellGrid grid;
+  FillMatrix(grid, 5, 30);
+  Focus(grid, 0, 0);
+  grid.MoveLeft();  // from the first column to the last
+  grid.Draw();
+  ASSERT_EQ(grid.GetCurrentColumn(), 4);
+  ASSERT_EQ(grid.GetFirstVisibleColumn(), 2);
+  grid.DeleteColumn();
+  grid.Draw();
+  grid.Draw();
+  EXPECT_EQ(grid.GetCurrentColumn(), 3);
+  EXPECT_EQ(grid.GetFirstVisibleColumn(), 1);
+
+  for (int r = 0; r < 29; ++r) grid.MoveDown();
+  grid.Draw();
+  ASSERT_EQ(grid.GetCurrentRow(), 29);
+  const int32_t bottom = grid.verticalBar.GetPosition();
+  ASSERT_GT(bottom, 0);
+  grid.DeleteRow();
+  grid.Draw();
+  grid.Draw();
+  EXPECT_EQ(grid.GetCurrentRow(), 28);
+  EXPECT_EQ(grid.verticalBar.GetPosition(), bottom - 1);
+}
+
 }  // namespace
 }  // namespace qm::test
