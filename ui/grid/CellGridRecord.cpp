@@ -11,6 +11,16 @@
 
 namespace qm {
 
+namespace {
+
+// No screen is larger: a damaged position or size is held to this so that
+// laying the grid out cannot overflow.
+constexpr int32_t kLayoutLimit = 1 << 15;
+
+int32_t WithinLayout(int32_t value) { return std::clamp(value, -kLayoutLimit, kLayoutLimit); }
+
+}  // namespace
+
 void CellGrid::Save(DataFile& file) {
   if (!file.IsOpen() || !file.IsWriting()) return;
   file.TransferString(caption);
@@ -42,6 +52,10 @@ void CellGrid::Load(DataFile& file) {
   file.TransferLong(y);
   file.TransferInt(width);
   file.TransferInt(height);
+  x = WithinLayout(x);
+  y = WithinLayout(y);
+  width = WithinLayout(width);
+  height = WithinLayout(height);
   int visible = visibleColumns_;
   file.TransferInt(visible);
   SetVisibleColumns(visible);

@@ -154,6 +154,16 @@ TEST_F(GridRecordTest, DamagedRecordsLoadSoundly) {
       {"cut short inside a column", "3\n2\n0\n3\n1\n5\n", 2, 3, {2, 0}},
       {"words for numbers", "three\nfour\n", 0, 0, {}},
   };
+  // A position and size no screen has are held to the layout's range.
+  {
+    CellGrid far;
+    LoadFromBytes(far, "1\nL\n2147483647\n-2147483648\n2147483647\n-5\n1\n1\n0\n2\n1\n5\n0\n");
+    EXPECT_EQ(far.x, 1 << 15);
+    EXPECT_EQ(far.y, -(1 << 15));
+    far.SetSize(far.GetWidth(), 200);
+    far.Draw();
+    EXPECT_EQ(far.GetCellCount(0), 1);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CellGrid grid;
