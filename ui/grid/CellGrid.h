@@ -162,7 +162,8 @@ public:
   Slider horizontalBar;
   Slider verticalBar;
 
-private:
+protected:
+  // Open to the grids that lay themselves out (the value table).
   bool HasCurrentCell() const;
   bool UsesHorizontalBar() const;
   int32_t ShownColumns() const;
@@ -196,8 +197,6 @@ private:
   void DrawRowRules();
   void DrawColumnRules(int32_t shown);
 
-  // Always names this grid: copies and moves make their own.
-  CellGridSourceAdapter source_{this};
   int32_t visibleColumns_ = 3;
   bool focusMoved_ = false;
   // Scratch for numbered headers, kept so that a draw allocates nothing.
@@ -213,6 +212,10 @@ private:
   int32_t totalHeight_ = 0;
   bool focusFound_ = false;
   bool scrollPending_ = false;
+
+private:
+  // Always names this grid: copies and moves make their own.
+  CellGridSourceAdapter source_{this};
 };
 
 }  // namespace qm
