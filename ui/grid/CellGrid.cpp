@@ -157,6 +157,7 @@ void CellGrid::SetVisibleColumns(int32_t n) { visibleColumns_ = std::max(n, 1); 
 void CellGrid::AddColumns(int32_t n) {
   if (n <= 0) return;
   const size_t cells = fixedShape ? static_cast<size_t>(std::max(GetRowsPerPage(), 0)) : entryCellMode ? 1 : 0;
+  CellFocusKeeper keeper(columns);
   for (int32_t i = 0; i < n; ++i) {
     columns.emplace_back();
     headers.emplace_back();
@@ -166,17 +167,18 @@ void CellGrid::AddColumns(int32_t n) {
 
 void CellGrid::AddRows(int32_t n) {
   if (n <= 0) return;
+  CellFocusKeeper keeper(columns);
   for (std::vector<TextBox>& column : columns) GrowColumn(column, static_cast<size_t>(n));
 }
 
 void CellGrid::AppendCell(int32_t column) {
-  if (column >= 0 && column < GetColumnCount()) GrowColumn(columns[column], 1);
+  if (column < 0 || column >= GetColumnCount()) return;
+  CellFocusKeeper keeper(columns);
+  GrowColumn(columns[column], 1);
 }
 
 void CellGrid::GrowColumn(std::vector<TextBox>& column, size_t n) {
-  if (n == 0) return;
-  CellFocusKeeper keeper(columns);
-  column.resize(column.size() + n);
+  if (n > 0) column.resize(column.size() + n);
 }
 
 void CellGrid::InsertEmptyCell(std::vector<TextBox>& column, size_t index) {

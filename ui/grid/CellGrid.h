@@ -177,7 +177,8 @@ protected:
   void UpdateHorizontalRange();
   void UpdateVerticalRange();
   int32_t LongestVisibleColumn() const;
-  // Appends empty cells to a column without moving the focus.
+  // Appends empty cells to a column. A new box takes the focus when none
+  // has it, so callers hold a CellFocusKeeper around it.
   void GrowColumn(std::vector<TextBox>& column, size_t n);
   void InsertEmptyCell(std::vector<TextBox>& column, size_t index);
   void TakeStateFrom(CellGrid& other);

@@ -8,6 +8,7 @@
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
 #include "ui/grid/CellGrid.h"
+#include "ui/grid/CellGridFocus.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -98,7 +99,10 @@ void CellGrid::DrawColumn(int32_t index, int32_t columnX) {
   // Text in the entry cell makes it a data cell: a new entry cell follows.
   // A column without any cell (a damaged record) gets its entry cell too.
   if (column.empty() || !column.back().caption.empty()) {
-    GrowColumn(column, 1);
+    {
+      CellFocusKeeper keeper(columns);
+      GrowColumn(column, 1);
+    }
     const int32_t entry = static_cast<int32_t>(column.size()) - 1;
     PlaceCell(column.back(), columnX, entry);
     if (entry >= verticalBar.GetPosition() + GetRowsPerPage()) scrollPending_ = true;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "ui/grid/CellGrid.h"
+#include "ui/grid/CellGridFocus.h"
 
 namespace qm {
 
@@ -62,7 +63,10 @@ void CellGrid::InsertColumn() {
   const int32_t row = entryCellMode ? 0 : currentRow_;
   columns.emplace(columns.begin() + at);
   headers.emplace(headers.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(headers.size())));
-  GrowColumn(columns[at], cells);
+  {
+    CellFocusKeeper keeper(columns);
+    GrowColumn(columns[at], cells);
+  }
   FocusCell(at, row);
 }
 

@@ -154,6 +154,15 @@ TEST_F(GridRecordTest, DamagedRecordsLoadSoundly) {
       {"cut short inside a column", "3\n2\n0\n3\n1\n5\n", 2, 3, {2, 0}},
       {"words for numbers", "three\nfour\n", 0, 0, {}},
   };
+  // A record of a great many columns loads in one pass.
+  {
+    std::string many = "1\nL\n0\n38\n230\n200\n3\n100000\n";
+    for (int i = 0; i < 100000; ++i) many += "0\n1\n1\n7\n";
+    CellGrid wide;
+    LoadFromBytes(wide, many);
+    EXPECT_EQ(wide.GetColumnCount(), 100000);
+    EXPECT_EQ(wide.GetCellCount(99999), 1);
+  }
   // A position and size no screen has are held to the layout's range.
   {
     CellGrid far;
