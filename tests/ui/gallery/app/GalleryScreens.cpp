@@ -1,5 +1,6 @@
 #include "CellGridScreen.h"
 #include "GalleryScreen.h"
+#include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
 
@@ -10,6 +11,7 @@ namespace {
 // A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
+    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
     {"text-boxes", &MakeTextBoxesScreen},
     {"cell-grid", &MakeCellGridScreen},
 };

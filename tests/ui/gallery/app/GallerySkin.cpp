@@ -8,6 +8,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
@@ -33,6 +34,12 @@ const ClassImageEntry kClassImages[] = {
     // The small divider serves both skins.
     {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
     {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
+    // The list's bar and header image go in together; each keeps the other.
+    {u"/MenuSelector.bmp", 1, u"/vga/MenuSelector.png", 1,
+     [](Sprite* bar) { MenuList::SetSkin(bar, gMenuHeaderSkin.Get()); }},
+    {u"/MenuSystemHeader.bmp", 1, u"/vga/MenuSystemHeader.png", 1,
+     [](Sprite* header) { MenuList::SetSkin(gMenuSelectorSkin.Get(), header); }},
+    {u"/MenuSystemIconList.bmp", 4, u"/vga/MenuSystemIconList.png", 4, &MenuList::SetIconStrip},
 };
 
 struct SliderSkinEntry {
@@ -52,7 +59,7 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins,    &TextBox::FreeSkin};
+                            &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin};
 
 }  // namespace
 
