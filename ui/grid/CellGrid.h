@@ -76,13 +76,15 @@ public:
   // n columns, each with an empty header: in fixed shape each gets a page of
   // cells, in entry-cell mode its entry cell, otherwise none.
   void AddColumns(int32_t n);
-  // n empty cells at the end of every column.
+  // n empty cells at the end of every column (after a list column's entry
+  // cell: the owner fills them or builds matrices with it).
   void AddRows(int32_t n);
   void AppendCell(int32_t column);
 
   // The column's data cells: all its cells, less the trailing empty entry
-  // cell in entry-cell mode (unless fixed shape); 0 for a column that does
-  // not exist, never below 0.
+  // cell in entry-cell mode (unless fixed shape). A last cell that holds
+  // text is counted: it is a data cell that the next draw gives an entry
+  // cell. 0 for a column that does not exist, never below 0.
   int32_t GetCellCount(int32_t column) const;
   int32_t GetColumnCount() const { return static_cast<int32_t>(columns.size()); }
   // Null outside the grid.
