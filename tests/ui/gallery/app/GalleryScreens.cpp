@@ -1,4 +1,5 @@
 #include "BarsScreen.h"
+#include "CellGridScreen.h"
 #include "GalleryScreen.h"
 #include "KeyPadScreen.h"
 #include "KeyboardScreens.h"
@@ -18,6 +19,7 @@ const GalleryScreenEntry kScreens[] = {
     {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
     {"keypad", &MakeKeyPadScreen},
     {"keyboard", &MakeKeyboardScreen}, {"tutorial", &MakeTutorialScreen},
+    {"cell-grid", &MakeCellGridScreen},
 };
 
 }  // namespace
