@@ -21,6 +21,8 @@ protected:
     GalleryTest::SetUp();
     box = &Image(u"/Textbox.bmp", u"/vga/TextBox.png", 1);
     button = &Image(u"/Button.bmp", u"/vga/Button.png", 2);
+    track = &Image(u"/VerticalSlideBar.bmp", u"/vga/VerticalScrollBar.png", 1);
+    thumb = &Image(u"/VerticalSlider.bmp", u"/vga/VerticalSlider.png", 1);
   }
   int32_t U(int32_t v) const { return v * Unit(); }
   AppRun RunBoxes(const std::string& name, const std::string& script) {
@@ -58,7 +60,15 @@ protected:
     return ShowsText(shot, 2, rowY, text, 0, LineHeight() - 1);
   }
 
-  Sprite *box, *button;
+  // The middle of the scroll bar's thumb at the list's end, and the list's
+  // top on the same column.
+  int32_t ThumbColumn() const { return Width() - track->GetFrameWidth() + 2 * Unit() + thumb->GetFrameWidth() / 2; }
+  std::string ThumbAtEnd() const {
+    return Point2(ThumbColumn(), U(kListY) + U(kListHeight) - thumb->GetHeight() / 2);
+  }
+  std::string ListTop() const { return Point2(ThumbColumn(), U(kListY) + 1); }
+
+  Sprite *box, *button, *track, *thumb;
 };
 
 // The caret blinks off 500 ms after the last key or tap; shots wait for it.
@@ -75,6 +85,8 @@ TEST_P(TextBoxesShot, TheScreenAsItOpens) {
   const Rect entry{0, U(kEntryY), Width(), U(kEntryY) + box->GetHeight()};
   EXPECT_GT(CountColor(shot, entry, 0x00FFFF), 0);
   EXPECT_GT(CountColor(shot, entry, 0x00FF00), 0);
+  // The read-only box's highlight frame, one pixel above its image.
+  EXPECT_EQ(At(shot, U(10), U(kReadOnlyY) - 1), ReduceColor(0xC8C8C8));
   EXPECT_TRUE(ShowsText(shot, U(kValueX), U(kValueY), ValueText(u"12")));
   for (int32_t i = 0; i < VisibleLines(); ++i) EXPECT_TRUE(ShowsRow(shot, RowY(i), HistoryRow(i))) << i;
   // The row below the view is not drawn.
@@ -98,6 +110,9 @@ TEST_P(TextBoxesShot, TypingCopyingPastingScrollingAndFollowing) {
   // At its end the list follows a row added under it.
   for (int32_t k = 0; k < kHistoryRows - 1; ++k) script += "press down\n";
   script += "tap " + InBox(kEntryY) + "\npress enter\n" + kCaretOff + "shot follow.png\n";
+  // The scroll bar's thumb dragged from the end to the top.
+  script += "down " + ThumbAtEnd() + "\nframes 2\nmove " + ListTop() + "\nframes 2\nup " + ListTop() +
+            "\nframes 2\nshot dragged.png\n";
 
   const AppRun run = RunBoxes("edits", script);
   ASSERT_EQ(run.exit, 0) << run.output;
@@ -123,6 +138,10 @@ TEST_P(TextBoxesShot, TypingCopyingPastingScrollingAndFollowing) {
   const DecodedImage follow = Shot(run, "follow.png");
   EXPECT_TRUE(ShowsRow(follow, LastVisibleRowY(), u"2*\u00ED"));
   EXPECT_TRUE(ShowsRow(follow, LastVisibleRowY() - Pitch(), u"5" + HistoryRow(kHistoryRows - 1)));
+
+  const DecodedImage dragged = Shot(run, "dragged.png");
+  EXPECT_TRUE(ShowsRow(dragged, RowY(0), HistoryRow(0)));
+  EXPECT_TRUE(ShowsRow(dragged, RowY(2), HistoryRow(2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, TextBoxesShot, ::testing::ValuesIn(kGallerySkins),

@@ -65,7 +65,7 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins,    &TextBox::FreeSkin,   &MenuList::FreeSkins};
+                            &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin};
 
 }  // namespace
 
