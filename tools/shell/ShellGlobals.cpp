@@ -5,7 +5,6 @@
 namespace qm {
 
 bool gWelcomeTourActive = false;
-CalculatorKeyPad* gKeyPad = nullptr;
 Keyboard* gKeyboard = nullptr;
 DataEditorScreen* gDataEditor = nullptr;
 TutorialStepFrame* gTutorialFrame = nullptr;
