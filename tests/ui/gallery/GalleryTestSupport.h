@@ -108,8 +108,10 @@ protected:
   }
 
   // Whether the shot holds exactly what the font draws for the text at
-  // (x, y) over the gallery's background, cut to maxWidth when it is set.
-  bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0) {
+  // (x, y) over the gallery's background, cut to maxWidth when it is set,
+  // in the top rows of its line only when rows is set.
+  bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0,
+                 int32_t rows = 0) {
     // As wide as the rest of the screen, so that text lays out against the
     // same right edge as on the screen.
     KitSurface expected(&context_);
@@ -125,7 +127,7 @@ protected:
       font_->DrawMarkup(text, 0, 0);
     }
     font_->SetTarget(nullptr);
-    for (int32_t j = 0; j < h; ++j)
+    for (int32_t j = 0; j < (rows > 0 ? std::min(rows, h) : h); ++j)
       for (int32_t i = 0; i < w; ++i)
         if (shot.pixels[static_cast<size_t>((y + j) * shot.width + x + i)] != expected.PixelData()[j * room + i])
           return false;

@@ -53,7 +53,8 @@ public:
     return kKitOk;
   }
 
-  KitStatus OnKeyPress(uint32_t key, const KeyList&) override {
+  KitStatus OnKeyPress(uint32_t key, const KeyList& keys) override {
+    if (screen_ && screen_->OnKeyDown(key, keys)) return kKitOk;
     if (key == 'Q') RequestExit();
     return kKitOk;
   }

@@ -1,6 +1,9 @@
+#include "BarsScreen.h"
 #include "GalleryScreen.h"
+#include "KeyboardScreens.h"
 #include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
+#include "TextBoxesScreen.h"
 
 namespace qm::gallery {
 
@@ -9,6 +12,9 @@ namespace {
 // A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
+    {"text-boxes", &MakeTextBoxesScreen},
+    {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
+    {"keyboard", &MakeKeyboardScreen}, {"tutorial", &MakeTutorialScreen},
     {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
 };
 

@@ -1,5 +1,10 @@
 #include "GallerySkin.h"
 
+#include <cstdlib>
+#include <string_view>
+
+#include "BarSkins.h"
+
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/CloseButton.h"
 #include "ui/controls/Divider.h"
@@ -9,6 +14,7 @@
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
 #include "ui/lists/MenuList.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -38,6 +44,7 @@ const ClassImageEntry kClassImages[] = {
     {u"/MenuSystemHeader.bmp", 1, u"/vga/MenuSystemHeader.png", 1,
      [](Sprite* header) { MenuList::SetSkin(gMenuSelectorSkin.Get(), header); }},
     {u"/MenuSystemIconList.bmp", 4, u"/vga/MenuSystemIconList.png", 4, &MenuList::SetIconStrip},
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
 };
 
 struct SliderSkinEntry {
@@ -57,12 +64,17 @@ const SliderSkinEntry kSliderSkins[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins,     &MenuList::FreeSkins};
+                            &Slider::FreeSkins,     &MenuList::FreeSkins,   &TextBox::FreeSkin};
 
 }  // namespace
 
 KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t screenWidth) {
-  const bool vga = screenWidth == 480 || screenWidth == 640;
+  // As the registry value "Large Graphics": off gives the small skin on a
+  // 480-wide screen.
+  const char* large = std::getenv("QUENMORAL_LARGE_GRAPHICS");
+  const bool smallOnVga = screenWidth == 480 && large != nullptr && std::string_view(large) == "0";
+  const bool vga = (screenWidth == 480 && !smallOnVga) || screenWidth == 640;
+  gLowResSkinOnVga = smallOnVga;
   for (const ClassImageEntry& e : kClassImages)
     e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
   for (const SliderSkinEntry& e : kSliderSkins)
@@ -73,12 +85,14 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
   renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",
                                              vga ? 0x000000u : 0xFF00FFu, ApplicationFontCharacters(), -1,
                                              0xFFFFFF);
-  SetWidgetResources(renderer_.get(), false, vga);
+  SetWidgetResources(renderer_.get(), smallOnVga, vga);
+  LoadBarSkins(context, pack, screenWidth);
   return renderer_->GetFontStatus();
 }
 
 GallerySkin::~GallerySkin() {
   for (void (*free)() : kFrees) free();
+  FreeBarSkins();
   if (gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
 }
 
