@@ -147,12 +147,14 @@ struct AppRun {
   std::string output;
 };
 
-inline AppRun RunScripted(const std::string& program, const std::string& name, const std::string& script,
-                          std::map<std::string, std::optional<std::string>> env = {},
-                          const std::vector<std::string>& args = {}) {
+// The same in a folder the caller has made (and may have filled: a device
+// root with files in it).
+inline AppRun RunScriptedIn(const std::filesystem::path& dir, const std::string& program, const std::string& script,
+                            std::map<std::string, std::optional<std::string>> env = {},
+                            const std::vector<std::string>& args = {}) {
   using namespace std::chrono_literals;
   AppRun run;
-  run.dir = FreshDirectory(name);
+  run.dir = dir;
   WriteText(run.dir / "script.txt", script);
   env.emplace("QUENMORAL_HEADLESS", "1");
   env.emplace("QUENMORAL_SCRIPT", "script.txt");
@@ -164,6 +166,12 @@ inline AppRun RunScripted(const std::string& program, const std::string& name, c
   if (child.Started()) run.exit = child.Wait(60s);
   run.output = ReadText(run.dir / "output.txt");
   return run;
+}
+
+inline AppRun RunScripted(const std::string& program, const std::string& name, const std::string& script,
+                          std::map<std::string, std::optional<std::string>> env = {},
+                          const std::vector<std::string>& args = {}) {
+  return RunScriptedIn(FreshDirectory(name), program, script, std::move(env), args);
 }
 
 // A shot read back as the RGB565 pixels it was saved from.

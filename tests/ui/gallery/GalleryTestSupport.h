@@ -109,18 +109,19 @@ protected:
 
   // Whether the shot holds exactly what the font draws for the text at
   // (x, y) over the gallery's background, cut to maxWidth when it is set,
-  // in the top rows of its line only when rows is set.
+  // in the top rows of its line only when rows is set; in another colour or
+  // over another background when those are given.
   bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0,
-                 int32_t rows = 0) {
+                 int32_t rows = 0, uint32_t color = 0xFFFFFF, uint32_t background = gallery::kGalleryBackground) {
     // As wide as the rest of the screen, so that text lays out against the
     // same right edge as on the screen.
     KitSurface expected(&context_);
     const int32_t room = shot.width - x, h = font_->GetLineHeight();
     const int32_t w = std::min(font_->GetTextWidth(text) + 2, room);
     if (w <= 0 || y + h > shot.height || KitFailed(expected.CreateSurface(room, h))) return false;
-    expected.FillArea(nullptr, gallery::kGalleryBackground);
+    expected.FillArea(nullptr, background);
     font_->SetTarget(&expected);
-    font_->SetColor(0xFFFFFF);
+    font_->SetColor(color);
     if (maxWidth > 0) {
       font_->DrawTextClipped(text, 0, 0, maxWidth);
     } else {

@@ -1,4 +1,5 @@
 #include "BarsScreen.h"
+#include "DialogsScreen.h"
 #include "GalleryScreen.h"
 #include "KeyboardScreens.h"
 #include "ListsScreens.h"
@@ -15,6 +16,7 @@ const GalleryScreenEntry kScreens[] = {
     {"text-boxes", &MakeTextBoxesScreen},
     {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
     {"keyboard", &MakeKeyboardScreen}, {"tutorial", &MakeTutorialScreen},
+    {"dialogs", &MakeDialogsScreen},
     {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
 };
 
