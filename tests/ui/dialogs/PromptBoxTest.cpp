@@ -19,8 +19,11 @@ TEST_F(PromptBoxTest, BandAndButtonsStandWhereTheMessageAndTheWidthSay) {
   box.Show();
   box.Draw();
   EXPECT_EQ(target.At(0, 80), kOrange);
-  EXPECT_EQ(target.At(239, 80 + 57), kOrange);
-  EXPECT_EQ(target.At(120, 80 + 58), 0);
+  // The box is drawn 241 x 58 from (-1, 80): its right border lies off
+  // the target.
+  EXPECT_EQ(target.At(120, 80 + 58), kOrange);
+  EXPECT_EQ(target.At(120, 80 + 59), 0);
+  EXPECT_EQ(target.At(239, 81), 0);
   EXPECT_EQ(target.At(120, 100), 0);  // the black fill
   EXPECT_EQ(box.firstButton.y, 110);
   EXPECT_EQ(box.secondButton.y, 110);
@@ -37,7 +40,7 @@ TEST_F(PromptBoxTest, BandAndButtonsStandWhereTheMessageAndTheWidthSay) {
   EXPECT_EQ(box.firstButton.x, 90);
   EXPECT_EQ(box.firstButton.y, 118);
   EXPECT_EQ(FrameAt(box.secondButton.x + 1, 111, kButtonTag), -1);
-  EXPECT_EQ(target.At(0, 80 + 65), kOrange);
+  EXPECT_EQ(target.At(0, 80 + 66), kOrange);
 }
 
 TEST_F(PromptBoxTest, AnsweredOnlyByAClickOnAButtonAndHoldsThePenUntilThen) {

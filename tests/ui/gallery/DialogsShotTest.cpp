@@ -45,6 +45,12 @@ protected:
   // A Yes/No prompt's buttons for a one-line message at the screen's prompt top.
   int32_t PromptButtonsY() const { return U(kPromptY) + 2 * LineHeight() + ButtonHeight() - 4; }
   int32_t YesX() const { return (Width() - 2 * ButtonWidth()) / 3; }
+  // A key of the on-screen keyboard at the bottom of the screen.
+  std::string OnKey(int32_t row, int32_t column) const {
+    const int32_t pitch = U(21);
+    return "tap " + Point2(column * pitch + (GetParam().vga ? 8 : 5) + pitch / 2,
+                           Height() - keyboard->GetHeight() + row * pitch + pitch / 2) + "\n";
+  }
 
   bool Answers(const DecodedImage& shot, std::u16string_view text) { return ShowsText(shot, U(kAnswerX), U(kAnswerY), text); }
   bool ButtonAt(const DecodedImage& shot, int32_t x, int32_t y) const { return ShownFrame(shot, x, y, *button) >= 0; }
@@ -81,7 +87,8 @@ TEST_P(DialogsShot, SavingANewNameWritesTheDocument) {
 }
 
 TEST_P(DialogsShot, ARefusedNameShowsTheRedMessageAndSavesNothing) {
-  const AppRun run = RunWith("save-invalid", Launch(kSaveX) + "type a:b\n" + OnSave() + "shot refused.png\n" +
+  // Key (3, 9) types "/".
+  const AppRun run = RunWith("save-invalid", Launch(kSaveX) + "type a\n" + OnKey(3, 9) + "type b\n" + OnSave() + "shot refused.png\n" +
                                                  OnCancel() + "shot after.png\n");
   const DecodedImage refused = Shot(run, "refused.png");
   EXPECT_TRUE(ShowsText(refused, U(6), U(100), kInvalidFileNameMessage, 0, 0, kRed));
@@ -116,11 +123,8 @@ TEST_P(DialogsShot, CancelIsNotAccepted) {
 
 // With the pad folded away the dialog still shows its keyboard and types.
 TEST_P(DialogsShot, TheKeyboardShowsAndTypesWithThePadFolded) {
-  const int32_t pitch = U(21);
-  const int32_t keyX = pitch + (GetParam().vga ? 8 : 5) + pitch / 2;
-  const int32_t keyY = Height() - keyboard->GetHeight() + 2 * pitch + pitch / 2;
   const AppRun run = RunWith("save-folded", Launch(kFoldX, kFoldY) + "shot folded.png\n" + Launch(kSaveX) +
-                                                "tap " + Point2(keyX, keyY) + "\nshot typed.png\n" + OnSave());
+                                                OnKey(2, 1) + "shot typed.png\n" + OnSave());
   EXPECT_LT(MatchFrame(Shot(run, "folded.png"), 0, Height() - keyboard->GetHeight(), *keyboard, 0).share, 0.5);
   EXPECT_GT(MatchFrame(Shot(run, "typed.png"), 0, Height() - keyboard->GetHeight(), *keyboard, 0).share, 0.8);
   // Key (2, 1) types "s".
@@ -193,8 +197,10 @@ TEST_P(DialogsShot, PromptGeometryInBothForms) {
   }
   for (const DecodedImage* shot : {&ask, &ok}) {
     EXPECT_EQ(At(*shot, 0, top), kOrange);
-    EXPECT_EQ(At(*shot, Width() - 1, top + f + ButtonHeight() + 5), kOrange);
-    EXPECT_NE(At(*shot, Width() / 2, top + f + ButtonHeight() + 6), kOrange);
+    // The right border stands just off the screen.
+    EXPECT_EQ(At(*shot, Width() - 1, top + 1), 0);
+    EXPECT_EQ(At(*shot, Width() / 2, top + f + ButtonHeight() + 6), kOrange);
+    EXPECT_NE(At(*shot, Width() / 2, top + f + ButtonHeight() + 7), kOrange);
     EXPECT_NE(At(*shot, Width() / 2, top - 1), kOrange);
   }
   EXPECT_TRUE(ShowsText(ask, 5, top + U(5), kAskMessage, 0, 0, 0xFFFFFF, 0x000000));

@@ -63,7 +63,8 @@ public:
   void Draw() override {
     for (TextButton* button : Launchers()) button->Draw();
     answer_.Draw();
-    document_.Draw();
+    // A screen's boxes live in lists that stay hidden under a dialog.
+    if (!gModalActive) document_.Draw();
     // As the shell draws it: not while a dialog is open or the pad folded.
     keyboard_.Draw();
     save_.Draw();
