@@ -194,6 +194,12 @@ TEST_P(DialogsShot, PromptGeometryInBothForms) {
     EXPECT_EQ(PromptButtonsY(), 120);
     EXPECT_EQ(YesX(), 40);
     EXPECT_EQ(Width() / 2 - ButtonWidth() / 2, 90);
+  } else {
+    // Across 480 the buttons stand at twice those places; the band's rows
+    // follow the VGA font and buttons.
+    EXPECT_EQ(YesX(), 80);
+    EXPECT_EQ(YesX() + ButtonWidth() + YesX(), 280);
+    EXPECT_EQ(Width() / 2 - ButtonWidth() / 2, 180);
   }
   for (const DecodedImage* shot : {&ask, &ok}) {
     EXPECT_EQ(At(*shot, 0, top), kOrange);
