@@ -15,7 +15,9 @@
 // to the name returns to Save and Cancel.
 //
 // Derived dialogs add controls through the four hooks; CheckOverwrite
-// decides whether a Save needs a question.
+// decides whether a Save needs a question. It looks the full path up where
+// a data file would open, so owners open the dialog only while
+// gDataDirectory is empty (the program's own folder).
 
 #include <cstdint>
 #include <string>
