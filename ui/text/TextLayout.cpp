@@ -2,6 +2,7 @@
 // caret's hit tests.
 
 #include "ui/draw/Rect.h"
+#include "ui/text/RunningWidth.h"
 #include "ui/text/TextPieces.h"
 #include "ui/text/TextRenderer.h"
 
@@ -9,11 +10,29 @@ namespace qm {
 
 namespace {
 
-// The longest prefix of piece that still fits between x and limit.
-size_t FittingPrefix(const TextRenderer& renderer, std::u16string_view piece, int32_t x,
-                     int32_t limit) {
-  size_t keep = piece.size();
-  while (keep > 0 && x + renderer.GetTextWidth(piece.substr(0, keep)) > limit) --keep;
+// The width of piece measured only as far as it matters: exact when the
+// piece fits in room, else some width above room. A long unbroken text is
+// then measured up to the line's end, not to its own end, on every line.
+// One pixel of slack covers the spacing a glyph may give back when a
+// character the font lacks follows it.
+int32_t WidthWithin(const GlyphFont* font, std::u16string_view piece, int32_t room) {
+  RunningWidth width(font);
+  for (const char16_t c : piece) {
+    width.Append(c);
+    if (width.Width() > room + 1) break;
+  }
+  return width.Width();
+}
+
+// The longest prefix of piece that still fits in room, grown from the front.
+size_t FittingPrefix(const GlyphFont* font, std::u16string_view piece, int32_t room) {
+  RunningWidth width(font);
+  size_t keep = 0;
+  for (size_t k = 0; k < piece.size(); ++k) {
+    width.Append(piece[k]);
+    if (width.Width() <= room) keep = k + 1;
+    else if (width.Width() > room + 1) break;
+  }
   return keep;
 }
 
@@ -49,9 +68,13 @@ int32_t TextRenderer::Layout(std::u16string_view text, int32_t x, int32_t y, boo
   };
 
   size_t next = 0;
+  // The rest of a piece broken at the line's end ends where the piece did,
+  // so it is not searched for again.
+  size_t carriedPieceEnd = 0;
   while (next < text.size()) {
     size_t pieceStart = next;
-    const size_t pieceEnd = FindPieceEnd(text, pieceStart, colorParentheses);
+    const size_t pieceEnd = carriedPieceEnd > next ? carriedPieceEnd
+                                                   : FindPieceEnd(text, pieceStart, colorParentheses);
     if (pieceEnd == pieceStart) break;
     next = pieceEnd;
     std::u16string_view piece = text.substr(pieceStart, pieceEnd - pieceStart);
@@ -67,7 +90,7 @@ int32_t TextRenderer::Layout(std::u16string_view text, int32_t x, int32_t y, boo
 
     uint32_t tagColor = 0;
     const MarkupTag tag = ParseColorTag(piece, tagColor);
-    int32_t width = tag == MarkupTag::None ? GetTextWidth(piece) : 0;
+    int32_t width = tag == MarkupTag::None ? WidthWithin(GetFont(), piece, rightLimit_ - penX) : 0;
 
     if (penX + width > rightLimit_ && penX != startX_) {
       if (bottomLimit - 2 * lineHeight_ < penY) {
@@ -83,15 +106,16 @@ int32_t TextRenderer::Layout(std::u16string_view text, int32_t x, int32_t y, boo
         ++pieceStart;
         if (piece.empty()) continue;
       }
-      width = tag == MarkupTag::None ? GetTextWidth(piece) : 0;
+      width = tag == MarkupTag::None ? WidthWithin(GetFont(), piece, rightLimit_ - penX) : 0;
     }
     if (penX + width > rightLimit_) {
       // Alone on its line and still too wide.
       if (!breakLongPieces) return lines;
-      const size_t keep = FittingPrefix(*this, piece, penX, rightLimit_);
+      const size_t keep = FittingPrefix(GetFont(), piece, rightLimit_ - penX);
       if (keep == 0) return lines;
       piece = piece.substr(0, keep);
       next = pieceStart + keep;
+      carriedPieceEnd = pieceEnd;
       width = GetTextWidth(piece);
     }
 

@@ -18,6 +18,11 @@ namespace qm {
 class Widget {
 public:
   Widget() = default;
+  // Controls are held by value in vectors: moves are plain member moves.
+  Widget(const Widget&) = default;
+  Widget(Widget&&) noexcept = default;
+  Widget& operator=(const Widget&) = default;
+  Widget& operator=(Widget&&) noexcept = default;
   virtual ~Widget();
 
   virtual bool OnPenDown(const Point& point);

@@ -1,0 +1,100 @@
+// The caret: its blink on the virtual clock, where it is drawn, and the
+// stopwatch behind it.
+
+#include <gtest/gtest.h>
+
+#include "TextBoxTestSupport.h"
+#include "ui/graphics/KitBlend.h"
+#include "ui/textbox/Stopwatch.h"
+
+namespace qm::test {
+namespace {
+
+constexpr uint32_t kCaretRed = 0x0000FF;
+
+class CaretTest : public TextBoxTest {
+protected:
+  void SetUp() override {
+    TextBoxTest::SetUp();
+    Place(box, 10, 20, 200, u"abc");
+    box.caretColor = kCaretRed;
+    SetFocusedTextBox(&box);
+  }
+  // Draws the box on a clear target and says whether the caret line shows
+  // at column x, over the line's rows.
+  bool CaretShownAt(int32_t column) {
+    ClearTarget();
+    box.Draw();
+    const Point origin = box.GetTextOrigin();
+    for (int32_t row = origin.y - 1; row <= origin.y + renderer->GetLineHeight() - 2; ++row)
+      if (target.At(column, row) != ReduceColor(kCaretRed)) return false;
+    return true;
+  }
+  TextBox box;
+};
+
+TEST_F(CaretTest, BlinksHalfAPeriodOnOnTheVirtualClock) {
+  box.SetCaret(0);
+  const int32_t column = box.GetTextOrigin().x - gCaretOffsetX;
+  ASSERT_EQ(column, 10 + 2 - 1);
+  for (uint32_t t = 0; t <= 1100; t += 25) {
+    SCOPED_TRACE(t);
+    // Shown 0 .. 475, hidden 500 .. 1000, restarted at 1025.
+    const bool expected = t < 500 || t >= 1025;
+    EXPECT_EQ(CaretShownAt(column), expected);
+    platform::SleepMilliseconds(25);
+  }
+}
+
+TEST_F(CaretTest, EveryEditShowsTheCaretAtOnce) {
+  box.SetCaret(0);
+  platform::SleepMilliseconds(600);
+  const int32_t column = box.GetTextOrigin().x - gCaretOffsetX;
+  EXPECT_FALSE(CaretShownAt(column));
+  FocusedInsertText(u"");
+  EXPECT_TRUE(CaretShownAt(column));
+}
+
+TEST_F(CaretTest, TheCaretStandsLeftOfItsCharacterOrRightOfTheLast) {
+  box.SetCaret(1);
+  box.Draw();
+  const int32_t textX = box.GetTextOrigin().x;
+  // Left of "b": one glyph advance past the start.
+  EXPECT_EQ(gCaretPoint.x, textX + renderer->GetTextWidth(u"ab") - renderer->GetTextWidth(u"b"));
+  EXPECT_EQ(gCaretPoint.y, box.GetTextOrigin().y);
+  EXPECT_TRUE(CaretShownAt(gCaretPoint.x - 1));
+  box.MoveCaretToEnd();
+  box.UpdateCaret();
+  // Right of "c"'s hit rectangle, 2 wider than the glyph.
+  EXPECT_EQ(gCaretPoint.x, textX + renderer->GetTextWidth(u"abc") - renderer->GetTextWidth(u"c") +
+                               renderer->GetGlyphWidth(u'c') + 2);
+  // With the VGA skin the line is two pixels wide.
+  gVgaSkin = true;
+  box.UpdateCaret();
+  EXPECT_TRUE(CaretShownAt(gCaretPoint.x - 1));
+  EXPECT_TRUE(CaretShownAt(gCaretPoint.x));
+}
+
+TEST_F(CaretTest, AnUnfocusedBoxDrawsNoCaret) {
+  TextBox other;
+  Place(other, 10, 60, 200, u"x");
+  other.caretColor = kCaretRed;
+  other.Draw();
+  for (int32_t x = 0; x < kWidth; ++x)
+    for (int32_t y = 55; y < 75; ++y) ASSERT_NE(target.At(x, y), ReduceColor(kCaretRed));
+}
+
+TEST_F(CaretTest, StopwatchElapsedAcrossTheTickCountsWrap) {
+  // Bring the virtual clock to just before the 32-bit wrap.
+  platform::SleepMilliseconds(0xFFFFFFF0u - platform::TickCount());
+  Stopwatch watch;
+  platform::SleepMilliseconds(0x20);
+  EXPECT_EQ(watch.GetElapsed(), 0x20u);
+  EXPECT_FALSE(watch.RestartIfElapsed(0x20));
+  platform::SleepMilliseconds(1);
+  EXPECT_TRUE(watch.RestartIfElapsed(0x20));
+  EXPECT_EQ(watch.GetElapsed(), 0u);
+}
+
+}  // namespace
+}  // namespace qm::test
