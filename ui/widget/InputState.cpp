@@ -19,6 +19,12 @@ bool gLowResSkinOnVga = false;
 bool gLandscape = false;
 int32_t gSkinSpacing = 18;
 int32_t gButtonCaptionOffset = 0;
+int32_t gMenuTextOffsetX = 9;
+int32_t gMenuTextOffsetY = 9;
+
+bool gInputPadHidden = false;
+bool gInputPadCollapsed = false;
+const Widget* gKeyboardPanel = nullptr;
 
 void SetPenDown(bool down) { gPenDown = down; }
 

@@ -15,6 +15,7 @@ namespace qm {
 
 class TextBox;
 class TextRenderer;
+class Widget;
 
 // A tutorial step limits taps to gAllowedInputRect.
 extern bool gInputRestricted;
@@ -47,6 +48,21 @@ extern bool gLandscape;
 extern int32_t gSkinSpacing;
 // Text buttons draw their caption this much lower: 0, or 2 with the VGA skin.
 extern int32_t gButtonCaptionOffset;
+// Where a pop-up menu row's text starts inside its row image: 9 and 9, or 18
+// and 18 with the VGA skin.
+extern int32_t gMenuTextOffsetX;
+extern int32_t gMenuTextOffsetY;
+
+// The key-pad area, owned by the shell. The current program hides the key
+// pad or keyboard for this frame (recomputed every frame) ...
+extern bool gInputPadHidden;
+// ... or the user folded the pad away with the menu bar's fold toggle.
+extern bool gInputPadCollapsed;
+// The on-screen keyboard, once it is built (null until then): its active
+// flag says that it shows in place of the key pad. The menu bar reads it so
+// that its keyboard highlight always shows the keyboard's real state,
+// whoever toggled it.
+extern const Widget* gKeyboardPanel;
 
 void SetPenDown(bool down);
 bool IsPenUp();

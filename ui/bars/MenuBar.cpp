@@ -1,0 +1,229 @@
+#include "ui/bars/MenuBar.h"
+
+#include "ui/bars/MenuBarModes.h"
+#include "ui/controls/ControlSkin.h"
+#include "ui/draw/Draw.h"
+#include "ui/draw/Rect.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+MenuBar* gMenuBar = nullptr;
+
+namespace {
+
+ClassImage gBarImage;
+ClassImage gKeyboardIcon;
+ClassImage gMenuHighlight;
+ClassImage gFoldArrows;
+
+constexpr int32_t kTitleAction = 3;
+constexpr uint32_t kChevronColor = 0xFFFFFF;
+
+// Small-skin offsets, doubled with the VGA skin.
+int32_t Scaled(int32_t small) { return IsVgaSkin() ? small << 1 : small; }
+
+int32_t ScreenWidth(const Widget& bar) {
+  const int32_t target = GetTargetWidth();
+  return target > 0 ? target : bar.width;
+}
+
+// One chevron of the small skin's fold toggle: from (x, tipSide) through
+// (x + 3, tipSide + dy) to (x + 6, tipSide).
+void DrawChevron(int32_t x, int32_t y, int32_t dy) {
+  DrawLine(x, y, x + 3, y + dy, kChevronColor);
+  DrawLine(x + 3, y + dy, x + 6, y, kChevronColor);
+}
+
+}  // namespace
+
+MenuBar::MenuBar() {
+  titles = {u"File", u"Edit", u"", u"Plot"};
+  TakeFrameSize(*this, gBarImage.Get());
+  SetMode(0);
+  LayOut();
+}
+
+void MenuBar::SetPosition(int32_t newX, int32_t newY) {
+  Widget::SetPosition(newX, newY);
+  LayOut();
+}
+
+void MenuBar::SetMode(int32_t newMode) {
+  mode = newMode;
+  const MenuBarMode& row = FindMenuBarMode(newMode);
+  fileMenu.items.assign(row.fileRows.begin(), row.fileRows.end());
+  editMenu.items.assign(row.editRows.begin(), row.editRows.end());
+  editOffset = row.editOffset;
+  fileOffset = row.fileOffset;
+  LayOut();
+}
+
+Rect MenuBar::GetTitleRect(int32_t i) const {
+  return i >= 0 && i < kRectCount ? rects[static_cast<size_t>(i)] : Rect{};
+}
+
+void MenuBar::SetTitles(std::u16string_view file, std::u16string_view edit) {
+  titles[kHitFile] = file;
+  titles[kHitEdit] = edit;
+}
+
+void MenuBar::SetActionCaption(std::u16string_view text) { titles[kTitleAction] = text; }
+
+const std::u16string& MenuBar::GetTitle(int32_t i) const {
+  static const std::u16string kNone;
+  return i >= 0 && i < static_cast<int32_t>(titles.size()) ? titles[static_cast<size_t>(i)] : kNone;
+}
+
+bool MenuBar::IsKeyboardShown() const { return gKeyboardPanel ? gKeyboardPanel->active : keyboardShown; }
+
+void MenuBar::LayOut() {
+  TakeFrameSize(*this, gBarImage.Get());
+  const int32_t screenWidth = ScreenWidth(*this);
+  int32_t titleWidth = 0;
+  if (gLowResOnVga) {
+    titleWidth = ((screenWidth >> 1) - 50) >> 2;
+  } else if (IsVgaSkin()) {
+    titleWidth = screenWidth / 5 - 1;
+  } else {
+    titleWidth = (screenWidth - 50) >> 2;
+  }
+  for (int32_t i = 0; i < 4; ++i)
+    rects[static_cast<size_t>(i)] = Rect{x + i * titleWidth, y, x + (i + 1) * titleWidth, y + height};
+  rects[kHitHelp] = Rect{x + Scaled(190), y, x + Scaled(190 + 25), y + height};
+  rects[kHitFold] = Rect{x + Scaled(215), y, x + Scaled(215 + 25), y + height};
+
+  fileMenu.anchor = rects[kHitFile];
+  fileMenu.SetPosition(fileMenu.anchor.left, fileMenu.anchor.top - fileMenu.GetListHeight() - fileOffset + 10);
+  editMenu.anchor = rects[kHitEdit];
+  editMenu.SetPosition(editMenu.anchor.left - 2, editMenu.anchor.top + editOffset - editMenu.GetListHeight());
+}
+
+bool MenuBar::OnPenDown(const Point& point) {
+  if (!active) return false;
+  if (!AcceptsInput(point) && !fileMenu.IsOpen() && !editMenu.IsOpen()) return false;
+  LayOut();
+  if (IsStrictlyInside(rects[kHitHelp], point)) {
+    lastHit = kHitHelp;
+    return true;
+  }
+  if (IsStrictlyInside(rects[kHitFold], point) && !gInputPadHidden) {
+    gInputPadCollapsed = !gInputPadCollapsed;
+    lastHit = kHitFold;
+    return true;
+  }
+  bool onTitle = false;
+  for (int32_t i = 0; i < 4 && !onTitle; ++i) {
+    if (!IsStrictlyInside(rects[static_cast<size_t>(i)], point)) continue;
+    if (i == kHitKeyboard && !gInputPadCollapsed) keyboardShown = !keyboardShown;
+    lastHit = i;
+    onTitle = true;
+  }
+  // Both menus see the tap, so that a tap on "Edit" closes an open File
+  // menu and opens the Edit menu at once.
+  const bool file = fileMenu.OnPenDown(point);
+  const bool edit = editMenu.OnPenDown(point);
+  return file || edit || onTitle;
+}
+
+bool MenuBar::OnPenUp(const Point& point) {
+  if (IsModalActive()) return false;
+  const bool file = fileMenu.OnPenUp(point);
+  const bool edit = editMenu.OnPenUp(point);
+  return file || edit;
+}
+
+bool MenuBar::OnPenMove(const Point& point) {
+  if (IsModalActive()) return false;
+  const bool file = fileMenu.OnPenMove(point);
+  const bool edit = editMenu.OnPenMove(point);
+  return file || edit;
+}
+
+void MenuBar::DrawHighlight(int32_t smallX, int32_t vgaX) const {
+  const int32_t screenHeight = GetTargetHeight();
+  if (IsVgaSkin()) {
+    DrawImageFrame(gMenuHighlight.Get(), x + vgaX, screenHeight - height + 4, 0);
+  } else {
+    DrawImageFrame(gMenuHighlight.Get(), x + smallX, screenHeight - 18, 0);
+  }
+}
+
+void MenuBar::DrawFoldToggle() const {
+  const int32_t screenHeight = GetTargetHeight();
+  if (IsVgaSkin()) {
+    DrawImageFrame(gFoldArrows.Get(), ScreenWidth(*this) - 24, screenHeight - 28, gInputPadCollapsed ? 0 : 1);
+    return;
+  }
+  const int32_t left = x + 227;
+  if (gInputPadCollapsed) {
+    DrawChevron(left, screenHeight - 9, -3);
+    DrawChevron(left, screenHeight - 6, -3);
+  } else {
+    DrawChevron(left, screenHeight - 12, 3);
+    DrawChevron(left, screenHeight - 9, 3);
+  }
+}
+
+void MenuBar::Draw() {
+  if (IsModalActive() || !active) return;
+  LayOut();
+  keyboardShown = IsKeyboardShown();
+  const bool vga = IsVgaSkin();
+  const int32_t screenHeight = GetTargetHeight();
+  if (topLine && !gLandscape) {
+    divider.SetPosition(x, y - 2);
+    divider.Draw();
+  }
+  DrawImageFrame(gBarImage.Get(), x, y, 0);
+  if (gTextRenderer) gTextRenderer->DrawMarkup(u"?", x + Scaled(202), y + (vga ? 12 : 7));
+
+  if (fileMenu.IsOpen()) DrawHighlight(-3, -6);
+  if (editMenu.IsOpen()) DrawHighlight(44, 88);
+  if (keyboardShown) {
+    // The highlight is shown for this draw whatever its own flag says.
+    if (Sprite* highlight = gMenuHighlight.Get()) {
+      const bool wasVisible = highlight->visible;
+      highlight->visible = true;
+      DrawHighlight(91, 182);
+      highlight->visible = wasVisible;
+    }
+  }
+  DrawImageFrame(gKeyboardIcon.Get(), x + Scaled(105), screenHeight - Scaled(14), 0);
+
+  if (gTextRenderer) {
+    const int32_t lineHeight = gTextRenderer->GetLineHeight();
+    for (const int32_t i : {int32_t{kHitFile}, int32_t{kHitEdit}, kTitleAction}) {
+      const Rect& r = rects[static_cast<size_t>(i)];
+      const std::u16string& title = titles[static_cast<size_t>(i)];
+      const int32_t textX = r.left + (r.right - r.left) / 2 - gTextRenderer->GetTextWidth(title) / 2 + 2;
+      const int32_t textY = r.top + (r.bottom - r.top) / 2 - lineHeight / 2 + (vga ? 4 : 2);
+      gTextRenderer->DrawMarkup(title, textX, textY);
+    }
+  }
+  DrawFoldToggle();
+
+  fileMenu.Draw();
+  editMenu.Draw();
+  if (fileMenu.IsOpen()) lastHit = kHitFile;
+  if (editMenu.IsOpen()) lastHit = kHitEdit;
+}
+
+void MenuBar::SetSkins(Sprite* bar, Sprite* keyboardIcon, Sprite* highlight, Sprite* arrows) {
+  gBarImage.Set(bar);
+  gKeyboardIcon.Set(keyboardIcon);
+  gMenuHighlight.Set(highlight);
+  gFoldArrows.Set(arrows);
+}
+
+void MenuBar::FreeSkins() {
+  gBarImage.Free();
+  gKeyboardIcon.Free();
+  gMenuHighlight.Free();
+  gFoldArrows.Free();
+}
+
+Sprite* MenuBar::GetBarSkin() { return gBarImage.Get(); }
+
+}  // namespace qm

@@ -1,0 +1,98 @@
+#pragma once
+// The bar along the bottom of the screen: the "File" and "Edit" menus, the
+// keyboard toggle, the current program's action button, a "?" area and the
+// pad's fold toggle. Every tap it takes is reported as the last hit, which
+// the shell dispatches.
+//
+// Its places are fixed offsets that fit the skin's bar images (titles a
+// quarter or a fifth of the width, "?" and the fold toggle at 190 and 215,
+// doubled with the VGA skin). In landscape the same offsets make the
+// keyboard icon sit over title 1 and the fold arrows at the right edge
+// while the toggle's area stays at 430-480; the shell knows.
+//
+// The keyboard highlight shows the keyboard's own active flag once the
+// keyboard exists (gKeyboardPanel), so it cannot drift from what shows,
+// whoever toggled the keyboard.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/controls/Divider.h"
+#include "ui/popups/PopupMenu.h"
+#include "ui/widget/Widget.h"
+
+namespace qm {
+
+class Sprite;
+
+class MenuBar : public Widget {
+public:
+  enum Hit : int32_t {
+    kHitNone = -1,
+    kHitFile = 0,
+    kHitEdit = 1,
+    kHitKeyboard = 2,
+    kHitAction = 3,
+    kHitHelp = 4,
+    kHitFold = 5,
+  };
+  // Titles 0-3, then the "?" area and the fold toggle.
+  static constexpr int32_t kRectCount = 6;
+
+  // Size from the bar image, mode 0, "File", "Edit", "" and "Plot".
+  MenuBar();
+
+  bool OnPenDown(const Point& point) override;
+  bool OnPenUp(const Point& point) override;
+  bool OnPenMove(const Point& point) override;
+  void SetPosition(int32_t newX, int32_t newY) override;
+
+  // Fills both menus with the mode's rows; any mode the table lacks
+  // behaves like mode 5.
+  void SetMode(int32_t newMode);
+  int32_t GetMode() const { return mode; }
+  int32_t GetLastHit() const { return lastHit; }
+  // Rectangles 0-5; an empty one for any other index.
+  Rect GetTitleRect(int32_t i) const;
+  PopupMenu& GetFileMenu() { return fileMenu; }
+  PopupMenu& GetEditMenu() { return editMenu; }
+  // The two menu titles (the screens that name them otherwise set them).
+  void SetTitles(std::u16string_view file, std::u16string_view edit);
+  // The action button's caption ("Plot", "Solve", "Enter").
+  void SetActionCaption(std::u16string_view text);
+  const std::u16string& GetTitle(int32_t i) const;
+  bool IsKeyboardShown() const;
+  void Draw();
+
+  // The bar, the keyboard icon, the menu highlight and the fold arrows (2
+  // frames; VGA skin only, null otherwise).
+  static void SetSkins(Sprite* bar, Sprite* keyboardIcon, Sprite* highlight, Sprite* arrows);
+  static void FreeSkins();
+  // The key pad takes its height from it.
+  static Sprite* GetBarSkin();
+
+  bool topLine = true;
+  std::array<std::u16string, 4> titles;
+  int32_t editOffset = 0;
+  int32_t fileOffset = 0;
+  std::array<Rect, kRectCount> rects{};
+  bool keyboardShown = false;
+  int32_t mode = 0;
+  PopupMenu fileMenu;
+  PopupMenu editMenu;
+  Divider divider;
+  int32_t lastHit = kHitNone;
+
+private:
+  // Places the six rectangles and anchors the menus on titles 0 and 1.
+  void LayOut();
+  void DrawHighlight(int32_t smallX, int32_t vgaX) const;
+  void DrawFoldToggle() const;
+};
+
+// The one menu bar, created by the shell.
+extern MenuBar* gMenuBar;
+
+}  // namespace qm

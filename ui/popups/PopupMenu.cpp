@@ -1,0 +1,98 @@
+#include "ui/popups/PopupMenu.h"
+
+#include "ui/controls/ControlSkin.h"
+#include "ui/draw/Rect.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+namespace {
+
+ClassImage gMenuRowImage;
+
+constexpr int32_t kRowOverlap = 2;
+
+}  // namespace
+
+void PopupMenu::Open() {
+  open = true;
+  gPenCaptured = true;
+}
+
+void PopupMenu::Close() {
+  open = false;
+  gPenCaptured = false;
+}
+
+int32_t PopupMenu::GetListHeight() const {
+  return static_cast<int32_t>(items.size()) * FrameHeight(gMenuRowImage.Get());
+}
+
+Point PopupMenu::GetRowOrigin(int32_t i) const {
+  return Point{x, y + i * (FrameHeight(gMenuRowImage.Get()) - kRowOverlap)};
+}
+
+Rect PopupMenu::GetRowRect(int32_t i) const {
+  const Point origin = GetRowOrigin(i);
+  const Sprite* image = gMenuRowImage.Get();
+  return Rect{origin.x, origin.y, origin.x + FrameWidth(image), origin.y + FrameHeight(image)};
+}
+
+bool PopupMenu::HitTestRow(const Point& point) {
+  highlightedRow = -1;
+  if (gInputRestricted && !IsStrictlyInside(gAllowedInputRect, point)) return false;
+  for (int32_t i = 0; i < static_cast<int32_t>(items.size()); ++i) {
+    if (IsStrictlyInside(GetRowRect(i), point)) {
+      highlightedRow = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PopupMenu::OnPenDown(const Point& point) {
+  if (open) {
+    if (HitTestRow(point) || !gInputRestricted) {
+      Close();
+      return true;
+    }
+    return false;
+  }
+  if (!AcceptsInput(point) || !IsStrictlyInside(anchor, point)) return false;
+  OnPress();
+  Open();
+  return true;
+}
+
+bool PopupMenu::OnPenMove(const Point& point) { return open && HitTestRow(point); }
+
+bool PopupMenu::OnPenUp(const Point& point) {
+  if (!open || !HitTestRow(point)) return false;
+  Close();
+  return true;
+}
+
+void PopupMenu::Draw() {
+  if (!open) {
+    highlightedRow = -1;
+    return;
+  }
+  Sprite* image = gMenuRowImage.Get();
+  for (int32_t i = 0; i < static_cast<int32_t>(items.size()); ++i) {
+    const Point origin = GetRowOrigin(i);
+    DrawImageFrame(image, origin.x, origin.y, i == highlightedRow ? 1 : 0);
+    if (gTextRenderer) {
+      gTextRenderer->DrawMarkup(items[static_cast<size_t>(i)], origin.x + gMenuTextOffsetX,
+                                origin.y + gMenuTextOffsetY);
+    }
+  }
+}
+
+void PopupMenu::SetSkin(Sprite* image) { gMenuRowImage.Set(image); }
+
+void PopupMenu::FreeSkin() { gMenuRowImage.Free(); }
+
+Sprite* PopupMenu::GetSkin() { return gMenuRowImage.Get(); }
+
+}  // namespace qm
