@@ -25,7 +25,7 @@ std::vector<std::u16string> ScreenshotFolderChain(std::u16string_view cardName) 
   }
   std::vector<std::u16string> chain;
   path += u"\\My Documents";
-  if (!cardName.empty()) chain.push_back(path);
+  chain.push_back(path);
   path += u"\\Velmorant";
   chain.push_back(path);
   path += u"\\ScreenShots";

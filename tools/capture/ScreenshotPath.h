@@ -16,9 +16,9 @@ inline constexpr std::u16string_view kScreenshotFolderTail = u"\\My Documents\\V
 // else the same under "\" + card name.
 std::u16string ScreenshotFolder(std::u16string_view cardName);
 
-// The folders a shot needs, outermost first, as full paths: on main memory
-// the program's own folder and its "ScreenShots" (the shell makes
-// "\My Documents"), on a card also the card's "My Documents".
+// The folders a shot needs, outermost first, as full paths: "My Documents",
+// its "Velmorant" and that one's "ScreenShots", under "\" + card name on a
+// card. Made one at a time, so a card that is gone is never made anew.
 std::vector<std::u16string> ScreenshotFolderChain(std::u16string_view cardName);
 
 // folder + name + index in decimal + ".png". None when the name could leave
