@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -147,13 +148,16 @@ struct AppRun {
   std::string output;
 };
 
+// prepare, when given, fills the device root before the program starts.
 inline AppRun RunScripted(const std::string& program, const std::string& name, const std::string& script,
                           std::map<std::string, std::optional<std::string>> env = {},
-                          const std::vector<std::string>& args = {}) {
+                          const std::vector<std::string>& args = {},
+                          const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
   using namespace std::chrono_literals;
   AppRun run;
   run.dir = FreshDirectory(name);
   WriteText(run.dir / "script.txt", script);
+  if (prepare) prepare(run.dir / "root");
   env.emplace("QUENMORAL_HEADLESS", "1");
   env.emplace("QUENMORAL_SCRIPT", "script.txt");
   env.emplace("QUENMORAL_ROOT", (run.dir / "root").string());

@@ -57,11 +57,13 @@ protected:
   int32_t Unit() const { return GetParam().vga ? 2 : 1; }
   int32_t Width() const { return GetParam().width; }
 
+#ifdef QM_GALLERY_APP
   // The gallery run with a script; the shots it names lie in Dir().
   AppRun Run(const std::string& name, const std::string& script) {
     return RunScripted(QM_GALLERY_APP, name + "-" + GetParam().screen, script,
                        {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {"simple-controls"});
   }
+#endif
   static DecodedImage Shot(const AppRun& run, const char* file) {
     std::optional<DecodedImage> image = ReadShot(run.dir / file);
     EXPECT_TRUE(image) << file;
@@ -107,25 +109,44 @@ protected:
     return best.share >= 0.75 ? best.frame : -1;
   }
 
+  // How a text is expected to look: cut to maxWidth when it is set, in a
+  // colour over a background, compared on the shot's rows firstRow to
+  // endRow - 1 only (what lies outside may be covered by something drawn
+  // later; endRow 0: to the line's end).
+  struct TextLook {
+    int32_t maxWidth = 0;
+    uint32_t color = 0xFFFFFF;
+    uint32_t background = gallery::kGalleryBackground;
+    int32_t firstRow = 0;
+    int32_t endRow = 0;
+  };
+
   // Whether the shot holds exactly what the font draws for the text at
-  // (x, y) over the gallery's background, cut to maxWidth when it is set.
+  // (x, y) in white over the gallery's background, cut to maxWidth when it
+  // is set.
   bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0) {
+    TextLook look;
+    look.maxWidth = maxWidth;
+    return ShowsTextLike(shot, x, y, text, look);
+  }
+  bool ShowsTextLike(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, const TextLook& look) {
     // As wide as the rest of the screen, so that text lays out against the
     // same right edge as on the screen.
     KitSurface expected(&context_);
     const int32_t room = shot.width - x, h = font_->GetLineHeight();
     const int32_t w = std::min(font_->GetTextWidth(text) + 2, room);
     if (w <= 0 || y + h > shot.height || KitFailed(expected.CreateSurface(room, h))) return false;
-    expected.FillArea(nullptr, gallery::kGalleryBackground);
+    expected.FillArea(nullptr, look.background);
     font_->SetTarget(&expected);
-    font_->SetColor(0xFFFFFF);
-    if (maxWidth > 0) {
-      font_->DrawTextClipped(text, 0, 0, maxWidth);
+    font_->SetColor(look.color);
+    if (look.maxWidth > 0) {
+      font_->DrawTextClipped(text, 0, 0, look.maxWidth);
     } else {
       font_->DrawMarkup(text, 0, 0);
     }
     font_->SetTarget(nullptr);
-    for (int32_t j = 0; j < h; ++j)
+    const int32_t end = look.endRow > 0 ? std::min(h, look.endRow - y) : h;
+    for (int32_t j = std::max(0, look.firstRow - y); j < end; ++j)
       for (int32_t i = 0; i < w; ++i)
         if (shot.pixels[static_cast<size_t>((y + j) * shot.width + x + i)] != expected.PixelData()[j * room + i])
           return false;

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "GalleryScreen.h"
-#include "GallerySkin.h"
 #include "tests/ui/frame/FrameTestSupport.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/pack/ResourcePack.h"
+#include "ui/skin/SkinLoader.h"
 #include "ui/widget/InputState.h"
 #ifdef QM_WITH_SDL
 #include "platform/sdl/SdlBackend.h"
@@ -39,7 +39,8 @@ public:
     Target(*back);
     if (screen_) return kKitOk;
     if (const KitStatus status = pack_.OpenHostFile(QM_SKIN_PACK); KitFailed(status)) return status;
-    if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, back->GetWidth()); KitFailed(status))
+    if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, back->GetWidth(), back->GetHeight());
+        KitFailed(status))
       return status;
     skin_.Renderer()->SetTarget(back);
     screen_ = entry_.make(back->GetWidth(), back->GetHeight());
@@ -84,7 +85,7 @@ private:
   const GalleryScreenEntry& entry_;
   ResourcePack pack_;
   // Declared before the screen, so the screen's controls go first.
-  GallerySkin skin_;
+  SkinLoader skin_;
   std::unique_ptr<GalleryScreen> screen_;
 };
 

@@ -1,0 +1,203 @@
+#include "ScreenHost.h"
+
+#include "tools/shell/SettingsFile.h"
+#include "tools/shell/ShellGlobals.h"
+#include "ui/bars/MenuBar.h"
+#include "ui/draw/Draw.h"
+#include "ui/draw/Sprite.h"
+#include "ui/files/DataFile.h"
+#include "ui/files/FileHelpers.h"
+#include "ui/widget/InputState.h"
+#include "ui/widget/TutorialStepFrame.h"
+#include "ui/widget/UiSettings.h"
+
+namespace qm::host {
+
+namespace {
+
+constexpr char16_t kRegistryPath[] = u"Software\\Velmorant\\Quenmoral";
+constexpr char16_t kLargeGraphicsValue[] = u"Large Graphics";
+// The line over a folded pad on a 480 x 640 screen with the small skin.
+constexpr uint32_t kLowResMenuLineColor = 0xDDAD7C;
+
+}  // namespace
+
+ScreenHost::ScreenHost(const AppFrameConfig& config) : AppFrame(config) {}
+
+KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
+  KitSurface* back = display.BackSurface();
+  if (back == nullptr) return kKitDisplayNotOpen;
+  Target(*back);
+  // Also called on every resume; everything is made once.
+  if (created_) return kKitOk;
+  created_ = true;
+
+  RegistryKey registry;
+  registry.Open(kRegistryPath);
+  registry.GetFlag(kLargeGraphicsValue, gLargeGraphics);
+  registry.Close();
+
+  if (const KitStatus status = pack_.OpenHostFile(QM_SKIN_PACK); KitFailed(status)) return status;
+  const int32_t width = back->GetWidth(), height = back->GetHeight();
+  gLowResSkinOnVga = LowResSkinOnVga(width, height, gLargeGraphics);
+  SetDrawTarget(back);
+
+  // Failures (an existing folder) are ignored.
+  for (const char16_t* folder :
+       {u"\\My Documents", u"\\My Documents\\Velmorant", u"\\My Documents\\Velmorant\\ScreenShots"})
+    CreateDataDirectory(folder);
+
+  if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, width, height); KitFailed(status)) return status;
+  skin_.Renderer()->SetTarget(back);
+
+  programBar_ = std::make_unique<ProgramBar>();
+  gMenuBar = new MenuBar();
+  gMenuBar->SetPosition(0, height - gMenuBar->GetHeight());
+  // The on-screen keyboard is created here, inactive at the key pad's
+  // place, once its class exists.
+  variables_ = std::make_unique<ComplexVariableTable>();
+  gComplexVariables = gEvalVariables = variables_.get();
+  workArea_ = GetWorkArea(width);
+
+  keptBlocks_ = std::make_unique<KeptSettingsBlocks>(*programBar_);
+  if (!SerializeSettings(DataFileRead, *keptBlocks_)) {
+    // The defaults go to the file with the tour recorded as done; the tour
+    // itself is pending for this run only.
+    gWelcomeTourPending = false;
+    SerializeSettings(DataFileWrite, *keptBlocks_);
+    gWelcomeTourPending = true;
+  }
+
+  settings_ = std::make_unique<GeneralSettingsScreen>();
+  // The shell starts in the calculator; the host starts in the first
+  // program it has.
+  programBar_->SelectProgram(kProgramGeneralSettings);
+  EnterProgram(kProgramGeneralSettings);
+  return kKitOk;
+}
+
+ScreenHost::~ScreenHost() {
+  if (created_) {
+    RegistryKey registry;
+    registry.Open(kRegistryPath);
+    registry.SetFlag(kLargeGraphicsValue, gLargeGraphics);
+    registry.Close();
+  }
+  programBar_.reset();
+  delete gMenuBar;
+  gMenuBar = nullptr;
+  settings_.reset();
+  skin_.ReleaseRenderer();
+  gComplexVariables = gEvalVariables = nullptr;
+  variables_.reset();
+  skin_.ReleaseSkinImages();
+}
+
+void ScreenHost::Target(KitSurface& back) {
+  SetDrawTarget(&back);
+  SetSpriteTarget(&back);
+  if (skin_.Renderer()) skin_.Renderer()->SetTarget(&back);
+}
+
+Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
+  // With the key pad, the work area ends at the pad; the pad is created
+  // with its class, so until then it ends at the menu bar.
+  const int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
+}
+
+void ScreenHost::EnterProgram(int32_t program) {
+  if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
+}
+
+void ScreenHost::CloseOrMinimize() {
+  if (keptBlocks_ && keptBlocks_->CloseMinimizes()) {
+    RequestMinimize();
+    return;
+  }
+  if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
+  RequestExit();
+}
+
+KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
+  Target(back);
+  back.FillArea(nullptr, 0x000000);
+  if (!programBar_) return kKitOk;
+  const int32_t program = programBar_->GetSelectedProgram();
+  programBar_->shown = true;
+  gInputPadHidden = false;
+  gMenuBar->active = true;
+  // The settings, button-configuration and information programs have no
+  // menu bar and no pad.
+  if (program == kProgramGeneralSettings || program == kProgramButtonConfig || program == kProgramInformation) {
+    gMenuBar->active = false;
+    gInputPadHidden = true;
+  }
+  workArea_ = GetWorkArea(back.GetWidth());
+  // The key pad and the keyboard are drawn here, before the program.
+  if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
+
+  gMenuBar->topLine = true;
+  if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
+    DrawHLineAcross(gMenuBar->y - 1, kLowResMenuLineColor);
+    gMenuBar->topLine = false;
+  }
+  programBar_->Draw();
+  gMenuBar->Draw();
+  if (gTutorialFrame && gTutorialFrame->IsActive()) {
+    gTutorialFrame->Draw();
+    gInputPadCollapsed = false;
+  }
+  return kKitOk;
+}
+
+KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
+  SetPenDown(true);
+  SetLastPenPoint(x, y);
+  if (!programBar_) return kKitOk;
+  const Point point{x, y};
+  // The host's programs have no menu commands yet: the bar only takes the
+  // pen.
+  if (gMenuBar->OnPenDown(point)) return kKitOk;
+  const int32_t before = programBar_->GetSelectedProgram();
+  if (programBar_->OnPenDown(point)) {
+    if (programBar_->GetSelectedProgram() != before) EnterProgram(programBar_->GetSelectedProgram());
+    return kKitOk;
+  }
+  // The key pad and the keyboard are offered the pen here.
+  if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
+  if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
+  return kKitOk;
+}
+
+KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
+  SetPenDown(false);
+  if (!programBar_) return kKitOk;
+  const Point point{x, y};
+  if (gMenuBar->OnPenUp(point)) return kKitOk;
+  if (programBar_->OnPenUp(point)) {
+    if (programBar_->TakeCloseRequest()) CloseOrMinimize();
+    return kKitOk;
+  }
+  // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
+  if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
+  if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
+  return kKitOk;
+}
+
+KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
+  SetLastPenPoint(x, y);
+  if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  // The settings screen takes no pen moves; the key pad's come here.
+  return kKitOk;
+}
+
+KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
+  // The hardware-button commands come first once their screen exists.
+  if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
+  // Then the focused text box and the current program; the settings screen
+  // takes no keys.
+  return kKitOk;
+}
+
+}  // namespace qm::host

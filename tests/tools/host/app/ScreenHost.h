@@ -1,0 +1,54 @@
+#pragma once
+// The screen host: the tool screens that exist, on the application frame,
+// started, drawn, routed and torn down in the shell's order, so that the
+// tests see them as the program will show them. It is test support, not
+// the shell: programs without a screen yet show an empty work area, and
+// the key pad, keyboard and tutorial frame take part once they exist
+// (their globals are null until then).
+
+#include <memory>
+
+#include "math/variables/VariableTable.h"
+#include "tools/settings/GeneralSettingsScreen.h"
+#include "ui/bars/ProgramBar.h"
+#include "ui/files/RegistryKey.h"
+#include "ui/frame/AppFrame.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/skin/SkinLoader.h"
+#include "KeptSettingsBlocks.h"
+
+namespace qm::host {
+
+class ScreenHost : public AppFrame {
+public:
+  explicit ScreenHost(const AppFrameConfig& config);
+  // The registry value, then the bars, the screens (which save their
+  // files), the font, the variable table and the skin images.
+  ~ScreenHost() override;
+
+  KitStatus CreateResources(KitDisplay&, void*) override { return kKitOk; }
+  KitStatus CreateDisplayResources(KitDisplay& display, void*) override;
+  KitStatus DrawFrame(KitSurface& back, uint32_t flags) override;
+  KitStatus OnPenDown(int32_t x, int32_t y) override;
+  KitStatus OnPenUp(int32_t x, int32_t y) override;
+  KitStatus OnPenMove(int32_t x, int32_t y) override;
+  KitStatus OnKeyPress(uint32_t key, const KeyList& keys) override;
+
+private:
+  void Target(KitSurface& back);
+  Rect GetWorkArea(int32_t screenWidth) const;
+  void EnterProgram(int32_t program);
+  // The close box: the settings are saved unless it only minimises.
+  void CloseOrMinimize();
+
+  ResourcePack pack_;
+  SkinLoader skin_;
+  std::unique_ptr<ProgramBar> programBar_;
+  std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
+  std::unique_ptr<GeneralSettingsScreen> settings_;
+  std::unique_ptr<ComplexVariableTable> variables_;
+  Rect workArea_{};
+  bool created_ = false;
+};
+
+}  // namespace qm::host

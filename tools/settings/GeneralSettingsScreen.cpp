@@ -1,0 +1,154 @@
+#include "tools/settings/GeneralSettingsScreen.h"
+
+#include "math/Glyphs.h"
+#include "math/Settings.h"
+#include "tools/shell/ShellGlobals.h"
+#include "ui/draw/Draw.h"
+#include "ui/draw/Rect.h"
+#include "ui/widget/InputState.h"
+#include "ui/widget/TutorialStepFrame.h"
+#include "ui/widget/UiSettings.h"
+
+namespace qm {
+
+using namespace settings;
+
+namespace {
+
+struct GroupItems {
+  const char16_t* captions[3];
+  int32_t count;
+};
+
+constexpr GroupItems kGroupItems[kGroupCount] = {
+    {{u"Radians", u"Degrees", u"Grads"}, 3},
+    {{u"Decimal", u"Fraction"}, 2},
+    {{u"Normal", u"Scientific", u"Engineering"}, 3},
+    {{u"Polar", u"Rectangular"}, 2},
+    {{u"Standard", u"RPN"}, 2},
+};
+
+// The first-start values, which a value out of a control's range falls
+// back to.
+constexpr int32_t kInitialAngleMode = AngleRadians;
+constexpr int32_t kInitialNotation = 0;
+constexpr int32_t kInitialComplexFormat = 1;
+constexpr int32_t kInitialCalculatorMode = 0;
+constexpr int32_t kInitialPrecision = -1;
+constexpr uint32_t kRed = 0x0000FF;
+
+void SelectOrInitial(RadioButtonGroup& group, int32_t value, int32_t initial) {
+  group.Select(value >= 0 && value < group.GetCount() ? value : initial);
+}
+
+}  // namespace
+
+GeneralSettingsScreen::GeneralSettingsScreen() {
+  scientificSample_ = std::u16string(u"1.23456") + kGlyphExponentMark + u"5";
+  engineeringSample_ = std::u16string(u"123.456") + kGlyphExponentMark + u"3";
+  polarSample_ = std::u16string(u"r") + kGlyphE + u"^" + kGlyphTheta + kGlyphImaginaryUnit;
+  rectangularSample_ = std::u16string(u"a+b") + kGlyphImaginaryUnit;
+  Build();
+  LoadFromSettings();
+}
+
+GeneralSettingsScreen::~GeneralSettingsScreen() = default;
+
+void GeneralSettingsScreen::Build() {
+  screenWidth_ = GetTargetWidth();
+  // Doubled only where the VGA skin draws a 480-wide screen; a 640-wide
+  // landscape screen keeps the small layout under the VGA images.
+  const int32_t d = screenWidth_ == 480 && IsVgaSkin() ? 2 : 1;
+
+  for (int32_t g = 0; g < kGroupCount; ++g) {
+    groups_[g] = std::make_unique<RadioButtonGroup>();
+    const int32_t row = kGroupRows[g] * d;
+    for (int32_t i = 0; i < kGroupItems[g].count; ++i)
+      groups_[g]->AddButton(kGroupItems[g].captions[i], kItemColumns[i] * d, row);
+    headers_[g].caption = kGroupHeaders[g];
+    headers_[g].textColor = kHeaderColor;
+    headers_[g].SetPosition(kHeaderX, row - 16 * d + 1);
+  }
+  graphInRadians_.caption = u"Always graph in radians";
+  graphInRadians_.SetPosition(kItemColumns[0] * d, kGraphInRadiansRow * d);
+
+  // Directly below the program bar, across the screen.
+  precision_.SetLength(screenWidth_);
+  precision_.SetCount(kPrecisionPositions);
+  const int32_t sliderY = precision_.GetHeight() + gSkinSpacing - 2;
+  precision_.SetPosition(0, sliderY);
+  precisionLabel_.caption = u"Precision";
+  precisionLabel_.textColor = kHeaderColor;
+  precisionLabel_.SetPosition(kHeaderX, sliderY - (d == 2 ? 25 : 11));
+
+  showZeros_.caption = u"Show Zeros";
+  showZeros_.SetPosition(10 * d, sliderY + 19 * d);
+  colorParentheses_.caption = u"Color Parenthesis";
+  colorParentheses_.SetPosition(10 * d, showZeros_.y + showZeros_.GetHeight() + 3 * d);
+  answerColor_.caption = u"Answer";
+  answerColor_.SetPosition(showZeros_.x + 140 * d - 10 * (d - 1), showZeros_.y - 2 * (d - 1));
+  largeGraphics_.caption = u"Large Graphics";
+  largeGraphics_.SetPosition(answerColor_.x, colorParentheses_.y);
+
+  prompt_.mode = PromptBox::kOk;
+  prompt_.y = kPromptTop;
+  prompt_.caption = kLargeGraphicsMessage;
+}
+
+void GeneralSettingsScreen::LoadFromSettings() {
+  showZeros_.checked = gShowZeros;
+  graphInRadians_.checked = gAlwaysGraphInRadians;
+  colorParentheses_.checked = gColorParentheses;
+  largeGraphics_.checked = gLargeGraphics;
+  SelectOrInitial(*groups_[kComplexGroup], gComplexFormat, kInitialComplexFormat);
+  SelectOrInitial(*groups_[kNotationGroup], gNotation, kInitialNotation);
+  SelectOrInitial(*groups_[kAngleGroup], gAngleMode, kInitialAngleMode);
+  SelectOrInitial(*groups_[kModeGroup], gCalculatorMode, kInitialCalculatorMode);
+  groups_[kAnswerGroup]->Select(gFractionAnswers ? 1 : 0);
+  // Compared before adding, so no stored value can overflow.
+  const bool precisionShown = gPrecision >= -1 && gPrecision < kPrecisionPositions - 1;
+  precision_.SetPosition((precisionShown ? gPrecision : kInitialPrecision) + 1);
+  answerColor_.selectedColor = gResultColor == 0 ? kRed : gResultColor;
+  gEvalAngleMode = gAngleMode;
+  gPlot2DRadians = gPlot3DRadians = gAlwaysGraphInRadians;
+}
+
+void GeneralSettingsScreen::OnEnter() {
+  if (!ScreenTutorialRunning() || gTutorialFrame == nullptr) return;
+  gTutorialFrame->SetStepCount(kRpnTutorialSteps);
+  gTutorialFrame->SetCurrentStep(kRpnButtonStep);
+  groups_[kModeGroup]->Select(0);
+}
+
+bool GeneralSettingsScreen::SliderMayTake(const Point& point) const {
+  return precision_.AcceptsInput(point);
+}
+
+bool GeneralSettingsScreen::OnPenDown(const Point& point) {
+  // An open palette lies over the slider: it is asked first.
+  if (answerColor_.IsOpen()) return answerColor_.OnPenDown(point);
+  if (SliderMayTake(point) && precision_.OnPenDown(point)) return true;
+  Widget* const takers[] = {&answerColor_,
+                            &colorParentheses_,
+                            &showZeros_,
+                            &graphInRadians_,
+                            groups_[kAngleGroup].get(),
+                            groups_[kNotationGroup].get(),
+                            groups_[kComplexGroup].get(),
+                            groups_[kModeGroup].get(),
+                            groups_[kAnswerGroup].get()};
+  for (Widget* w : takers)
+    if (w->OnPenDown(point)) return true;
+  // Offered only where it is drawn, so a tap on a screen of another width
+  // cannot flip a setting the user cannot see.
+  if (ShowsLargeGraphics() && largeGraphics_.OnPenDown(point)) {
+    const bool differsFromSkin = largeGraphics_.checked ? gLowResSkinOnVga : IsVgaSkin();
+    if (differsFromSkin) prompt_.Show();
+    return true;
+  }
+  return prompt_.OnPenDown(point);
+}
+
+bool GeneralSettingsScreen::OnPenUp(const Point& point) { return prompt_.OnPenUp(point); }
+
+}  // namespace qm

@@ -1,0 +1,183 @@
+#include "ui/skin/SkinLoader.h"
+
+#include "ui/bars/MenuBar.h"
+#include "ui/bars/TabControl.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/CloseButton.h"
+#include "ui/controls/Divider.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/TextButton.h"
+#include "ui/draw/Sprite.h"
+#include "ui/popups/BigDropDownList.h"
+#include "ui/popups/DropDownList.h"
+#include "ui/popups/PopupMenu.h"
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+namespace {
+
+// One image handed to one class, in the order the skin is loaded.
+struct ClassImageEntry {
+  const char16_t* smallPath;
+  int32_t smallFrames;
+  const char16_t* vgaPath;
+  int32_t vgaFrames;
+  void (*hand)(Sprite*);
+};
+
+// The text box's image joins this table with its class.
+const ClassImageEntry kClassImages[] = {
+    {u"/DropDownBox.bmp", 1, u"/vga/DropDownBox.png", 1, &DropDownList::SetSkin},
+    {u"/CheckBox.bmp", 2, u"/vga/CheckBox.png", 3, &CheckBox::SetSkin},
+    {u"/BigDropDownBox.bmp", 2, u"/vga/BigDropDownBox.png", 2, &BigDropDownList::SetSkin},
+    {u"/RadioButton.bmp", 2, u"/vga/RadioButton.png", 2, &RadioButton::SetImage},
+    {u"/SmallButton.bmp", 3, u"/vga/SmallButton.png", 3, &IconButton::SetFrameSkin},
+    {u"/CloseButton.bmp", 2, u"/vga/CloseButton.png", 2, &CloseButton::SetSkin},
+    {u"/ImageList.bmp", 39, u"/vga/ImageList.png", 39, &IconButton::SetIconSkin},
+    {u"/Button.bmp", 2, u"/vga/Button.png", 2, &TextButton::SetSkin},
+    // The small divider serves both skins.
+    {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
+};
+
+struct TabImagePaths {
+  const char16_t* right;
+  const char16_t* tab;
+  const char16_t* selected;
+  const char16_t* left;
+};
+constexpr TabImagePaths kSmallTabs{u"/TabControlRight.bmp", u"/TabControlButton.bmp", u"/TabControlCircuit.bmp",
+                                   u"/TabControlLeft.bmp"};
+constexpr TabImagePaths kVgaTabs{u"/vga/TabControlRight.png", u"/vga/TabControlButton.png",
+                                 u"/vga/TabControlCircuit.png", u"/vga/TabControlLeft.png"};
+constexpr int32_t kTabCount = 5;
+
+struct SliderSkinEntry {
+  const char16_t* smallTrack;
+  const char16_t* smallThumb;
+  const char16_t* vgaTrack;
+  const char16_t* vgaThumb;
+  int32_t smallOffset;  // doubled with the VGA skin
+  void (*hand)(Sprite*, Sprite*, int32_t);
+};
+
+const SliderSkinEntry kSliderSkins[] = {
+    {u"/SlideBar.bmp", u"/Slider.bmp", u"/vga/ScrollBar.png", u"/vga/Slider.png", 1, &Slider::SetHorizontalSkins},
+    {u"/VerticalSlideBar.bmp", u"/VerticalSlider.bmp", u"/vga/VerticalScrollBar.png", u"/vga/VerticalSlider.png", 2,
+     &Slider::SetVerticalSkins},
+};
+
+struct MenuBarPaths {
+  const char16_t* bar;
+  const char16_t* keyboardIcon;
+  const char16_t* highlight;
+  const char16_t* arrows;  // null: the skin has none
+  bool loose;              // files beside the program, not pack entries
+};
+constexpr MenuBarPaths kSmallMenuBar{u"/MainMenu.bmp", u"/KeyboardIcon.bmp", u"/MainMenuCircuits.bmp", nullptr,
+                                     false};
+constexpr MenuBarPaths kWideSmallMenuBar{u"/MainMenu480.bmp", u"/KeyboardIcon.bmp", u"/MainMenuCircuits.bmp",
+                                         nullptr, false};
+constexpr MenuBarPaths kVgaMenuBar{u"/vga/MainMenu.png", u"/vga/KeyboardIcon.png", u"/vga/MainMenuCircuits.png",
+                                   u"/vga/Arrows.png", false};
+constexpr MenuBarPaths kLandscapeMenuBar{u"Landscape/MainMenu.png", u"KeyboardIcon.png", u"MainMenuCircuits.png",
+                                         u"Arrows.png", true};
+
+// Every class that holds a skin image, so the teardown misses none.
+void (*const kFrees[])() = {&CheckBox::FreeSkin,     &IconButton::FreeSkins, &TextButton::FreeSkin,
+                            &Divider::FreeSkin,      &CloseButton::FreeSkin, &DropDownList::FreeSkin,
+                            &BigDropDownList::FreeSkin, &RadioButton::FreeImage, &Slider::FreeSkins,
+                            &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins};
+
+Sprite* LoadImage(KitContext* context, ResourcePack* pack, const char16_t* path, int32_t frames, bool loose) {
+  if (loose) return new Sprite(context, 0, path, frames);
+  return new Sprite(context, pack, path, frames);
+}
+
+}  // namespace
+
+bool LowResSkinOnVga(int32_t width, int32_t height, bool largeGraphics) {
+  return width == 480 && height == 640 && !largeGraphics;
+}
+
+SkinChoice ChooseSkin(int32_t width, int32_t height) {
+  SkinChoice choice;
+  choice.vga = (width == 480 || width == 640) && !gLowResSkinOnVga;
+  choice.lowResOnVga = gLowResSkinOnVga;
+  choice.landscape = choice.vga && width > height;
+  return choice;
+}
+
+KitStatus SkinLoader::Load(KitContext* context, ResourcePack* pack, int32_t width, int32_t height) {
+  choice_ = ChooseSkin(width, height);
+  loaded_ = true;
+  gMenuTextOffsetX = gMenuTextOffsetY = choice_.vga ? 18 : 9;
+  gSkinSpacing = choice_.vga ? 36 : 18;
+  gButtonCaptionOffset = choice_.vga ? 2 : 0;
+  LoadClassImages(context, pack);
+  LoadMenuBar(context, pack);
+  CreateRenderer(context, pack);
+  return renderer_->GetFontStatus();
+}
+
+void SkinLoader::LoadClassImages(KitContext* context, ResourcePack* pack) {
+  const bool vga = choice_.vga;
+  for (const ClassImageEntry& e : kClassImages)
+    e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
+
+  const TabImagePaths& tabs = vga ? kVgaTabs : kSmallTabs;
+  Sprite* right = new Sprite(context, pack, tabs.right, 1);
+  Sprite* tab = new Sprite(context, pack, tabs.tab, 1);
+  Sprite* selected = new Sprite(context, pack, tabs.selected, 1);
+  Sprite* left = new Sprite(context, pack, tabs.left, 1);
+  TabControl::SetImages(left, selected, tab, right, 0, kTabCount);
+
+  for (const SliderSkinEntry& e : kSliderSkins)
+    e.hand(new Sprite(context, pack, vga ? e.vgaTrack : e.smallTrack, 1),
+           new Sprite(context, pack, vga ? e.vgaThumb : e.smallThumb, 1), e.smallOffset << (vga ? 1 : 0));
+
+  // The keyboard's and the list's images join here with their classes.
+  PopupMenu::SetSkin(new Sprite(context, pack, vga ? u"/vga/MenuItem.png" : u"/MenuItem.bmp", 2));
+}
+
+void SkinLoader::LoadMenuBar(KitContext* context, ResourcePack* pack) {
+  const MenuBarPaths& paths = !choice_.vga        ? (choice_.lowResOnVga ? kWideSmallMenuBar : kSmallMenuBar)
+                              : choice_.landscape ? kLandscapeMenuBar
+                                                  : kVgaMenuBar;
+  MenuBar::SetSkins(LoadImage(context, pack, paths.bar, 1, paths.loose),
+                    LoadImage(context, pack, paths.keyboardIcon, 1, paths.loose),
+                    LoadImage(context, pack, paths.highlight, 1, paths.loose),
+                    paths.arrows ? LoadImage(context, pack, paths.arrows, 2, paths.loose) : nullptr);
+  // The calculator key pad is created here, with "/CalculatorButtonPad.bmp"
+  // (its "480" variant), "/ButtonPadCircuits.bmp", their VGA or landscape
+  // counterparts, once its class exists; until then gKeyPad stays null.
+}
+
+void SkinLoader::CreateRenderer(KitContext* context, ResourcePack* pack) {
+  const bool vga = choice_.vga;
+  // The VGA font is keyed on black, the small one on magenta.
+  renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",
+                                             vga ? 0x000000u : 0xFF00FFu, ApplicationFontCharacters(), -1,
+                                             0xFFFFFF);
+  SetWidgetResources(renderer_.get(), choice_.lowResOnVga, vga);
+}
+
+void SkinLoader::ReleaseRenderer() {
+  if (renderer_ && gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
+  renderer_.reset();
+}
+
+void SkinLoader::ReleaseSkinImages() {
+  if (!loaded_) return;
+  loaded_ = false;
+  for (void (*free)() : kFrees) free();
+}
+
+SkinLoader::~SkinLoader() {
+  ReleaseRenderer();
+  ReleaseSkinImages();
+}
+
+}  // namespace qm
