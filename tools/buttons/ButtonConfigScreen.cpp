@@ -1,5 +1,6 @@
 #include "tools/buttons/ButtonConfigScreen.h"
 
+#include "tools/common/PictureInGap.h"
 #include "tools/common/SkinScale.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/DataFile.h"
@@ -40,7 +41,8 @@ ButtonConfigScreen::ButtonConfigScreen() {
   closeHelpLabel_.caption = u"Set the close button      to minimize or close Quenmoral.";
   const int32_t closeY = closeActionList_.items[kCloseAction].y;
   closeHelpLabel_.SetPosition(SkinScaled(5), closeY - SkinScaled(20));
-  closePicture_.SetPosition(SkinPick(116, 216), closeY - SkinScaled(24));
+  closePicture_.SetPosition(PictureInGapX(closeHelpLabel_, closePicture_.GetWidth(), SkinPick(116, 216)),
+                            closeY - SkinScaled(24));
 }
 
 std::u16string ButtonConfigScreen::ButtonLineText(int32_t command, const KeyList& keys) const {

@@ -3,6 +3,7 @@
 #include "tools/capture/CaptureScreen.h"
 
 #include "tools/capture/ScreenshotPath.h"
+#include "tools/common/PictureInGap.h"
 #include "tools/common/SkinScale.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/controls/ControlSkin.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr uint32_t kBoxLabelColor = 0x00FFFF;  // yellow
 constexpr int32_t kCaptureMenuMode = 5;
-// The camera-less "button configuration" icon, drawn in the gap of the hint.
+// The button-configuration icon, drawn in the gap of the hint.
 constexpr int32_t kButtonConfigIcon = 30;
 
 }  // namespace
@@ -98,7 +99,9 @@ void CaptureScreen::Draw(const Rect& workArea) {
   fileNameBox_.Draw();
   savedWhereLabel_.Draw();
   buttonHintLabel_.Draw();
-  DrawImageFrame(IconButton::GetIconSkin(), SkinPick(182, 348), SkinPick(114, 228), kButtonConfigIcon);
+  Sprite* icons = IconButton::GetIconSkin();
+  DrawImageFrame(icons, PictureInGapX(buttonHintLabel_, FrameWidth(icons), SkinPick(182, 348)), SkinPick(114, 228),
+                 kButtonConfigIcon);
   myDocumentsLabel_.Draw();
   // Last, so that its open panel lies over everything else.
   storageList_.Draw();
