@@ -67,9 +67,9 @@ void CaptureScreen::UpdateFolder() {
 }
 
 void CaptureScreen::CreateFolders() {
-  // Full paths, so that a card's folders are made on the card.
+  // Full paths, so that a card's folders are made on the card whatever the
+  // data directory is; it is left as it was.
   for (const std::u16string& folder : ScreenshotFolderChain(SelectedCardName())) CreateDataDirectory(folder);
-  ClearDataDirectory();
 }
 
 void CaptureScreen::Serialize(DataFile& file) {

@@ -111,6 +111,22 @@ TEST_P(CaptureHost, MultipleCapturesSaveOneFileAFrameWhileTheKeyIsHeld) {
   EXPECT_EQ(lines[13], "1");
 }
 
+// The stored name and "Multiple Captures" are what the screen shows, so
+// the draws that read the widgets back keep them for the next save.
+TEST_P(CaptureHost, TheStoredNameAndMultipleCapturesSurviveTheScreen) {
+  ToolSettings stored = KeyAShoots(4, "keep");
+  stored.multipleCaptures = true;
+  const AppRun run = RunWith("kept", TapProgram(kProgramScreenshots) + "frames 2\nshot kept.png\nframes 1\n" +
+                                         TapCloseBox(),
+                             stored);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_TRUE(Checked(Shot(run, "kept.png"), Point{U(4), U(30)}));
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 16u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.begin() + 17),
+            (std::vector<std::string>{"4", "0", "1", "4", "keep", "0"}));
+}
+
 // The card chosen in the storage list gets the folders and the shots, and
 // the choice is stored; main memory gets nothing.
 TEST_P(CaptureHost, AShotGoesToTheStorageCardChosenInTheList) {

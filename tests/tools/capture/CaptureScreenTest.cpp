@@ -180,6 +180,12 @@ TEST_F(CaptureScreenTest, AStorageCardGetsItsOwnFoldersAndTheShots) {
   EXPECT_EQ(screen.CaptureFrame(back_), kKitOk);
   EXPECT_TRUE(ShowsTheBuffer("Storage Card/My Documents/Velmorant/ScreenShots/card0.png"));
   EXPECT_FALSE(fs::exists(Real(kShots + "card0.png")));
+  // The folders are made by full path: another screen's data directory is
+  // neither used nor cleared.
+  SetDataDirectory(u"\\My Documents\\Velmorant\\");
+  screen.UpdateFolder();
+  EXPECT_EQ(gDataDirectory, u"\\My Documents\\Velmorant\\");
+  EXPECT_FALSE(fs::exists(Real("My Documents/Velmorant/Storage Card")));
 }
 
 TEST_F(CaptureScreenTest, AShotToACardThatIsGoneFailsWithoutMakingTheCard) {
