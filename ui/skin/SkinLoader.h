@@ -3,7 +3,8 @@
 // of the toolkit's controls handed to its class, the bitmap font with the
 // text renderer, and the skin globals the controls read. The shell loads it
 // once at start-up, after the resource pack is open and before any control
-// is created; the test programs on the frame load it the same way.
+// is created; the screen host the tool screens are tested in loads it the
+// same way.
 //
 // A missing image is not an error: its class draws nothing. A font that
 // does not load is reported, since nothing on the screen could be read.

@@ -51,7 +51,6 @@ public:
   void UpdateScrollRange();
   int32_t GetScrollPosition() const { return scrollBar.GetPosition(); }
   int32_t GetTotalLines() const { return totalLines_; }
-  const Rect& GetClipRect() const { return clipRect_; }
 
   // The row texts in a data file: the count, then each text. Reading fills
   // as many existing rows as the file and the list both have and reads past

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -91,6 +92,13 @@ protected:
     for (int32_t i = 0; i < count; ++i)
       if (ShownFrame(shot, ItemX(i), GroupY(g), *radio) == 1) selected = selected == -1 ? i : -2;
     return selected;
+  }
+  // The item each group shows selected, in the order of GroupIndex.
+  void ExpectGroups(const DecodedImage& shot, const std::array<int32_t, settings::kGroupCount>& selected) {
+    constexpr int32_t kItems[settings::kGroupCount] = {3, 2, 3, 2, 2};
+    for (int32_t g = 0; g < settings::kGroupCount; ++g)
+      EXPECT_EQ(SelectedItem(shot, static_cast<settings::GroupIndex>(g), kItems[g]), selected[g])
+          << "group " << g;
   }
   bool Checked(const DecodedImage& shot, const Point& at) { return ShownFrame(shot, at.x, at.y, *check) == 1; }
 

@@ -6,7 +6,9 @@
 
 #include "SettingsHostSupport.h"
 #include "math/Glyphs.h"
+#include "ui/controls/ColorPalette.h"
 #include "ui/graphics/KitBlend.h"
+#include "ui/widget/InputState.h"
 
 namespace qm::test {
 namespace {
@@ -21,11 +23,7 @@ TEST_P(SettingsScreenShot, FirstStartShowsTheDefaults) {
   const DecodedImage shot = Shot(run, "first.png");
   ASSERT_EQ(shot.width, Width());
 
-  EXPECT_EQ(SelectedItem(shot, kAngleGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kAnswerGroup, 2), 0);
-  EXPECT_EQ(SelectedItem(shot, kNotationGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kComplexGroup, 2), 1);
-  EXPECT_EQ(SelectedItem(shot, kModeGroup, 2), 0);
+  ExpectGroups(shot, {0, 0, 0, 1, 0});
   EXPECT_FALSE(Checked(shot, ShowZeros()));
   EXPECT_TRUE(Checked(shot, ColorParentheses()));
   EXPECT_FALSE(Checked(shot, Point{U(10), U(kGraphInRadiansRow)}));
@@ -87,11 +85,7 @@ TEST_P(SettingsScreenShot, GroupsChangeTheirPreviewsAndSettings) {
                                            "frames 2\nshot grads.png\n" + TapCloseBox());
   ASSERT_EQ(run.exit, 0) << run.output;
   const DecodedImage shot = Shot(run, "groups.png");
-  EXPECT_EQ(SelectedItem(shot, kAngleGroup, 3), 1);
-  EXPECT_EQ(SelectedItem(shot, kAnswerGroup, 2), 1);
-  EXPECT_EQ(SelectedItem(shot, kNotationGroup, 3), 1);
-  EXPECT_EQ(SelectedItem(shot, kComplexGroup, 2), 0);
-  EXPECT_EQ(SelectedItem(shot, kModeGroup, 2), 1);
+  ExpectGroups(shot, {1, 1, 1, 0, 1});
   EXPECT_TRUE(ShowsPreview(shot, kAngleGroup, u"cos(360) = 1"));
   EXPECT_TRUE(ShowsPreview(shot, kAnswerGroup, u"1/4"));
   EXPECT_TRUE(ShowsPreview(shot, kNotationGroup, std::u16string(u"1.23456") + kGlyphExponentMark + u"5"));
@@ -111,6 +105,37 @@ TEST_P(SettingsScreenShot, GroupsChangeTheirPreviewsAndSettings) {
                        {kLineGraphInRadians, "1"}});
 }
 
+TEST_P(SettingsScreenShot, ThePaletteAloneShowsAndItsPickColoursTheAnswers) {
+  // The palette's cells where the skin puts them.
+  const bool wasVga = gVgaSkin;
+  gVgaSkin = GetParam().vga;
+  const PaletteLayout layout = CurrentPaletteLayout();
+  gVgaSkin = wasVga;
+  // A light green, which text shows in.
+  const int32_t cellIndex = 8 * kPaletteShades + 3;
+  const Rect cellRect = PaletteCellRect(layout, cellIndex);
+  const uint32_t picked = PaletteCellColor(cellIndex);
+  ASSERT_GT(picked & 0x00FF00, 0x008000u);
+  const Point swatch = AnswerColor();
+  const AppRun run = RunHost("palette", "tap " + Point2(swatch.x + U(8), swatch.y + U(8)) +
+                                            "\nframes 1\nshot palette.png\n" + "tap " +
+                                            Point2((cellRect.left + cellRect.right) / 2,
+                                                   (cellRect.top + cellRect.bottom) / 2) +
+                                            "\nframes 2\nshot picked.png\n" + TapCloseBox());
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const DecodedImage palette = Shot(run, "palette.png");
+  EXPECT_EQ(At(palette, cellRect.left + 2, cellRect.top + 2), ReduceColor(picked));
+  EXPECT_EQ(BestFrame(palette, ItemX(0), GroupY(kAngleGroup), *radio).share, 0.0);
+  EXPECT_FALSE(ShowsPrecision(palette, u"Float", u"3.1415926536"));
+
+  const DecodedImage shot = Shot(run, "picked.png");
+  EXPECT_EQ(At(shot, swatch.x + U(8), swatch.y + U(8)), ReduceColor(picked));
+  EXPECT_TRUE(ShowsPreview(shot, kAnswerGroup, u"0.25", picked));
+  EXPECT_TRUE(ShowsLabel(shot, U(kValueX), PrecisionLabelY(), u"Float", picked));
+  const std::string stored = std::to_string(ReduceColor(picked));
+  ExpectSettings(run, {{kLineColor, stored.c_str()}});
+}
+
 // A settings file with values no control can show: each falls back to its
 // first-start value, on the screen and in the file written back.
 TEST_P(SettingsScreenShot, DamagedSettingsFallBackToTheirFirstValues) {
@@ -127,10 +152,7 @@ TEST_P(SettingsScreenShot, DamagedSettingsFallBackToTheirFirstValues) {
   const AppRun run = RunHost("damaged", "frames 1\nshot damaged.png\n" + TapCloseBox(), damaged);
   ASSERT_EQ(run.exit, 0) << run.output;
   const DecodedImage shot = Shot(run, "damaged.png");
-  EXPECT_EQ(SelectedItem(shot, kAngleGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kNotationGroup, 3), 0);
-  EXPECT_EQ(SelectedItem(shot, kComplexGroup, 2), 1);
-  EXPECT_EQ(SelectedItem(shot, kModeGroup, 2), 0);
+  ExpectGroups(shot, {0, 0, 0, 1, 0});
   EXPECT_FALSE(Checked(shot, ShowZeros()));
   EXPECT_TRUE(ShowsPrecision(shot, u"Float", u"3.1415926536"));
   const Point swatch = AnswerColor();

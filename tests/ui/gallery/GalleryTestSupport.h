@@ -123,10 +123,12 @@ protected:
 
   // Whether the shot holds exactly what the font draws for the text at
   // (x, y) in white over the gallery's background, cut to maxWidth when it
-  // is set.
-  bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0) {
+  // is set, in the top rows of its line only when rows is set.
+  bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0,
+                 int32_t rows = 0) {
     TextLook look;
     look.maxWidth = maxWidth;
+    look.endRow = rows > 0 ? y + rows : 0;
     return ShowsTextLike(shot, x, y, text, look);
   }
   bool ShowsTextLike(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, const TextLook& look) {

@@ -199,3 +199,30 @@ TEST_F(TextTest, AHitTestBelowTheBottomLimitGivesMinusOnes) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+using test::TextTest;
+
+TEST_F(TextTest, AVeryLongUnbrokenTextFillsEveryLineAndTheRestCarriesOn) {
+  // 24 letters a line on the 100-pixel target, for 4,000 letters.
+  EXPECT_EQ(renderer.CountLinesEx(std::u16string(4000, u'a'), 0, 0, true, 0, false), 167);
+  // The broken piece's rest ends where the piece did: "+" still closes it,
+  // and the words after it follow on its line.
+  const std::u16string text = std::u16string(30, u'a') + u"+b c";
+  EXPECT_EQ(renderer.CountLinesEx(text, 0, 0, true, 0, false), 2);
+  Rect charRect{};
+  int32_t index = 24;
+  renderer.Layout(text, 0, 0, false, &charRect, &index, nullptr, true, 0, false);
+  EXPECT_EQ(charRect.left, 0);
+  EXPECT_EQ(charRect.top, kLine);
+  index = 33;  // "c", after "aaaaaa+b "
+  renderer.Layout(text, 0, 0, false, &charRect, &index, nullptr, true, 0, false);
+  EXPECT_EQ(charRect.left, renderer.GetTextWidth(u"aaaaaa+") + renderer.GetTextWidth(u"b") +
+                               renderer.GetTextWidth(u" c") - renderer.GetTextWidth(u"c"));
+  EXPECT_EQ(charRect.top, kLine);
+}
+
+}  // namespace
+}  // namespace qm

@@ -75,6 +75,15 @@ TEST_F(CaretTest, TheCaretStandsLeftOfItsCharacterOrRightOfTheLast) {
   EXPECT_TRUE(CaretShownAt(gCaretPoint.x));
 }
 
+TEST_F(CaretTest, ALabelMovesTheTextAndTheCaretRight) {
+  box.label = u"y=";
+  box.SetCaret(0);
+  box.Draw();
+  const int32_t textX = 10 + 2 + renderer->GetTextWidth(u"y=") + 2;
+  EXPECT_EQ(box.GetTextOrigin().x, textX);
+  EXPECT_TRUE(CaretShownAt(textX - gCaretOffsetX));
+}
+
 TEST_F(CaretTest, AnUnfocusedBoxDrawsNoCaret) {
   TextBox other;
   Place(other, 10, 60, 200, u"x");

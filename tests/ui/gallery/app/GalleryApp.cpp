@@ -11,12 +11,12 @@
 #include <string>
 
 #include "GalleryScreen.h"
+#include "GallerySkin.h"
 #include "tests/ui/frame/FrameTestSupport.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/frame/AppFrame.h"
 #include "ui/pack/ResourcePack.h"
-#include "ui/skin/SkinLoader.h"
 #include "ui/widget/InputState.h"
 #ifdef QM_WITH_SDL
 #include "platform/sdl/SdlBackend.h"
@@ -39,8 +39,7 @@ public:
     Target(*back);
     if (screen_) return kKitOk;
     if (const KitStatus status = pack_.OpenHostFile(QM_SKIN_PACK); KitFailed(status)) return status;
-    if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, back->GetWidth(), back->GetHeight());
-        KitFailed(status))
+    if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, back->GetWidth()); KitFailed(status))
       return status;
     skin_.Renderer()->SetTarget(back);
     screen_ = entry_.make(back->GetWidth(), back->GetHeight());
@@ -54,7 +53,8 @@ public:
     return kKitOk;
   }
 
-  KitStatus OnKeyPress(uint32_t key, const KeyList&) override {
+  KitStatus OnKeyPress(uint32_t key, const KeyList& keys) override {
+    if (screen_ && screen_->OnKeyDown(key, keys)) return kKitOk;
     if (key == 'Q') RequestExit();
     return kKitOk;
   }
@@ -85,7 +85,7 @@ private:
   const GalleryScreenEntry& entry_;
   ResourcePack pack_;
   // Declared before the screen, so the screen's controls go first.
-  SkinLoader skin_;
+  GallerySkin skin_;
   std::unique_ptr<GalleryScreen> screen_;
 };
 

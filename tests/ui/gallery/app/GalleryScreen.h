@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "ui/graphics/KitInput.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
 namespace qm::gallery {
@@ -22,6 +23,8 @@ public:
   virtual void OnPenDown(const Point& point) = 0;
   virtual void OnPenUp(const Point& point) = 0;
   virtual void OnPenMove(const Point&) {}
+  // True when the screen took the key (the program's own keys come after).
+  virtual bool OnKeyDown(uint32_t, const KeyList&) { return false; }
 };
 
 struct GalleryScreenEntry {

@@ -1,5 +1,7 @@
 #include "GalleryScreen.h"
+#include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
+#include "TextBoxesScreen.h"
 
 namespace qm::gallery {
 
@@ -8,6 +10,8 @@ namespace {
 // A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
+    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
+    {"text-boxes", &MakeTextBoxesScreen},
 };
 
 }  // namespace

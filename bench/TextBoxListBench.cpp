@@ -1,0 +1,134 @@
+// A frame of the calculator's history: TextBoxList::Draw over 200 rows of
+// 4,000 characters each on the VGA back buffer, with the skin's font. The
+// budget is 0.5 ms a frame. The rows are laid out incrementally (only the
+// rows in view are drawn, a long text is measured once per line and shown
+// through views of it), so the cost follows what is on screen, not the
+// length of the history. "PlainVisibleLines" is the floor: the same number
+// of screen lines drawn as ready-cut plain runs, no layout at all.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/draw/Draw.h"
+#include "ui/draw/Sprite.h"
+#include "ui/graphics/KitContext.h"
+#include "ui/graphics/KitSurface.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/textbox/TextBoxList.h"
+#include "ui/widget/InputState.h"
+#include "ui/widget/UiSettings.h"
+
+namespace qm {
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 640;
+constexpr int kRows = 200;
+constexpr size_t kRowLength = 4000;
+constexpr int32_t kListY = 36;
+constexpr int32_t kListHeight = 400;
+
+// An expression-like row: numbers joined by operators, some in parentheses.
+std::u16string ExpressionRow(int row) {
+  std::u16string text;
+  for (int k = 0; text.size() < kRowLength; ++k) {
+    const std::string term = std::to_string((row * 7919 + k * 104729) % 100000);
+    if (k % 5 == 0) text += u'(';
+    text.append(term.begin(), term.end());
+    if (k % 5 == 4) text += u')';
+    text += k % 3 == 0 ? u'+' : k % 3 == 1 ? u'*' : u'-';
+  }
+  text.resize(kRowLength);
+  return text;
+}
+
+// A row of digits with no place to break: every line is cut by width.
+std::u16string UnbrokenRow(int row) { return std::u16string(kRowLength, static_cast<char16_t>(u'0' + row % 10)); }
+
+struct Screen {
+  KitContext context;
+  KitSurface back{&context};
+  ResourcePack pack;
+  std::unique_ptr<TextRenderer> renderer;
+
+  Screen() {
+    context.SetDisplayOpen(true);
+    back.CreateSurface(kWidth, kHeight);
+    SetDrawTarget(&back);
+    SetSpriteTarget(&back);
+    pack.OpenHostFile(QM_SKIN_PACK);
+    renderer = std::make_unique<TextRenderer>(&context, &pack, u"/vga/Font.png", 0x000000u,
+                                              ApplicationFontCharacters(), -1, 0xFFFFFF);
+    renderer->SetTarget(&back);
+    SetWidgetResources(renderer.get(), false, true);
+    gColorParentheses = true;
+  }
+  ~Screen() {
+    gTextRenderer = nullptr;
+    gFocusedTextBox = nullptr;
+    SetDrawTarget(nullptr);
+    SetSpriteTarget(nullptr);
+  }
+};
+
+// The history after the calculator has shown it for a few frames: scrolled
+// to its end with the last row focused, or to the middle.
+void FillHistory(TextBoxList& list, std::u16string (*row)(int), bool middle) {
+  list.SetPosition(0, kListY);
+  list.SetSize(kWidth, kListHeight);
+  AppendTextBoxes(list.rows, kRows);
+  for (int i = 0; i < kRows; ++i) list.rows[static_cast<size_t>(i)].caption = row(i);
+  SetFocusedTextBox(&list.rows.back());
+  list.rows.back().MoveCaretToEnd();
+  for (int frame = 0; frame < 3; ++frame) list.Draw();
+  if (middle) {
+    list.scrollBar.SetPosition(list.scrollBar.GetCount() / 2);
+    for (int frame = 0; frame < 3; ++frame) list.Draw();
+  }
+}
+
+void HistoryDraw(benchmark::State& state, std::u16string (*row)(int), bool middle) {
+  Screen screen;
+  TextBoxList list;
+  FillHistory(list, row, middle);
+  for (auto _ : state) {
+    list.Draw();
+    benchmark::ClobberMemory();
+  }
+  state.counters["drawn_rows"] = 0;
+  for (const TextBox& box : list.rows) state.counters["drawn_rows"] += box.active ? 1 : 0;
+}
+
+void HistoryAtEnd(benchmark::State& state) { HistoryDraw(state, &ExpressionRow, false); }
+void HistoryInTheMiddle(benchmark::State& state) { HistoryDraw(state, &ExpressionRow, true); }
+void UnbrokenHistoryAtEnd(benchmark::State& state) { HistoryDraw(state, &UnbrokenRow, false); }
+
+// The floor: as many full lines as the list shows, drawn as plain runs that
+// were cut beforehand.
+void PlainVisibleLines(benchmark::State& state) {
+  Screen screen;
+  const int32_t lineHeight = screen.renderer->GetLineHeight();
+  const int32_t lines = lineHeight > 0 ? kListHeight / lineHeight : 0;
+  std::vector<std::u16string> cut;
+  const std::u16string text = ExpressionRow(0);
+  for (size_t start = 0; cut.size() < static_cast<size_t>(lines); start += 36) cut.push_back(text.substr(start, 36));
+  for (auto _ : state) {
+    for (int32_t k = 0; k < lines; ++k)
+      screen.renderer->DrawPlainText(cut[static_cast<size_t>(k)], 2, kListY + 2 + k * (lineHeight + 1));
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(HistoryAtEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HistoryInTheMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnbrokenHistoryAtEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainVisibleLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qm
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+#include "GallerySkin.h"
+
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/CloseButton.h"
+#include "ui/controls/Divider.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/TextButton.h"
+#include "ui/draw/Sprite.h"
+#include "ui/lists/MenuList.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/widget/InputState.h"
+
+namespace qm::gallery {
+
+namespace {
+
+struct ClassImageEntry {
+  const char16_t* smallPath;
+  int32_t smallFrames;
+  const char16_t* vgaPath;
+  int32_t vgaFrames;
+  void (*hand)(Sprite*);
+};
+
+const ClassImageEntry kClassImages[] = {
+    {u"/CheckBox.bmp", 2, u"/vga/CheckBox.png", 3, &CheckBox::SetSkin},
+    {u"/RadioButton.bmp", 2, u"/vga/RadioButton.png", 2, &RadioButton::SetImage},
+    {u"/SmallButton.bmp", 3, u"/vga/SmallButton.png", 3, &IconButton::SetFrameSkin},
+    {u"/CloseButton.bmp", 2, u"/vga/CloseButton.png", 2, &CloseButton::SetSkin},
+    {u"/ImageList.bmp", 39, u"/vga/ImageList.png", 39, &IconButton::SetIconSkin},
+    {u"/Button.bmp", 2, u"/vga/Button.png", 2, &TextButton::SetSkin},
+    // The small divider serves both skins.
+    {u"/Divider.bmp", 1, u"/Divider.bmp", 1, &Divider::SetSkin},
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
+    // The list's bar and header image go in together; each keeps the other.
+    {u"/MenuSelector.bmp", 1, u"/vga/MenuSelector.png", 1,
+     [](Sprite* bar) { MenuList::SetSkin(bar, gMenuHeaderSkin.Get()); }},
+    {u"/MenuSystemHeader.bmp", 1, u"/vga/MenuSystemHeader.png", 1,
+     [](Sprite* header) { MenuList::SetSkin(gMenuSelectorSkin.Get(), header); }},
+    {u"/MenuSystemIconList.bmp", 4, u"/vga/MenuSystemIconList.png", 4, &MenuList::SetIconStrip},
+};
+
+struct SliderSkinEntry {
+  const char16_t* smallTrack;
+  const char16_t* smallThumb;
+  const char16_t* vgaTrack;
+  const char16_t* vgaThumb;
+  int32_t smallOffset;  // doubled with the VGA skin
+  void (*hand)(Sprite*, Sprite*, int32_t);
+};
+
+const SliderSkinEntry kSliderSkins[] = {
+    {u"/SlideBar.bmp", u"/Slider.bmp", u"/vga/ScrollBar.png", u"/vga/Slider.png", 1, &Slider::SetHorizontalSkins},
+    {u"/VerticalSlideBar.bmp", u"/VerticalSlider.bmp", u"/vga/VerticalScrollBar.png", u"/vga/VerticalSlider.png", 2,
+     &Slider::SetVerticalSkins},
+};
+
+void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
+                            &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
+                            &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin};
+
+}  // namespace
+
+KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t screenWidth) {
+  const bool vga = screenWidth == 480 || screenWidth == 640;
+  for (const ClassImageEntry& e : kClassImages)
+    e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
+  for (const SliderSkinEntry& e : kSliderSkins)
+    e.hand(new Sprite(context, pack, vga ? e.vgaTrack : e.smallTrack, 1),
+           new Sprite(context, pack, vga ? e.vgaThumb : e.smallThumb, 1), e.smallOffset << (vga ? 1 : 0));
+  gSkinSpacing = vga ? 36 : 18;
+  gButtonCaptionOffset = vga ? 2 : 0;
+  renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",
+                                             vga ? 0x000000u : 0xFF00FFu, ApplicationFontCharacters(), -1,
+                                             0xFFFFFF);
+  SetWidgetResources(renderer_.get(), false, vga);
+  return renderer_->GetFontStatus();
+}
+
+GallerySkin::~GallerySkin() {
+  for (void (*free)() : kFrees) free();
+  if (gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
+}
+
+}  // namespace qm::gallery
