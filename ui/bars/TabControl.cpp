@@ -22,7 +22,10 @@ constexpr uint32_t kLowResLineColor = 0xDDAD7C;
 
 }  // namespace
 
-TabControl::TabControl() {
+TabControl::TabControl() { TakeClassSize(); }
+
+void TabControl::TakeClassSize() {
+  if (width != 0 || height != 0) return;
   width = GetTotalWidth();
   height = FrameHeight(gTabImage.Get());
 }
@@ -46,6 +49,7 @@ int32_t TabControl::TabsWithCaptions() const {
 }
 
 bool TabControl::OnPenDown(const Point& point) {
+  TakeClassSize();
   if (!AcceptsInput(point)) return false;
   for (int32_t i = 0; i < TabsWithCaptions(); ++i) {
     if (!IsStrictlyInside(GetTabRect(i), point)) continue;
@@ -58,6 +62,7 @@ bool TabControl::OnPenDown(const Point& point) {
 }
 
 void TabControl::Draw() {
+  TakeClassSize();
   if (IsModalActive()) return;
   if (gLowResOnVga) DrawHLineAcross(y + height - 1, kLowResLineColor);
   DrawImageFrame(gLeftImage.Get(), x, y, 0);

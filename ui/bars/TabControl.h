@@ -16,7 +16,8 @@ class Sprite;
 
 class TabControl : public Widget {
 public:
-  // The class's total width and the tab image's height.
+  // The class's total width and the tab image's height (taken at the first
+  // draw or tap when the images come later).
   TabControl();
 
   bool OnPenDown(const Point& point) override;
@@ -44,6 +45,8 @@ public:
   int32_t previousSelection = 0;
 
 private:
+  // Only while the bar has no size yet.
+  void TakeClassSize();
   // Tabs that exist both in the class count and in the captions.
   int32_t TabsWithCaptions() const;
 };

@@ -32,7 +32,8 @@ public:
 
   // Appends a momentary cell with that icon (-1: none) and returns its index.
   int32_t AddCell(int32_t iconIndex = -1);
-  // The cell drawn and handled as the close box (-1: none).
+  // The cell drawn and handled as the close box; -1, or a cell the bar does
+  // not have (yet), means none.
   void SetCloseCell(int32_t index);
   int32_t GetCloseCell() const { return closeCell; }
   // Null for an index the bar does not have.

@@ -136,7 +136,9 @@ void DropDownList::DrawPanel() {
     if (penOnList && IsStrictlyInside(row, gLastPenPoint)) {
       DrawBox(row.left, row.top, row.right - row.left, row.bottom - row.top, 0, 0, kRowHighlightColor);
     }
-    if (gTextRenderer) gTextRenderer->DrawMarkup(items[static_cast<size_t>(i)], row.left + 3, row.top + (IsVgaSkin() ? 6 : 3));
+    if (gTextRenderer) {
+      gTextRenderer->DrawMarkup(items[static_cast<size_t>(i)], row.left + 3, row.top + (IsVgaSkin() ? 6 : 3));
+    }
   }
 }
 

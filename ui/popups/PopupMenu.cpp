@@ -68,7 +68,14 @@ bool PopupMenu::OnPenDown(const Point& point) {
 bool PopupMenu::OnPenMove(const Point& point) { return open && HitTestRow(point); }
 
 bool PopupMenu::OnPenUp(const Point& point) {
-  if (!open || !HitTestRow(point)) return false;
+  if (!open) return false;
+  // The release of the tap that opened the menu, where the last row reaches
+  // over its title, is not a pick.
+  if (IsStrictlyInside(anchor, point)) {
+    highlightedRow = -1;
+    return false;
+  }
+  if (!HitTestRow(point)) return false;
   Close();
   return true;
 }

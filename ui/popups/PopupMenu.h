@@ -6,7 +6,9 @@
 // Rows are one image high but placed 2 pixels closer than that, so that
 // their frames overlap; a point on the overlap belongs to the upper row. A
 // tap outside the rows closes the menu with no row (unless a tutorial
-// restricts input, when only the allowed area counts).
+// restricts input, when only the allowed area counts). A pen-up on the
+// anchor never picks a row, even where a row reaches over it, so the tap
+// that opens a menu cannot also choose its last row.
 
 #include <cstdint>
 #include <string>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/controls/ControlTestSupport.h"
 #include "tests/ui/draw/DrawTestSupport.h"
 #include "tests/ui/font/FontFixture.h"
 #include "ui/bars/MenuBar.h"
@@ -22,9 +23,6 @@
 #include "ui/controls/IconButton.h"
 #include "ui/draw/Sprite.h"
 #include "ui/graphics/KitBlend.h"
-#include "ui/graphics/KitPath.h"
-#include "ui/graphics/PngCodec.h"
-#include "ui/pack/PackWriter.h"
 #include "ui/pack/ResourcePack.h"
 #include "ui/popups/BigDropDownList.h"
 #include "ui/popups/DropDownList.h"
@@ -34,25 +32,15 @@
 
 namespace qm::test {
 
-// Frame i of the strip tagged t: red 0x40, green 8 + 4 i, blue t.
-constexpr uint32_t BarStripColor(uint32_t tag, int32_t frame) {
-  return tag << 16 | static_cast<uint32_t>(8 + 4 * frame) << 8 | 0x40u;
-}
-
-constexpr uint32_t kCellTag = 0x40, kIconTag = 0x50, kCloseTag = 0x60, kDividerTag = 0x80, kBarTag = 0xB0,
-                   kKeyboardIconTag = 0xB4, kHighlightTag = 0xB8, kArrowsTag = 0xBC, kMenuRowTag = 0xC0,
-                   kBoxTag = 0xC4, kBigBoxTag = 0xC8, kTabLeftTag = 0xD0, kTabTag = 0xD4, kTabSelectedTag = 0xD8,
-                   kTabRightTag = 0xDC;
-
-struct BarStrip {
-  const char* path;
-  int32_t frameWidth, height, frames;
-  uint32_t tag;
-};
+// Tags of the bars' and pop-ups' strips; the cells, icons, close box and
+// divider keep the controls' own.
+constexpr uint32_t kBarTag = 0xB0, kKeyboardIconTag = 0xB4, kHighlightTag = 0xB8, kArrowsTag = 0xBC,
+                   kMenuRowTag = 0xC0, kBoxTag = 0xC4, kBigBoxTag = 0xC8, kTabLeftTag = 0xD0, kTabTag = 0xD4,
+                   kTabSelectedTag = 0xD8, kTabRightTag = 0xDC;
 
 // Small-skin sizes, and the VGA ones at twice the size (the 640-wide bar
 // for landscape).
-inline const BarStrip kBarStrips[] = {
+inline const StripSpec kBarStrips[] = {
     {"/Cell.png", 20, 18, 3, kCellTag},           {"/vga/Cell.png", 40, 36, 3, kCellTag},
     {"/Icons.png", 16, 14, 39, kIconTag},         {"/vga/Icons.png", 30, 28, 39, kIconTag},
     {"/Close.png", 20, 18, 2, kCloseTag},         {"/vga/Close.png", 40, 36, 2, kCloseTag},
@@ -91,23 +79,7 @@ inline const Layout kLayouts[] = {kSmall, kVga, kSmallOnVga, kLandscape};
 
 class BarTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    PackWriter writer;
-    for (const BarStrip& strip : kBarStrips) {
-      KitSurface image(&FontContext());
-      ASSERT_EQ(image.CreateSurface(strip.frameWidth * strip.frames, strip.height), kKitOk);
-      for (int32_t i = 0; i < strip.frames; ++i) {
-        const Rect frame{i * strip.frameWidth, 0, (i + 1) * strip.frameWidth, strip.height};
-        image.FillArea(&frame, BarStripColor(strip.tag, i));
-      }
-      std::vector<uint8_t> png;
-      ASSERT_EQ(EncodePng(image.GetWidth(), image.GetHeight(), image.PixelData(), png), kKitOk);
-      ASSERT_EQ(writer.AddFile(strip.path, png, false), kKitOk);
-    }
-    std::vector<uint8_t> bytes;
-    ASSERT_EQ(writer.Build(bytes), kKitOk);
-    ASSERT_EQ(KitWriteFileAtomically(std::filesystem::absolute("bars.pack"), bytes), kKitOk);
-  }
+  static void SetUpTestSuite() { WriteStripPack(kBarStrips, "bars.pack"); }
 
   void SetUp() override {
     ASSERT_EQ(pack.OpenHostFile(std::filesystem::absolute("bars.pack")), kKitOk);
@@ -167,7 +139,7 @@ protected:
   Sprite* Strip(const std::string& path) {
     const std::u16string wide(path.begin(), path.end());
     int32_t frames = 1;
-    for (const BarStrip& strip : kBarStrips)
+    for (const StripSpec& strip : kBarStrips)
       if (path == strip.path) frames = strip.frames;
     Sprite* sprite = new Sprite(&target->context, &pack, wide.c_str(), frames);
     EXPECT_EQ(sprite->GetLoadResult(), kKitOk) << path;
@@ -178,7 +150,7 @@ protected:
   int32_t FrameAt(int32_t x, int32_t y, uint32_t tag) const {
     const uint16_t pixel = target->At(x, y);
     for (int32_t i = 0; i < 40; ++i)
-      if (pixel == ReduceColor(BarStripColor(tag, i))) return i;
+      if (pixel == ReduceColor(StripColor(tag, i))) return i;
     return -1;
   }
   uint16_t At(int32_t x, int32_t y) const { return target->At(x, y); }

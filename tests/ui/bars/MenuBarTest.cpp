@@ -5,6 +5,7 @@
 #include "BarTestSupport.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/MenuBarModes.h"
+#include "ui/draw/Rect.h"
 
 namespace qm {
 namespace {
@@ -159,6 +160,18 @@ TEST_F(MenuBarTest, FileOpensAboveItsTitleWithRows24Apart) {
   EXPECT_EQ(file.GetHighlightedRow(), 2);
   EXPECT_FALSE(file.IsOpen());
   EXPECT_FALSE(gPenCaptured);
+}
+
+TEST_F(MenuBarTest, TheTapThatOpensAMenuDoesNotPickTheRowOverItsTitle) {
+  auto bar = MakeBar();
+  // The last File row reaches 2 pixels into the bar: y 303 is on both.
+  const Point top{20, 303};
+  ASSERT_TRUE(bar->OnPenDown(top));
+  ASSERT_TRUE(bar->GetFileMenu().IsOpen());
+  EXPECT_TRUE(IsStrictlyInside(bar->GetFileMenu().GetRowRect(4), top));
+  EXPECT_FALSE(bar->OnPenUp(top));
+  EXPECT_TRUE(bar->GetFileMenu().IsOpen());
+  EXPECT_EQ(bar->GetFileMenu().GetHighlightedRow(), -1);
 }
 
 TEST_F(MenuBarTest, PressDragAndReleasePicksARow) {

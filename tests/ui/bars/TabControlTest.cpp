@@ -29,6 +29,14 @@ TEST_F(TabControlTest, SizeAndTabRectangles) {
   EXPECT_EQ(TabControl::GetTotalWidth(), 240);
   Use(kVga);
   EXPECT_EQ(Text(MakeTabs({}).GetTabRect(2)), "194 50 286 86");
+
+  // Built before the skin: sized at its first tap.
+  TabControl::FreeImages();
+  TabControl early = MakeTabs({u"A", u"B"});
+  EXPECT_EQ(early.GetWidth(), 0);
+  Use(kSmall);
+  EXPECT_TRUE(early.OnPenDown(Point{70, 60}));
+  EXPECT_EQ(early.GetWidth(), 240);
 }
 
 struct TapCase {

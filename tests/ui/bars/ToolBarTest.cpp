@@ -36,7 +36,8 @@ protected:
 TEST_F(ToolBarTest, CellsArePlacedAfterBuildingAndMovingBeforeAnyDraw) {
   ToolBar bar = MakeBar();
   EXPECT_EQ(Text(bar.GetRect()), "10 30 130 48");
-  for (int32_t j = 0; j < 6; ++j) EXPECT_EQ(Text(bar.cells[static_cast<size_t>(j)].GetRect()), Text(bar.GetCellRect(j))) << j;
+  for (int32_t j = 0; j < 6; ++j)
+    EXPECT_EQ(Text(bar.cells[static_cast<size_t>(j)].GetRect()), Text(bar.GetCellRect(j))) << j;
   EXPECT_EQ(Text(bar.GetCellRect(4)), "90 30 110 48");
   EXPECT_EQ(Text(bar.closeButton.GetRect()), "110 30 130 48");
   EXPECT_EQ(bar.GetLength(), 18);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,28 +59,31 @@ inline const StripSpec kStrips[] = {
     {"/VTrack.png", 10, 200, 1, kTrackTag},   {"/VThumb.png", 6, 16, 1, kThumbTag},
 };
 
+// A pack of those strips as PNG files, in the working directory.
+inline void WriteStripPack(std::span<const StripSpec> strips, const char* name) {
+  PackWriter writer;
+  for (const StripSpec& strip : strips) {
+    KitSurface image(&FontContext());
+    ASSERT_EQ(image.CreateSurface(strip.frameWidth * strip.frames, strip.height), kKitOk);
+    for (int32_t i = 0; i < strip.frames; ++i) {
+      const Rect frame{i * strip.frameWidth, 0, (i + 1) * strip.frameWidth, strip.height};
+      image.FillArea(&frame, StripColor(strip.tag, i));
+    }
+    std::vector<uint8_t> png;
+    ASSERT_EQ(EncodePng(image.GetWidth(), image.GetHeight(), image.PixelData(), png), kKitOk);
+    ASSERT_EQ(writer.AddFile(strip.path, png, false), kKitOk);
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(writer.Build(bytes), kKitOk);
+  ASSERT_EQ(KitWriteFileAtomically(std::filesystem::absolute(name), bytes), kKitOk);
+}
+
 class ControlTest : public ::testing::Test {
 protected:
   static constexpr int32_t kWidth = 240;
   static constexpr int32_t kHeight = 320;
 
-  static void SetUpTestSuite() {
-    PackWriter writer;
-    for (const StripSpec& strip : kStrips) {
-      KitSurface image(&FontContext());
-      ASSERT_EQ(image.CreateSurface(strip.frameWidth * strip.frames, strip.height), kKitOk);
-      for (int32_t i = 0; i < strip.frames; ++i) {
-        const Rect frame{i * strip.frameWidth, 0, (i + 1) * strip.frameWidth, strip.height};
-        image.FillArea(&frame, StripColor(strip.tag, i));
-      }
-      std::vector<uint8_t> png;
-      ASSERT_EQ(EncodePng(image.GetWidth(), image.GetHeight(), image.PixelData(), png), kKitOk);
-      ASSERT_EQ(writer.AddFile(strip.path, png, false), kKitOk);
-    }
-    std::vector<uint8_t> bytes;
-    ASSERT_EQ(writer.Build(bytes), kKitOk);
-    ASSERT_EQ(KitWriteFileAtomically(std::filesystem::absolute("controls.pack"), bytes), kKitOk);
-  }
+  static void SetUpTestSuite() { WriteStripPack(kStrips, "controls.pack"); }
 
   void SetUp() override {
     ASSERT_EQ(pack.OpenHostFile(std::filesystem::absolute("controls.pack")), kKitOk);

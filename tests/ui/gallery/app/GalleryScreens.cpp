@@ -1,3 +1,4 @@
+#include "BarsScreen.h"
 #include "GalleryScreen.h"
 #include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
@@ -12,6 +13,7 @@ const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
     {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
     {"text-boxes", &MakeTextBoxesScreen},
+    {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
 };
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "GallerySkin.h"
 
+#include <cstdlib>
+#include <string_view>
+
+#include "BarSkins.h"
+
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/CloseButton.h"
 #include "ui/controls/Divider.h"
@@ -64,7 +69,12 @@ void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconB
 }  // namespace
 
 KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t screenWidth) {
-  const bool vga = screenWidth == 480 || screenWidth == 640;
+  // As the registry value "Large Graphics": off gives the small skin on a
+  // 480-wide screen.
+  const char* large = std::getenv("QUENMORAL_LARGE_GRAPHICS");
+  const bool smallOnVga = screenWidth == 480 && large != nullptr && std::string_view(large) == "0";
+  const bool vga = (screenWidth == 480 && !smallOnVga) || screenWidth == 640;
+  gLowResSkinOnVga = smallOnVga;
   for (const ClassImageEntry& e : kClassImages)
     e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
   for (const SliderSkinEntry& e : kSliderSkins)
@@ -75,12 +85,14 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
   renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",
                                              vga ? 0x000000u : 0xFF00FFu, ApplicationFontCharacters(), -1,
                                              0xFFFFFF);
-  SetWidgetResources(renderer_.get(), false, vga);
+  SetWidgetResources(renderer_.get(), smallOnVga, vga);
+  LoadBarSkins(context, pack, screenWidth);
   return renderer_->GetFontStatus();
 }
 
 GallerySkin::~GallerySkin() {
   for (void (*free)() : kFrees) free();
+  FreeBarSkins();
   if (gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The gallery's own small skin loader: the class-wide images of the
 // toolkit's controls and the font, from the resource pack, in the skin the
-// screen size picks (VGA for 480- and 640-wide screens), with the skin
-// globals the controls read. The images are freed when it goes.
+// screen size picks (VGA for 480- and 640-wide screens, unless
+// QUENMORAL_LARGE_GRAPHICS is 0 on a 480-wide one, as the registry value
+// "Large Graphics" would say), with the skin globals the controls read. The
+// images are freed when it goes.
 
 #include <cstdint>
 #include <memory>
