@@ -11,12 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/draw/Draw.h"
-#include "ui/draw/Sprite.h"
-#include "ui/graphics/KitContext.h"
-#include "ui/graphics/KitSurface.h"
-#include "ui/pack/ResourcePack.h"
-#include "ui/text/TextRenderer.h"
+#include "bench/VgaScreen.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
@@ -25,8 +20,7 @@
 namespace qm {
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 640;
+constexpr int kWidth = bench::VgaScreen::kWidth;
 constexpr int kRows = 200;
 constexpr size_t kRowLength = 4000;
 constexpr int32_t kListY = 36;
@@ -49,30 +43,9 @@ std::u16string ExpressionRow(int row) {
 // A row of digits with no place to break: every line is cut by width.
 std::u16string UnbrokenRow(int row) { return std::u16string(kRowLength, static_cast<char16_t>(u'0' + row % 10)); }
 
-struct Screen {
-  KitContext context;
-  KitSurface back{&context};
-  ResourcePack pack;
-  std::unique_ptr<TextRenderer> renderer;
-
-  Screen() {
-    context.SetDisplayOpen(true);
-    back.CreateSurface(kWidth, kHeight);
-    SetDrawTarget(&back);
-    SetSpriteTarget(&back);
-    pack.OpenHostFile(QM_SKIN_PACK);
-    renderer = std::make_unique<TextRenderer>(&context, &pack, u"/vga/Font.png", 0x000000u,
-                                              ApplicationFontCharacters(), -1, 0xFFFFFF);
-    renderer->SetTarget(&back);
-    SetWidgetResources(renderer.get(), false, true);
-    gColorParentheses = true;
-  }
-  ~Screen() {
-    gTextRenderer = nullptr;
-    gFocusedTextBox = nullptr;
-    SetDrawTarget(nullptr);
-    SetSpriteTarget(nullptr);
-  }
+// The history's own settings over the shared screen.
+struct Screen : bench::VgaScreen {
+  Screen() { gColorParentheses = true; }
 };
 
 // The history after the calculator has shown it for a few frames: scrolled

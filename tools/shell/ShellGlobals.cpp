@@ -4,11 +4,10 @@
 
 namespace qm {
 
+// The key pad, keyboard and tutorial frame are defined with their classes
+// in ui/; the declarations here only let the screens name them.
 bool gWelcomeTourActive = false;
-CalculatorKeyPad* gKeyPad = nullptr;
-Keyboard* gKeyboard = nullptr;
 DataEditorScreen* gDataEditor = nullptr;
-TutorialStepFrame* gTutorialFrame = nullptr;
 
 bool ScreenTutorialRunning() { return gInputRestricted && !gWelcomeTourActive; }
 

@@ -20,7 +20,7 @@ namespace qm::gallery {
 namespace {
 
 constexpr const char* kLooseImages[] = {"Landscape/MainMenu.png", "KeyboardIcon.png", "MainMenuCircuits.png",
-                                        "Arrows.png"};
+                                        "Arrows.png", "Landscape/CalculatorButtonPad.png", "ButtonPadCircuits.png"};
 
 // The loose images into the device's program folder, where the program
 // looks for them first; files already there are kept.

@@ -1,5 +1,8 @@
 #include "BarsScreen.h"
+#include "CellGridScreen.h"
 #include "GalleryScreen.h"
+#include "KeyPadScreen.h"
+#include "KeyboardScreens.h"
 #include "ListsScreens.h"
 #include "SimpleControlsScreen.h"
 #include "TextBoxesScreen.h"
@@ -11,9 +14,12 @@ namespace {
 // A family of controls adds its screen in a file of its own and one row here.
 const GalleryScreenEntry kScreens[] = {
     {"simple-controls", &MakeSimpleControlsScreen},
-    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
     {"text-boxes", &MakeTextBoxesScreen},
     {"bars", &MakeBarsScreen}, {"lists", &MakeListsScreen},
+    {"file-list", &MakeFileListScreen}, {"catalogue", &MakeCatalogueScreen}, {"list-picker", &MakeListPickerScreen},
+    {"keypad", &MakeKeyPadScreen},
+    {"keyboard", &MakeKeyboardScreen}, {"tutorial", &MakeTutorialScreen},
+    {"cell-grid", &MakeCellGridScreen},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "BarSkins.h"
+#include "KeyPadSkins.h"
 
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/CloseButton.h"
@@ -87,11 +88,13 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
                                              0xFFFFFF);
   SetWidgetResources(renderer_.get(), smallOnVga, vga);
   LoadBarSkins(context, pack, screenWidth);
+  LoadKeyPadSkins(context, pack);
   return renderer_->GetFontStatus();
 }
 
 GallerySkin::~GallerySkin() {
   for (void (*free)() : kFrees) free();
+  FreeKeyPadSkins();
   FreeBarSkins();
   if (gTextRenderer == renderer_.get()) gTextRenderer = nullptr;
 }

@@ -1,0 +1,7 @@
+#include "ui/keypad/InputPanel.h"
+
+namespace qm {
+
+InputPanel::~InputPanel() = default;
+
+}  // namespace qm

@@ -1,0 +1,96 @@
+// The band: black box, orange rules, the step number and text, the arrows
+// with their triangles, the close box and the red frame round the allowed
+// rectangle.
+
+#include <string>
+
+#include "ui/draw/Draw.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/tutorial/TutorialFrame.h"
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+namespace {
+
+constexpr uint32_t kRuleColor = 0x007FFF;  // orange
+constexpr uint32_t kStepColor = 0xC8C8C8;
+constexpr uint32_t kTriangleColor = 0xFFFFFF;
+constexpr uint32_t kAllowedFrameColor = 0x0000FF;  // red
+
+// A filled triangle with a vertical base at baseX from midY - half to
+// midY + half, its tip half away in direction (+1 right, -1 left).
+void FillPointer(int32_t baseX, int32_t midY, int32_t half, int32_t direction) {
+  for (int32_t d = 0; d <= half; ++d) {
+    const int32_t tipX = baseX + direction * (half - d);
+    DrawHLine(baseX, midY - d, tipX, kTriangleColor);
+    DrawHLine(baseX, midY + d, tipX, kTriangleColor);
+  }
+}
+
+// Two pixels wide, on the rectangle's edge and just outside it, so every
+// point that takes a tap (strictly inside) stays visible.
+void FrameAllowedRect(const Rect& r) {
+  DrawFrame(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, kAllowedFrameColor, 2);
+}
+
+class ModalLifted {
+public:
+  ModalLifted() : saved_(gModalActive) { gModalActive = false; }
+  ModalLifted(const ModalLifted&) = delete;
+  ModalLifted& operator=(const ModalLifted&) = delete;
+  ~ModalLifted() { gModalActive = saved_; }
+
+private:
+  bool saved_;
+};
+
+}  // namespace
+
+int32_t TutorialFrame::BandHeight(int32_t top) const {
+  if (gTextRenderer == nullptr) return 0;
+  const int32_t s = IsVgaSkin() ? 1 : 0;
+  const int32_t lines = gTextRenderer->CountLines(caption, 3 << s, top + (23 << s));
+  return (lines + 2) * (gTextRenderer->GetLineHeight() + 1);
+}
+
+void TutorialFrame::DrawBand(int32_t top, int32_t bandHeight) const {
+  const int32_t s = IsVgaSkin() ? 1 : 0;
+  DrawBox(0, top, GetTargetWidth(), bandHeight, 0, 0, 0x000000);
+  for (int32_t rule : {top - 2, top + (18 << s), top + bandHeight}) {
+    DrawHLineAcross(rule, kRuleColor);
+    DrawHLineAcross(rule + 1, kRuleColor);
+  }
+  if (gTextRenderer == nullptr) return;
+  const std::string number = "Step " + std::to_string(currentStep + 1) + "/" + std::to_string(stepCount);
+  const std::u16string step(number.begin(), number.end());
+  gTextRenderer->SetColor(kStepColor);
+  gTextRenderer->DrawMarkup(step, 45 << s, top + (4 << s));
+  gTextRenderer->ResetColor();
+  gTextRenderer->DrawMarkup(caption, 3 << s, top + (23 << s));
+}
+
+void TutorialFrame::DrawArrows() {
+  const int32_t s = IsVgaSkin() ? 1 : 0;
+  previousArrow.raised = currentStep != 0;
+  nextArrow.raised = !IsLastStep();
+  nextArrow.Draw();
+  FillPointer(nextArrow.x + (8 << s), nextArrow.y + (9 << s), 5 << s, +1);
+  previousArrow.Draw();
+  FillPointer(nextArrow.x - (9 << s), previousArrow.y + (9 << s), 5 << s, -1);
+}
+
+void TutorialFrame::Draw() {
+  if (!running) return;
+  ModalLifted lifted;
+  if (!TakeNext()) TakePrevious();
+  const int32_t top = IsVgaSkin() ? y << 1 : y;
+  PlaceButtons(0, top);
+  const int32_t bandHeight = BandHeight(top);
+  DrawBand(top, bandHeight);
+  DrawArrows();
+  if (CloseOffered()) closeBox.Draw();
+  FrameAllowedRect(gAllowedInputRect);
+}
+
+}  // namespace qm
