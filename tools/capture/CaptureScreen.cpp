@@ -11,6 +11,7 @@
 #include "ui/draw/Draw.h"
 #include "ui/files/FileHelpers.h"
 #include "ui/files/TextHelpers.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -91,6 +92,8 @@ bool CaptureScreen::OnPenUp(const Point& point) {
 bool CaptureScreen::OnPenMove(const Point& point) { return storageList_.OnPenMove(point); }
 
 void CaptureScreen::Draw(const Rect& workArea) {
+  // The screen offers no names: a pop-up left open by another program goes.
+  if (gKeyPad != nullptr && gKeyPad->IsPopupOpen()) gKeyPad->ClosePopup();
   multipleCapturesBox_.Draw();
   DrawVLine(SkinScaled(120), gSkinSpacing, indexBox_.y, kToolRuleColor);
   indexBox_.Draw();

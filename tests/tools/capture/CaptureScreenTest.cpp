@@ -15,6 +15,7 @@
 #include "ui/graphics/ImageDecode.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -236,6 +237,17 @@ TEST_F(CaptureScreenTest, StoredValuesReachTheWidgetsAndAShortFileKeepsTheRest) 
   EXPECT_EQ(fresh.GetScreenshotIndex(), 5);
   EXPECT_EQ(fresh.GetFileName(), u"Type file name here");
   EXPECT_FALSE(fresh.GetMultipleCaptures());
+}
+
+TEST_F(CaptureScreenTest, TheDrawClosesANamePopupLeftOpen) {
+  CalculatorKeyPad pad(240, 320, nullptr, nullptr);
+  pad.OpenVarsPopup();
+  ASSERT_TRUE(pad.IsPopupOpen());
+  gKeyPad = &pad;
+  CaptureScreen screen;
+  screen.Draw(Rect{0, 18, 240, 302});
+  gKeyPad = nullptr;
+  EXPECT_FALSE(pad.IsPopupOpen());
 }
 
 TEST(ScreenshotPathTest, FolderNameIndexAndExtension) {
