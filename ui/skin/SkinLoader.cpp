@@ -14,6 +14,7 @@
 #include "ui/popups/BigDropDownList.h"
 #include "ui/popups/DropDownList.h"
 #include "ui/popups/PopupMenu.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -29,8 +30,8 @@ struct ClassImageEntry {
   void (*hand)(Sprite*);
 };
 
-// The text box's image joins this table with its class.
 const ClassImageEntry kClassImages[] = {
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
     {u"/DropDownBox.bmp", 1, u"/vga/DropDownBox.png", 1, &DropDownList::SetSkin},
     {u"/CheckBox.bmp", 2, u"/vga/CheckBox.png", 3, &CheckBox::SetSkin},
     {u"/BigDropDownBox.bmp", 2, u"/vga/BigDropDownBox.png", 2, &BigDropDownList::SetSkin},
@@ -101,7 +102,8 @@ constexpr KeyPadPaths kLandscapeKeyPad{u"Landscape/CalculatorButtonPad.png", u"B
 void (*const kFrees[])() = {&CheckBox::FreeSkin,     &IconButton::FreeSkins, &TextButton::FreeSkin,
                             &Divider::FreeSkin,      &CloseButton::FreeSkin, &DropDownList::FreeSkin,
                             &BigDropDownList::FreeSkin, &RadioButton::FreeImage, &Slider::FreeSkins,
-                            &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins};
+                            &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins,
+                            &TextBox::FreeSkin};
 
 Sprite* LoadImage(KitContext* context, ResourcePack* pack, const char16_t* path, int32_t frames, bool loose) {
   if (loose) return new Sprite(context, 0, path, frames);
