@@ -31,15 +31,15 @@ void ReplaceGlyphWithWord(std::u16string& text, char16_t glyph, std::u16string_v
   text = std::move(out);
 }
 
-// The power glyphs come back only where the exponent ends: x^25 and x^2.5
-// stay as they are.
-void ReplacePowerWithGlyph(std::u16string& text, std::u16string_view power, char16_t glyph) {
+// Every occurrence of find for which keep(start, after) holds becomes glyph;
+// the others stay.
+template <typename Keep>
+void ReplaceWithGlyphWhere(std::u16string& text, std::u16string_view find, char16_t glyph, Keep keep) {
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t after = i + power.size();
-    if (std::u16string_view(text).substr(i, power.size()) == power &&
-        !(after < text.size() && (IsDigitChar(text[after]) || text[after] == u'.'))) {
+    const std::size_t after = i + find.size();
+    if (std::u16string_view(text).substr(i, find.size()) == find && keep(i, after)) {
       out.push_back(glyph);
       i = after;
     } else {
@@ -49,21 +49,19 @@ void ReplacePowerWithGlyph(std::u16string& text, std::u16string_view power, char
   text = std::move(out);
 }
 
+// The power glyphs come back only where the exponent ends: x^25 and x^2.5
+// stay as they are.
+void ReplacePowerWithGlyph(std::u16string& text, std::u16string_view power, char16_t glyph) {
+  ReplaceWithGlyphWhere(text, power, glyph, [&text](std::size_t, std::size_t after) {
+    return !(after < text.size() && (IsDigitChar(text[after]) || text[after] == u'.'));
+  });
+}
+
 // "pi" only as a name of its own: piecewise and epi stay.
 void ReplaceWordWithGlyph(std::u16string& text, std::u16string_view word, char16_t glyph) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t after = i + word.size();
-    if (std::u16string_view(text).substr(i, word.size()) == word && !(i > 0 && IsNameChar(text[i - 1])) &&
-        !(after < text.size() && IsNameChar(text[after]))) {
-      out.push_back(glyph);
-      i = after;
-    } else {
-      out.push_back(text[i++]);
-    }
-  }
-  text = std::move(out);
+  ReplaceWithGlyphWhere(text, word, glyph, [&text](std::size_t start, std::size_t after) {
+    return !(start > 0 && IsNameChar(text[start - 1])) && !(after < text.size() && IsNameChar(text[after]));
+  });
 }
 
 // The program's natural logarithm "log" (but not its "log10") becomes "ln".

@@ -90,6 +90,19 @@ TEST_F(CasRun, AStaleOutTxtIsNeverTheAnswer) {
   EXPECT_EQ(result, kCasInstallMessage);
 }
 
+TEST_F(CasRun, WithoutCasTxtWrittenNoProgramStarts) {
+  // It would answer whatever request an earlier run left.
+  SetTopDir(u"Program Files");
+  PutProgram(TopDirProgram("Program Files"), "touch \"$QUENMORAL_ROOT/ran\"");
+  std::filesystem::remove_all(Real(kDataFolder));
+  CasRequest request;
+  std::u16string text = u"new";
+  EXPECT_FALSE(RunCas(request, text));
+  EXPECT_EQ(request.GetStatus(), kCasFailed);
+  EXPECT_EQ(text, u"new");
+  EXPECT_FALSE(std::filesystem::exists(Real("ran")));
+}
+
 TEST_F(CasRun, WithoutAnyProgramTheInstallMessageShows) {
   std::u16string result;
   ASSERT_TRUE(HandTextToCas(u"x+x", result, {}));

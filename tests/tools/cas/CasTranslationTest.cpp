@@ -37,6 +37,12 @@ std::string Show(std::u16string_view text) {
   return out;
 }
 
+template <std::size_t N>
+void ExpectTranslations(std::u16string (*translate)(std::u16string_view), const Case (&cases)[N]) {
+  for (const Case& c : cases)
+    EXPECT_EQ(Show(translate(FromCase(c.from))), Show(FromCase(c.to))) << Show(FromCase(c.from));
+}
+
 TEST(CasTranslation, ForwardTable) {
   const Case cases[] = {
       {u"solve(x^2=4,x)", u"solve(x^2=4,x)"},
@@ -60,8 +66,7 @@ TEST(CasTranslation, ForwardTable) {
       {u"ln(x)+log(y)", u"log(x)+log10(y)"},
       {u"2*x", u"2*x"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Show(TranslateToCas(FromCase(c.from))), Show(FromCase(c.to))) << Show(FromCase(c.from));
+  ExpectTranslations(TranslateToCas, cases);
 }
 
 TEST(CasTranslation, BackTable) {
@@ -103,8 +108,7 @@ TEST(CasTranslation, BackTable) {
       {u"*x", u"*x"},
       {u"2*", u"2*"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Show(TranslateFromCas(FromCase(c.from))), Show(FromCase(c.to))) << Show(FromCase(c.from));
+  ExpectTranslations(TranslateFromCas, cases);
 }
 
 }  // namespace
