@@ -3,6 +3,7 @@
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
@@ -87,6 +88,7 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  formulas_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -108,6 +110,28 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
+  if (program == kProgramFormulas) {
+    // Created on first entry, as the shell does.
+    if (!formulas_) formulas_ = std::make_unique<FormulasScreen>(workArea_);
+    formulas_->OnEnter();
+  }
+}
+
+void ScreenHost::OnMenuHit(int32_t program) {
+  if (program != kProgramFormulas || !formulas_) return;
+  switch (gMenuBar->GetLastHit()) {
+    case MenuBar::kHitFile:
+      if (gMenuBar->GetFileMenu().GetHighlightedRow() == 0) formulas_->ClearInputs();
+      break;
+    case MenuBar::kHitAction:
+      formulas_->NextBox();
+      break;
+    case MenuBar::kHitHelp:
+      formulas_->ToggleTutorialList();
+      break;
+    default:
+      break;
+  }
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -136,6 +160,10 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
+  if (program == kProgramFormulas && formulas_) {
+    gInputPadHidden = formulas_->tutorialListShown;
+    formulas_->Draw(workArea_);
+  }
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -158,7 +186,10 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const Point point{x, y};
   // The host's programs have no menu commands yet: the bar only takes the
   // pen.
-  if (gMenuBar->OnPenDown(point)) return kKitOk;
+  if (gMenuBar->OnPenDown(point)) {
+    OnMenuHit(programBar_->GetSelectedProgram());
+    return kKitOk;
+  }
   const int32_t before = programBar_->GetSelectedProgram();
   if (programBar_->OnPenDown(point)) {
     if (programBar_->GetSelectedProgram() != before) EnterProgram(programBar_->GetSelectedProgram());
@@ -167,6 +198,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   // The key pad and the keyboard are offered the pen here.
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
+  if (programBar_->GetSelectedProgram() == kProgramFormulas && formulas_) formulas_->OnPenDown(point);
   return kKitOk;
 }
 
@@ -181,6 +213,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
+  if (programBar_->GetSelectedProgram() == kProgramFormulas && formulas_) formulas_->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -188,6 +221,8 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
+    formulas_->OnPenMove(Point{x, y});
   // The settings screen takes no pen moves; the key pad's come here.
   return kKitOk;
 }
@@ -197,6 +232,9 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
   // Then the focused text box and the current program; the settings screen
   // takes no keys.
+  FocusedKeyDown(key, keys, false);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
+    formulas_->OnKeyDown(key, keys);
   return kKitOk;
 }
 

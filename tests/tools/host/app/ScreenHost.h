@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "math/variables/VariableTable.h"
+#include "tools/formulas/FormulasScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -38,6 +39,8 @@ private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
+  // The menu bar's last hit for the program shown.
+  void OnMenuHit(int32_t program);
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
 
@@ -46,6 +49,7 @@ private:
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
+  std::unique_ptr<FormulasScreen> formulas_;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
