@@ -17,11 +17,10 @@ constexpr uint32_t kOutputColor = 0x0000FF;
 constexpr uint32_t kListLineColor = 0x7D7D7D;
 constexpr int32_t kFormulasMenuMode = 8;
 
+// Only a changed text is written, so a focused output's caret stays put
+// while its value does.
 void SetOutputText(TextBox& box, const std::u16string& text) {
-  if (box.caption == text) return;
-  box.caption = text;
-  // A focused output keeps its caret inside the new text.
-  if (box.GetCaret() > text.size()) box.MoveCaretToEnd();
+  if (box.caption != text) box.SetTextKeepingCaretValid(text);
 }
 
 }  // namespace
@@ -54,7 +53,10 @@ FormulasScreen::FormulasScreen(const Rect& workArea) {
 
     Label& description = descriptions_[f];
     description.caption = definition.description;
-    description.SetPosition(10, definition.twoLineDescription ? workArea.top + 117 * v + 12 : workArea.top + 129 * v);
+    // work top + 117 + 12 in the small skin; the 12 is doubled with the VGA
+    // skin too, or the list's bottom line and the divider cover the first
+    // line of the two-line texts.
+    description.SetPosition(10, definition.twoLineDescription ? workArea.top + 117 * v + 12 * v : workArea.top + 129 * v);
   }
 
   tutorialRow_.SetCaption(u"Using Formulas");

@@ -61,6 +61,16 @@ TEST_P(FormulasScreenTest, OutputsFollowTheSettingsAtOnce) {
   EXPECT_LT(Row(kFormulaCircle, 1).GetText().size(), 8u);
 }
 
+TEST_P(FormulasScreenTest, DescriptionsStartBelowTheListAndTheDivider) {
+  for (int32_t f = 0; f < kFormulaCount; ++f) {
+    SCOPED_TRACE(f);
+    Enter(f, {});
+    const TextBoxList& list = Screen().List(f);
+    EXPECT_GE(Screen().Description(f).y, list.y + list.GetHeight() + Divider::GetSkin()->GetHeight());
+    EXPECT_EQ(Screen().Description(f).caption, FormulaDefinitions()[static_cast<size_t>(f)].description);
+  }
+}
+
 TEST_P(FormulasScreenTest, ClearEmptiesOnlyTheShownFormula) {
   Enter(kFormulaTriangle, {u"3", u"4"});
   Enter(kFormulaQuadratic, {u"1", u"-3", u"2"});
