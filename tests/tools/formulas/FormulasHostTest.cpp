@@ -51,6 +51,27 @@ protected:
         count += shot.pixels[static_cast<size_t>(y * shot.width + x)] == kRed565;
     return count;
   }
+  // Whether the shot shows the formula's output rows exactly as this
+  // process draws them for the given inputs (whose texts the screen tests
+  // check).
+  bool ShowsOutputs(const DecodedImage& shot, int32_t formula, std::initializer_list<std::u16string> inputs) {
+    // The host clears the back buffer before each frame.
+    back_.FillArea(nullptr, 0x000000);
+    Enter(formula, inputs);
+    const size_t inputCount = inputs.size();
+    const size_t rowCount = Screen().List(formula).rows.size();
+    if (shot.width != back_.GetWidth() || inputCount >= rowCount) return false;
+    for (size_t row = inputCount; row < rowCount; ++row) {
+      if (Row(formula, row).GetText().empty()) return false;
+      const Rect r = Row(formula, row).GetRect();
+      for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = std::max(r.left, 0); x < std::min(r.right, shot.width); ++x) {
+          const size_t at = static_cast<size_t>(y * shot.width + x);
+          if (shot.pixels[at] != back_.PixelData()[at]) return false;
+        }
+    }
+    return true;
+  }
   static DecodedImage Shot(const AppRun& run, const char* file) {
     std::optional<DecodedImage> image = ReadShot(run.dir / file);
     EXPECT_TRUE(image) << file;
@@ -72,11 +93,13 @@ TEST_P(FormulasHost, TypedInputsShowTheRootsAndTheChooserSwitchesFormulas) {
   ASSERT_EQ(run.exit, 0) << run.output;
 
   const DecodedImage quadratic = Shot(run, "quadratic.png");
+  EXPECT_TRUE(ShowsOutputs(quadratic, kFormulaQuadratic, {u"1", u"-3", u"2"}));
   // The labels "x1=" and "x2=" are red before any input; the values add more.
   const int32_t labelOnly = RedPixels(Shot(run, "empty.png"), kFormulaQuadratic, 3);
   EXPECT_GT(RedPixels(quadratic, kFormulaQuadratic, 3), labelOnly);
   EXPECT_GT(RedPixels(quadratic, kFormulaQuadratic, 4), labelOnly);
   const DecodedImage sphere = Shot(run, "sphere.png");
+  EXPECT_TRUE(ShowsOutputs(sphere, kFormulaSphere, {u"2"}));
   EXPECT_GT(RedPixels(sphere, kFormulaSphere, 1), 0);
   EXPECT_GT(RedPixels(sphere, kFormulaSphere, 2), 0);
 }
@@ -96,6 +119,7 @@ TEST_P(FormulasHost, TheTutorialRunsFromTheQuestionMarkToItsEnd) {
   const AppRun run = RunHost("tutorial", script);
   ASSERT_EQ(run.exit, 0) << run.output;
   const DecodedImage finished = Shot(run, "finished.png");
+  EXPECT_TRUE(ShowsOutputs(finished, kFormulaQuadratic, {u"6+6", u"589", u"-89/2"}));
   const int32_t labelOnly = RedPixels(Shot(run, "started.png"), kFormulaQuadratic, 3);
   EXPECT_GT(RedPixels(finished, kFormulaQuadratic, 3), labelOnly);
   EXPECT_GT(RedPixels(finished, kFormulaQuadratic, 4), labelOnly);
