@@ -56,18 +56,18 @@ protected:
   // check).
   bool ShowsOutputs(const DecodedImage& shot, int32_t formula, std::initializer_list<std::u16string> inputs) {
     // The host clears the back buffer before each frame.
-    back_.FillArea(nullptr, 0x000000);
+    Back().FillArea(nullptr, 0x000000);
     Enter(formula, inputs);
     const size_t inputCount = inputs.size();
     const size_t rowCount = Screen().List(formula).rows.size();
-    if (shot.width != back_.GetWidth() || inputCount >= rowCount) return false;
+    if (shot.width != Back().GetWidth() || inputCount >= rowCount) return false;
     for (size_t row = inputCount; row < rowCount; ++row) {
       if (Row(formula, row).GetText().empty()) return false;
       const Rect r = Row(formula, row).GetRect();
       for (int32_t y = r.top; y < r.bottom; ++y)
         for (int32_t x = std::max(r.left, 0); x < std::min(r.right, shot.width); ++x) {
           const size_t at = static_cast<size_t>(y * shot.width + x);
-          if (shot.pixels[at] != back_.PixelData()[at]) return false;
+          if (shot.pixels[at] != Back().PixelData()[at]) return false;
         }
     }
     return true;

@@ -5,22 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "math/Settings.h"
+#include "tests/tools/InProcessScreen.h"
 #include "tools/formulas/FormulasScreen.h"
-#include "tools/shell/ShellGlobals.h"
-#include "ui/draw/Draw.h"
-#include "ui/draw/Sprite.h"
-#include "ui/graphics/KitContext.h"
-#include "ui/graphics/KitSurface.h"
-#include "ui/pack/ResourcePack.h"
-#include "ui/skin/SkinLoader.h"
 #include "ui/tutorial/TutorialFrame.h"
-#include "ui/widget/InputState.h"
-#include "ui/widget/UiSettings.h"
 
 namespace qm::test {
 
@@ -32,31 +22,14 @@ struct FormulasScreenCase {
 class FormulasScreenTest : public ::testing::TestWithParam<FormulasScreenCase> {
 protected:
   void SetUp() override {
-    ResetSettingsToDefaults();
-    ResetUiSettingsToDefaults();
-    context_.SetDisplayOpen(true);
-    ASSERT_EQ(pack_.OpenHostFile(std::filesystem::path(QM_BINARY_DIR) / "app" / "manifold"), kKitOk);
-    ASSERT_EQ(back_.CreateSurface(GetParam().width, GetParam().height), kKitOk);
-    SetDrawTarget(&back_);
-    SetSpriteTarget(&back_);
-    gLowResSkinOnVga = LowResSkinOnVga(GetParam().width, GetParam().height, gLargeGraphics);
-    ASSERT_EQ(skin_.Load(&context_, &pack_, GetParam().width, GetParam().height), kKitOk);
-    skin_.Renderer()->SetTarget(&back_);
+    ASSERT_NO_FATAL_FAILURE(skin_.Load(GetParam().width, GetParam().height));
     gTutorialFrame = &TutorialFrame::GetInstance();
     screen_ = std::make_unique<FormulasScreen>(WorkArea());
   }
   void TearDown() override {
     Frame().Stop();
     screen_.reset();
-    gInputRestricted = gPenCaptured = gModalActive = gPenDown = false;
-    gAllowedInputRect = Rect{};
-    gWelcomeTourActive = false;
-    gLowResSkinOnVga = gVgaSkin = gLowResOnVga = false;
-    gSkinSpacing = 18;
-    SetDrawTarget(nullptr);
-    SetSpriteTarget(nullptr);
-    ResetSettingsToDefaults();
-    ResetUiSettingsToDefaults();
+    InProcessSkin::ResetGlobals();
   }
 
   Rect WorkArea() const { return Rect{0, gSkinSpacing, GetParam().width, GetParam().height}; }
@@ -71,20 +44,11 @@ protected:
     for (const std::u16string& text : inputs) Row(formula, i++).caption = text;
     DrawFrame();
   }
-  static Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-  // A tap as the shell hands it on: down, then up.
-  void Tap(const Point& at) {
-    SetPenDown(true);
-    SetLastPenPoint(at.x, at.y);
-    screen_->OnPenDown(at);
-    SetPenDown(false);
-    screen_->OnPenUp(at);
-  }
+  static Point Centre(const Rect& r) { return test::Centre(r); }
+  void Tap(const Point& at) { TapScreen(*screen_, at); }
+  KitSurface& Back() { return skin_.back; }
 
-  KitContext context_;
-  ResourcePack pack_;
-  KitSurface back_{&context_};
-  SkinLoader skin_;
+  InProcessSkin skin_;
   std::unique_ptr<FormulasScreen> screen_;
 };
 
