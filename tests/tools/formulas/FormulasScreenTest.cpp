@@ -94,6 +94,34 @@ TEST_P(FormulasScreenTest, EnterMovesToTheNextRowButNotPastTheLast) {
   EXPECT_EQ(list.GetSelected(), 2);
 }
 
+TEST_P(FormulasScreenTest, TheUpAndDownKeysMoveBetweenRows) {
+  Enter(kFormulaTriangle, {});
+  KeyList keys;
+  keys.up = 38;
+  keys.down = 40;
+  TextBoxList& list = Screen().List(kFormulaTriangle);
+  list.Select(0);
+  Screen().OnKeyDown(keys.down, keys);
+  EXPECT_EQ(list.GetSelected(), 1);
+  Screen().OnKeyDown(keys.up, keys);
+  Screen().OnKeyDown(keys.up, keys);
+  EXPECT_EQ(list.GetSelected(), 0);
+}
+
+// A focused output whose value gets shorter keeps its caret inside it.
+TEST_P(FormulasScreenTest, AFocusedOutputsCaretStaysInsideItsText) {
+  Enter(kFormulaCircle, {u"123.456"});
+  TextBox& area = Row(kFormulaCircle, 1);
+  Screen().List(kFormulaCircle).Select(1);
+  area.MoveCaretToEnd();
+  ASSERT_GT(area.GetCaret(), 5u);
+  Enter(kFormulaCircle, {u"1"});
+  EXPECT_LE(area.GetCaret(), area.GetText().size());
+  Enter(kFormulaCircle, {u"1+"});
+  EXPECT_EQ(area.GetCaret(), 0u);
+  DrawFrame();
+}
+
 TEST_P(FormulasScreenTest, APickOnTheOpenChooserNeverReachesTheRowUnderIt) {
   Enter(kFormulaQuadratic, {});
   BigDropDownList& chooser = Screen().Chooser();
