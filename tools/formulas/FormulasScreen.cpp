@@ -155,6 +155,11 @@ void FormulasScreen::OnKeyDown(uint32_t key, const KeyList& keys) {
   lists_[static_cast<size_t>(currentFormula)].OnKey(key, keys);
 }
 
+void FormulasScreen::ToggleTutorialList() {
+  tutorialListShown = !tutorialListShown;
+  if (chooser_.IsOpen()) chooser_.Close();
+}
+
 void FormulasScreen::StartTutorial() {
   chooser_.selected = 0;
   chooser_.Close();

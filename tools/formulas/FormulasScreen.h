@@ -37,8 +37,9 @@ public:
   bool OnPenUp(const Point& point);
   bool OnPenMove(const Point& point);
   void OnKeyDown(uint32_t key, const KeyList& keys);
-  // The menu bar's "?" area.
-  void ToggleTutorialList() { tutorialListShown = !tutorialListShown; }
+  // The menu bar's "?" area. An open chooser closes: hidden, it would
+  // still hold the pen.
+  void ToggleTutorialList();
 
   // For the tests and the shell.
   TextBoxList& List(int32_t formula) { return lists_[static_cast<size_t>(formula)]; }

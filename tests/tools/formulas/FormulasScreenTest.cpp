@@ -149,6 +149,14 @@ TEST_P(FormulasScreenTest, WhileTheTutorialListShowsOnlyTheLauncherTakesThePen) 
   EXPECT_FALSE(Frame().IsActive());
 }
 
+TEST_P(FormulasScreenTest, AnOpenChooserClosesWhenTheTutorialListShows) {
+  Enter(kFormulaQuadratic, {});
+  Screen().Chooser().Open();
+  Screen().ToggleTutorialList();
+  EXPECT_FALSE(Screen().Chooser().IsOpen());
+  EXPECT_FALSE(gPenCaptured);
+}
+
 // The step texts of "Using Formulas" in order, as the walk by "next" shows
 // them; the outputs at the end are the tutorial's answers.
 TEST_P(FormulasScreenTest, TheTutorialWalkedByNext) {
