@@ -126,6 +126,14 @@ void TextBox::MoveCaretToEnd() {
   RestartCaretBlink();
 }
 
+void TextBox::SetTextKeepingCaretValid(std::u16string_view text) {
+  caption.assign(text);
+  caret_ = static_cast<uint32_t>(caption.size());
+  firstVisible_ = 0;
+  RestartCaretBlink();
+  if (HasFocus()) UpdateCaret();
+}
+
 void TextBox::Clear() {
   caret_ = 0;
   caption.clear();

@@ -69,6 +69,9 @@ public:
   // Refused when index > text length (a negative index, taken unsigned, too).
   void SetCaret(uint32_t index);
   void MoveCaretToEnd();
+  // Replaces the whole text and puts the caret after it, so a caret left
+  // past the end of a shorter text can never index outside it.
+  void SetTextKeepingCaretValid(std::u16string_view text);
   void Clear();
   void InsertText(std::u16string_view text);
   void InsertChar(char16_t c);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "math/Settings.h"
+#include "tests/tools/InProcessScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/ProgramBar.h"
@@ -75,32 +76,14 @@ struct ScreenCase {
 class SettingsScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
   void SetUp() override {
-    ResetSettingsToDefaults();
-    ResetUiSettingsToDefaults();
-    context_.SetDisplayOpen(true);
-    ASSERT_EQ(pack_.OpenHostFile(std::filesystem::path(QM_BINARY_DIR) / "app" / "manifold"), kKitOk);
-    ASSERT_EQ(back_.CreateSurface(GetParam().width, GetParam().height), kKitOk);
-    SetDrawTarget(&back_);
-    SetSpriteTarget(&back_);
-    gLargeGraphics = !GetParam().largeGraphicsOff;
-    gLowResSkinOnVga = LowResSkinOnVga(GetParam().width, GetParam().height, gLargeGraphics);
-    ASSERT_EQ(skin_.Load(&context_, &pack_, GetParam().width, GetParam().height), kKitOk);
-    skin_.Renderer()->SetTarget(&back_);
+    ASSERT_NO_FATAL_FAILURE(skin_.Load(GetParam().width, GetParam().height, !GetParam().largeGraphicsOff));
     programBar_ = std::make_unique<ProgramBar>();
   }
   void TearDown() override {
     screen_.reset();
     programBar_.reset();
-    gInputRestricted = gPenCaptured = gModalActive = gPenDown = false;
-    gAllowedInputRect = Rect{};
-    gWelcomeTourActive = false;
     gTutorialFrame = nullptr;
-    gLowResSkinOnVga = gVgaSkin = gLowResOnVga = false;
-    gSkinSpacing = 18;
-    SetDrawTarget(nullptr);
-    SetSpriteTarget(nullptr);
-    ResetSettingsToDefaults();
-    ResetUiSettingsToDefaults();
+    InProcessSkin::ResetGlobals();
   }
 
   // Built from the globals as they stand.
@@ -112,21 +95,11 @@ protected:
     const Rect workArea{0, gSkinSpacing, GetParam().width, GetParam().height};
     screen_->Draw(workArea, *programBar_);
   }
-  static Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+  static Point Centre(const Rect& r) { return test::Centre(r); }
   static Point Centre(const Widget& w) { return Centre(w.GetRect()); }
-  // A tap as the shell hands it on: down, then up.
-  void Tap(const Point& at) {
-    SetPenDown(true);
-    SetLastPenPoint(at.x, at.y);
-    screen_->OnPenDown(at);
-    SetPenDown(false);
-    screen_->OnPenUp(at);
-  }
+  void Tap(const Point& at) { TapScreen(*screen_, at); }
 
-  KitContext context_;
-  ResourcePack pack_;
-  KitSurface back_{&context_};
-  SkinLoader skin_;
+  InProcessSkin skin_;
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<GeneralSettingsScreen> screen_;
 };

@@ -105,5 +105,20 @@ TEST_F(CaretTest, StopwatchElapsedAcrossTheTickCountsWrap) {
   EXPECT_EQ(watch.GetElapsed(), 0u);
 }
 
+// An owner that writes a shorter text must not leave the caret past its
+// end, where the next edit would index outside the text.
+TEST_F(CaretTest, ReplacingTheTextPutsTheCaretAfterIt) {
+  box.SetTextKeepingCaretValid(u"123456789");
+  EXPECT_EQ(box.GetCaret(), 9u);
+  box.SetTextKeepingCaretValid(u"7");
+  EXPECT_EQ(box.GetCaret(), 1u);
+  FocusedBackspace();
+  EXPECT_EQ(box.GetText(), u"");
+  box.SetTextKeepingCaretValid(u"");
+  EXPECT_EQ(box.GetCaret(), 0u);
+  FocusedInsertText(u"5");
+  EXPECT_EQ(box.GetText(), u"5");
+}
+
 }  // namespace
 }  // namespace qm::test

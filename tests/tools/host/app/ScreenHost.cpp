@@ -3,6 +3,7 @@
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
@@ -94,6 +95,7 @@ ScreenHost::~ScreenHost() {
   capture_.reset();
   buttons_.reset();
   information_.reset();
+  formulas_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -116,10 +118,32 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
   if (program == kProgramScreenshots && capture_) capture_->OnEnter();
+  if (program == kProgramFormulas) {
+    // Created on first entry, as the shell does.
+    if (!formulas_) formulas_ = std::make_unique<FormulasScreen>(workArea_);
+    formulas_->OnEnter();
+  }
 }
 
 void ScreenHost::LeaveProgram(int32_t program) {
   if (program == kProgramScreenshots && capture_) capture_->OnLeave();
+}
+
+void ScreenHost::OnMenuHit(int32_t program) {
+  if (program != kProgramFormulas || !formulas_) return;
+  switch (gMenuBar->GetLastHit()) {
+    case MenuBar::kHitFile:
+      if (gMenuBar->GetFileMenu().GetHighlightedRow() == 0) formulas_->ClearInputs();
+      break;
+    case MenuBar::kHitAction:
+      formulas_->NextBox();
+      break;
+    case MenuBar::kHitHelp:
+      formulas_->ToggleTutorialList();
+      break;
+    default:
+      break;
+  }
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -157,6 +181,10 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     buttons_->Draw(keys);
   }
   if (program == kProgramInformation) information_->Draw(GetKitContext(), &pack_);
+  if (program == kProgramFormulas && formulas_) {
+    gInputPadHidden = formulas_->tutorialListShown;
+    formulas_->Draw(workArea_);
+  }
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -179,7 +207,10 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const Point point{x, y};
   // The host's programs have no menu commands yet: the bar only takes the
   // pen.
-  if (gMenuBar->OnPenDown(point)) return kKitOk;
+  if (gMenuBar->OnPenDown(point)) {
+    OnMenuHit(programBar_->GetSelectedProgram());
+    return kKitOk;
+  }
   const int32_t before = programBar_->GetSelectedProgram();
   if (programBar_->OnPenDown(point)) {
     if (programBar_->GetSelectedProgram() != before) {
@@ -194,6 +225,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   if (program == kProgramGeneralSettings) settings_->OnPenDown(point);
   if (program == kProgramScreenshots) capture_->OnPenDown(point);
   if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
+  if (program == kProgramFormulas && formulas_) formulas_->OnPenDown(point);
   return kKitOk;
 }
 
@@ -211,6 +243,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
   if (program == kProgramScreenshots) capture_->OnPenUp(point);
   if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
+  if (program == kProgramFormulas && formulas_) formulas_->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -219,6 +252,8 @@ KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramScreenshots) capture_->OnPenMove(Point{x, y});
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
+    formulas_->OnPenMove(Point{x, y});
   // The settings screen takes no pen moves; the key pad's come here.
   return kKitOk;
 }
@@ -237,9 +272,11 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   // The hardware-button commands come first; a matched key still goes on.
   RunButtonCommands(key);
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
-  if (gFocusedTextBox) gFocusedTextBox->OnKeyDown(key, keys, false);
+  FocusedKeyDown(key, keys, false);
   // Then the current program; the settings screen takes no keys.
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
+    formulas_->OnKeyDown(key, keys);
   return kKitOk;
 }
 

@@ -12,6 +12,7 @@
 #include "tools/buttons/ButtonConfigScreen.h"
 #include "tools/capture/CaptureScreen.h"
 #include "tools/information/InformationScreen.h"
+#include "tools/formulas/FormulasScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -45,6 +46,8 @@ private:
   void LeaveProgram(int32_t program);
   // The hardware-button commands the host's programs have.
   void RunButtonCommands(uint32_t key);
+  // The menu bar's last hit for the program shown.
+  void OnMenuHit(int32_t program);
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
 
@@ -56,6 +59,7 @@ private:
   std::unique_ptr<CaptureScreen> capture_;
   std::unique_ptr<ButtonConfigScreen> buttons_;
   std::unique_ptr<InformationScreen> information_;
+  std::unique_ptr<FormulasScreen> formulas_;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
