@@ -7,6 +7,7 @@
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -69,6 +70,7 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   }
 
   settings_ = std::make_unique<GeneralSettingsScreen>();
+  if (gWelcomeTourPending) finance_ = std::make_unique<FinanceScreen>(width, height);
   // The shell starts in the calculator; the host starts in the first
   // program it has.
   programBar_->SelectProgram(kProgramGeneralSettings);
@@ -87,6 +89,7 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  finance_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -108,6 +111,33 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
+  if (program == kProgramFinance) {
+    if (!finance_) finance_ = std::make_unique<FinanceScreen>(GetTargetWidth(), GetTargetHeight());
+    finance_->OnEnter();
+  }
+}
+
+FinanceScreen* ScreenHost::CurrentFinance() const {
+  return programBar_ && programBar_->GetSelectedProgram() == kProgramFinance ? finance_.get() : nullptr;
+}
+
+void ScreenHost::DispatchMenuHit() {
+  FinanceScreen* finance = CurrentFinance();
+  if (finance == nullptr) return;
+  if (gMenuBar->GetLastHit() == MenuBar::kHitAction) finance->SolveFocused();
+  if (gMenuBar->GetLastHit() == MenuBar::kHitHelp) finance->ToggleTutorialList();
+}
+
+void ScreenHost::DispatchMenuPick() {
+  FinanceScreen* finance = CurrentFinance();
+  PopupMenu& file = gMenuBar->GetFileMenu();
+  if (finance == nullptr || file.IsOpen()) return;
+  // Mode 5's File menu: "New", "Exit".
+  if (file.GetHighlightedRow() == 0) finance->ClearInputs();
+  if (file.GetHighlightedRow() == 1) {
+    if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
+    RequestExit();
+  }
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -133,9 +163,12 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gMenuBar->active = false;
     gInputPadHidden = true;
   }
+  FinanceScreen* finance = CurrentFinance();
+  if (finance) gInputPadHidden = finance->TutorialListShown();
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
+  if (finance) finance->Draw();
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -158,7 +191,16 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const Point point{x, y};
   // The host's programs have no menu commands yet: the bar only takes the
   // pen.
-  if (gMenuBar->OnPenDown(point)) return kKitOk;
+  // A row of an open menu is picked by the pen-down that closes it.
+  const bool fileMenuOpen = gMenuBar->GetFileMenu().IsOpen();
+  if (gMenuBar->OnPenDown(point)) {
+    if (fileMenuOpen) {
+      DispatchMenuPick();
+    } else {
+      DispatchMenuHit();
+    }
+    return kKitOk;
+  }
   const int32_t before = programBar_->GetSelectedProgram();
   if (programBar_->OnPenDown(point)) {
     if (programBar_->GetSelectedProgram() != before) EnterProgram(programBar_->GetSelectedProgram());
@@ -167,6 +209,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   // The key pad and the keyboard are offered the pen here.
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
+  if (FinanceScreen* finance = CurrentFinance()) finance->OnPenDown(point);
   return kKitOk;
 }
 
@@ -181,6 +224,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
+  if (FinanceScreen* finance = CurrentFinance()) finance->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -197,6 +241,8 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
   // Then the focused text box and the current program; the settings screen
   // takes no keys.
+  FocusedKeyDown(key, keys, false);
+  if (FinanceScreen* finance = CurrentFinance()) finance->OnKeyDown(key, keys);
   return kKitOk;
 }
 

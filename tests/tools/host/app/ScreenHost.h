@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "math/variables/VariableTable.h"
+#include "tools/finance/FinanceScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -38,6 +39,11 @@ private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
+  // The finance screen while it is the current program, else null.
+  FinanceScreen* CurrentFinance() const;
+  // What the menu bar's last tap asks of the current program.
+  void DispatchMenuHit();
+  void DispatchMenuPick();
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
 
@@ -46,6 +52,9 @@ private:
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
+  // Created on its first entry, or at start when the welcome tour is
+  // pending, as the shell does.
+  std::unique_ptr<FinanceScreen> finance_;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
