@@ -58,9 +58,9 @@ FinanceScreen::FinanceScreen(int32_t screenWidth, int32_t) {
 }
 
 FinanceScreen::~FinanceScreen() {
+  // The data file's stream puts a written file in place only when it is
+  // complete, so a failed write leaves the last good file.
   if (entered) TransferFile(DataFileWrite);
-  // A focused row must not outlive the screen in gFocusedTextBox; the box's
-  // own destructor gives it up.
 }
 
 bool FinanceScreen::TransferFile(int direction) {

@@ -4,7 +4,9 @@
 // tests see them as the program will show them. It is test support, not
 // the shell: programs without a screen yet show an empty work area, and
 // the key pad, keyboard and tutorial frame take part once they exist
-// (their globals are null until then).
+// (their globals are null until then). The menu bar's action button, its
+// "?" area and the File menu's rows reach the finance screen as the shell
+// will route them.
 
 #include <memory>
 
