@@ -20,6 +20,7 @@
 #include "ui/pack/ResourcePack.h"
 #include "ui/skin/SkinLoader.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "tests/tools/ScreenTapSupport.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/UiSettings.h"
 
@@ -74,15 +75,7 @@ protected:
     int32_t r = 0;
     for (const char16_t* text : texts) Row(r++).SetTextKeepingCaretValid(text);
   }
-  static Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-  // A tap as the shell hands it on: down, then up.
-  void Tap(const Point& at) {
-    SetPenDown(true);
-    SetLastPenPoint(at.x, at.y);
-    screen_->OnPenDown(at);
-    SetPenDown(false);
-    screen_->OnPenUp(at);
-  }
+  void Tap(const Point& at) { TapScreen(*screen_, at); }
 
   KitContext context_;
   ResourcePack pack_;

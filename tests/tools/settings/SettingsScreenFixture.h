@@ -20,6 +20,7 @@
 #include "ui/graphics/KitSurface.h"
 #include "ui/pack/ResourcePack.h"
 #include "ui/skin/SkinLoader.h"
+#include "tests/tools/ScreenTapSupport.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -112,16 +113,7 @@ protected:
     const Rect workArea{0, gSkinSpacing, GetParam().width, GetParam().height};
     screen_->Draw(workArea, *programBar_);
   }
-  static Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-  static Point Centre(const Widget& w) { return Centre(w.GetRect()); }
-  // A tap as the shell hands it on: down, then up.
-  void Tap(const Point& at) {
-    SetPenDown(true);
-    SetLastPenPoint(at.x, at.y);
-    screen_->OnPenDown(at);
-    SetPenDown(false);
-    screen_->OnPenUp(at);
-  }
+  void Tap(const Point& at) { TapScreen(*screen_, at); }
 
   KitContext context_;
   ResourcePack pack_;
