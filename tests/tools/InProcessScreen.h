@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "math/Settings.h"
+#include "tests/tools/ScreenTapSupport.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
@@ -54,17 +55,5 @@ struct InProcessSkin {
   KitSurface back{&context};
   SkinLoader skin;
 };
-
-inline Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-// A tap as the shell hands it on: down, then up.
-template <class Screen>
-void TapScreen(Screen& screen, const Point& at) {
-  SetPenDown(true);
-  SetLastPenPoint(at.x, at.y);
-  screen.OnPenDown(at);
-  SetPenDown(false);
-  screen.OnPenUp(at);
-}
 
 }  // namespace qm::test

@@ -21,6 +21,7 @@
 #include "ui/graphics/KitSurface.h"
 #include "ui/pack/ResourcePack.h"
 #include "ui/skin/SkinLoader.h"
+#include "tests/tools/ScreenTapSupport.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"

@@ -74,6 +74,7 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   }
 
   settings_ = std::make_unique<GeneralSettingsScreen>();
+  if (gWelcomeTourPending) finance_ = std::make_unique<FinanceScreen>(width, height);
   // The shell starts in the calculator; the host starts in the first
   // program it has.
   programBar_->SelectProgram(kProgramGeneralSettings);
@@ -96,6 +97,7 @@ ScreenHost::~ScreenHost() {
   buttons_.reset();
   information_.reset();
   formulas_.reset();
+  finance_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -118,6 +120,10 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
   if (program == kProgramScreenshots && capture_) capture_->OnEnter();
+  if (program == kProgramFinance) {
+    if (!finance_) finance_ = std::make_unique<FinanceScreen>(GetTargetWidth(), GetTargetHeight());
+    finance_->OnEnter();
+  }
   if (program == kProgramFormulas) {
     // Created on first entry, as the shell does.
     if (!formulas_) formulas_ = std::make_unique<FormulasScreen>(workArea_);
@@ -146,6 +152,29 @@ void ScreenHost::OnMenuHit(int32_t program) {
   }
 }
 
+FinanceScreen* ScreenHost::CurrentFinance() const {
+  return programBar_ && programBar_->GetSelectedProgram() == kProgramFinance ? finance_.get() : nullptr;
+}
+
+void ScreenHost::DispatchMenuHit() {
+  FinanceScreen* finance = CurrentFinance();
+  if (finance == nullptr) return;
+  if (gMenuBar->GetLastHit() == MenuBar::kHitAction) finance->SolveFocused();
+  if (gMenuBar->GetLastHit() == MenuBar::kHitHelp) finance->ToggleTutorialList();
+}
+
+void ScreenHost::DispatchMenuPick() {
+  FinanceScreen* finance = CurrentFinance();
+  PopupMenu& file = gMenuBar->GetFileMenu();
+  if (finance == nullptr || file.IsOpen()) return;
+  // Mode 5's File menu: "New", "Exit".
+  if (file.GetHighlightedRow() == 0) finance->ClearInputs();
+  if (file.GetHighlightedRow() == 1) {
+    if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
+    RequestExit();
+  }
+}
+
 void ScreenHost::CloseOrMinimize() {
   if (keptBlocks_ && keptBlocks_->CloseMinimizes()) {
     RequestMinimize();
@@ -171,6 +200,8 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gMenuBar->active = false;
     gInputPadHidden = true;
   }
+  FinanceScreen* finance = CurrentFinance();
+  if (finance) gInputPadHidden = finance->TutorialListShown();
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
@@ -185,6 +216,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gInputPadHidden = formulas_->tutorialListShown;
     formulas_->Draw(workArea_);
   }
+  if (finance) finance->Draw();
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -207,7 +239,14 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const Point point{x, y};
   // The host's programs have no menu commands yet: the bar only takes the
   // pen.
+  // A row of an open menu is picked by the pen-down that closes it.
+  const bool fileMenuOpen = gMenuBar->GetFileMenu().IsOpen();
   if (gMenuBar->OnPenDown(point)) {
+    if (fileMenuOpen) {
+      DispatchMenuPick();
+    } else {
+      DispatchMenuHit();
+    }
     OnMenuHit(programBar_->GetSelectedProgram());
     return kKitOk;
   }
@@ -226,6 +265,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   if (program == kProgramScreenshots) capture_->OnPenDown(point);
   if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
   if (program == kProgramFormulas && formulas_) formulas_->OnPenDown(point);
+  if (FinanceScreen* finance = CurrentFinance()) finance->OnPenDown(point);
   return kKitOk;
 }
 
@@ -244,6 +284,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   if (program == kProgramScreenshots) capture_->OnPenUp(point);
   if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
   if (program == kProgramFormulas && formulas_) formulas_->OnPenUp(point);
+  if (FinanceScreen* finance = CurrentFinance()) finance->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -277,6 +318,7 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
     formulas_->OnKeyDown(key, keys);
+  if (FinanceScreen* finance = CurrentFinance()) finance->OnKeyDown(key, keys);
   return kKitOk;
 }
 

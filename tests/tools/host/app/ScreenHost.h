@@ -4,7 +4,9 @@
 // tests see them as the program will show them. It is test support, not
 // the shell: programs without a screen yet show an empty work area, and
 // the key pad, keyboard and tutorial frame take part once they exist
-// (their globals are null until then).
+// (their globals are null until then). The menu bar's action button, its
+// "?" area and the File menu's rows reach the finance screen as the shell
+// will route them.
 
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "tools/capture/CaptureScreen.h"
 #include "tools/information/InformationScreen.h"
 #include "tools/formulas/FormulasScreen.h"
+#include "tools/finance/FinanceScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -48,6 +51,11 @@ private:
   void RunButtonCommands(uint32_t key);
   // The menu bar's last hit for the program shown.
   void OnMenuHit(int32_t program);
+  // The finance screen while it is the current program, else null.
+  FinanceScreen* CurrentFinance() const;
+  // What the menu bar's last tap asks of the current program.
+  void DispatchMenuHit();
+  void DispatchMenuPick();
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
 
@@ -60,6 +68,9 @@ private:
   std::unique_ptr<ButtonConfigScreen> buttons_;
   std::unique_ptr<InformationScreen> information_;
   std::unique_ptr<FormulasScreen> formulas_;
+  // Created on its first entry, or at start when the welcome tour is
+  // pending, as the shell does.
+  std::unique_ptr<FinanceScreen> finance_;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
