@@ -7,6 +7,7 @@
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/lists/MenuList.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -49,6 +50,14 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
 
   if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, width, height); KitFailed(status)) return status;
   skin_.Renderer()->SetTarget(back);
+  // The shell's list images, which the skin loader leaves to it: the
+  // data editor's choosers take their row height from the icon strip.
+  const bool vga = IsVgaSkin();
+  MenuList::SetSkin(new Sprite(GetKitContext(), &pack_, vga ? u"/vga/MenuSelector.png" : u"/MenuSelector.bmp", 1),
+                    new Sprite(GetKitContext(), &pack_,
+                               vga ? u"/vga/MenuSystemHeader.png" : u"/MenuSystemHeader.bmp", 1));
+  MenuList::SetIconStrip(
+      new Sprite(GetKitContext(), &pack_, vga ? u"/vga/MenuSystemIconList.png" : u"/MenuSystemIconList.bmp", 4));
 
   programBar_ = std::make_unique<ProgramBar>();
   gMenuBar = new MenuBar();
@@ -87,6 +96,10 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  // Saves its files and takes its variables out of the table.
+  dataEditor_.reset();
+  gDataEditor = nullptr;
+  MenuList::FreeSkins();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -108,6 +121,15 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
+  if (program == kProgramDataEditor) {
+    if (!dataEditor_) {
+      const int32_t screenHeight = gMenuBar->y + gMenuBar->GetHeight();
+      dataEditor_ = std::make_unique<DataEditorScreen>(workArea_.left, workArea_.top, workArea_.right,
+                                                       workArea_.bottom, screenHeight);
+      gDataEditor = dataEditor_.get();
+    }
+    gDataEditor->OnEnter();
+  }
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -136,6 +158,10 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
+  if (program == kProgramDataEditor && gDataEditor) {
+    gDataEditor->Draw(workArea_);
+    gMenuBar->active = true;
+  }
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -167,6 +193,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   // The key pad and the keyboard are offered the pen here.
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
+  if (programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor) gDataEditor->OnPenDown(point);
   return kKitOk;
 }
 
@@ -181,6 +208,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
+  if (programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor) gDataEditor->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -188,6 +216,8 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
+    gDataEditor->OnPenMove(Point{x, y});
   // The settings screen takes no pen moves; the key pad's come here.
   return kKitOk;
 }
@@ -195,6 +225,8 @@ KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   // The hardware-button commands come first once their screen exists.
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
+    gDataEditor->OnKeyDown(key, keys);
   // Then the focused text box and the current program; the settings screen
   // takes no keys.
   return kKitOk;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "math/variables/VariableTable.h"
+#include "tools/dataeditor/DataEditorScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -46,6 +47,8 @@ private:
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
+  // Made on the first entry of its program, as the shell makes it.
+  std::unique_ptr<DataEditorScreen> dataEditor_;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
