@@ -185,6 +185,9 @@ void DataEditorScreen::Draw(const Rect& workArea) {
     default:
       break;
   }
+  // Drawn last, over the page, while open.
+  if (listSetDialog.IsOpen()) listSetDialog.Draw();
+  if (matrixDialog.IsOpen()) matrixDialog.Draw();
   deletePrompt.Draw();
 }
 
@@ -253,6 +256,9 @@ void DataEditorScreen::DrawOptionsPage() {
 }
 
 bool DataEditorScreen::OnPenDown(const Point& point) {
+  // An open dialog takes every pen-down.
+  if (listSetDialog.IsOpen()) return listSetDialog.OnPenDown(point);
+  if (matrixDialog.IsOpen()) return matrixDialog.OnPenDown(point);
   if (pages.OnPenDown(point)) return true;
   if (deletePrompt.OnPenDown(point)) return true;
   if (tutorialListShown) return tutorialRow.OnPenDown(point);
@@ -299,6 +305,7 @@ bool DataEditorScreen::OnPenUp(const Point& point) {
     }
     return true;
   }
+  if (OnDialogPenUp(point)) return true;
   if (tutorialListShown) return tutorialRow.OnPenUp(point);
   switch (pages.GetSelected()) {
     case kPageList:
@@ -335,6 +342,21 @@ bool DataEditorScreen::OnPenUp(const Point& point) {
   }
 }
 
+bool DataEditorScreen::OnDialogPenUp(const Point& point) {
+  for (NewDataDialog* dialog : {&listSetDialog, &matrixDialog}) {
+    if (!dialog->IsOpen()) continue;
+    if (dialog->OnPenUp(point) && !dialog->IsOpen() && dialog->WasAccepted() && !dialog->GetName().empty()) {
+      if (dialog == &listSetDialog) {
+        ApplyListSetDialog(dialog->purpose, dialog->GetName(), layoutRect_, dialog->FirstValue());
+      } else {
+        ApplyMatrixDialog(dialog->purpose, dialog->GetName(), layoutRect_, dialog->FirstValue(), dialog->Rows());
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
 bool DataEditorScreen::OnStatPenUp(const Point& point) {
   bool taken = false;
   if (xSelector.OnPenUp(point)) {
@@ -349,7 +371,14 @@ bool DataEditorScreen::OnStatPenUp(const Point& point) {
 
 void DataEditorScreen::OnOptionsPenUp(const Point& point) {
   CellGrid* grid = SelectedGrid();
-  if (deleteButton.OnPenUp(point) && grid != nullptr) deletePrompt.Show();
+  NewDataDialog& dialog = ListSetSelected() ? listSetDialog : matrixDialog;
+  if (copyButton.OnPenUp(point)) {
+    if (grid != nullptr) dialog.OpenFor(kDataCopy);
+  } else if (renameButton.OnPenUp(point)) {
+    if (grid != nullptr) dialog.OpenFor(kDataRename);
+  } else if (deleteButton.OnPenUp(point) && grid != nullptr) {
+    deletePrompt.Show();
+  }
   columnsSlider.OnPenUp(point);
   ApplyVisibleColumns();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "math/values/Values.h"
+#include "tools/dataeditor/NewDataDialog.h"
 #include "ui/bars/TabControl.h"
 #include "ui/controls/Divider.h"
 #include "ui/controls/GoButtonRow.h"
@@ -36,20 +37,12 @@ class DataFile;
 
 using GridList = std::vector<std::unique_ptr<CellGrid>>;
 
-// What the create, copy and rename of a list set or matrix do with a name.
-enum DataPurpose : int32_t { kDataCreate = 0, kDataCopy = 1, kDataRename = 2 };
-
 // Mean and deviations of a list: false for no values. With one value the
 // sample deviation is NaN (there is no spread to estimate).
 struct MeanAndDeviations {
   double n = 0, mean = 0, sum = 0, sumSquares = 0, sampleDeviation = 0, populationDeviation = 0;
 };
 bool ComputeMeanAndDeviations(const RealVector& values, MeanAndDeviations& out);
-
-// True when a new list set or matrix may not take the name: one in the
-// variable table, or one ValidateVariableName rejects (an empty name is
-// refused without a message).
-bool RefuseDataName(const std::u16string& name, std::u16string& message);
 
 class DataEditorScreen {
 public:
@@ -70,6 +63,9 @@ public:
   bool IsEditorPage() const { return pages.GetSelected() == kPageEditor; }
   void NextCell();
 
+  // The File menu.
+  void NewListSet() { listSetDialog.OpenFor(kDataCreate); }
+  void NewMatrix() { matrixDialog.OpenFor(kDataCreate); }
   void FileSaveAll() { SaveFiles(); }
 
   // For the calculator and the tutorials.
@@ -113,6 +109,8 @@ public:
   bool modified = false;
   MenuList listSetChooser;
   MenuList matrixChooser;
+  NewDataDialog listSetDialog{NewDataDialog::kListSetMode};
+  NewDataDialog matrixDialog{NewDataDialog::kMatrixMode};
   TextButton copyButton, renameButton, deleteButton;
   TabControl pages;
   Slider columnsSlider;
@@ -144,6 +142,7 @@ private:
   bool OnOptionsPenDown(const Point& point);
   void OnOptionsPenUp(const Point& point);
   bool OnStatPenUp(const Point& point);
+  bool OnDialogPenUp(const Point& point);
 
   GridList listSets_;
   GridList matrices_;

@@ -8,6 +8,7 @@
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
 #include "ui/lists/MenuList.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -68,7 +69,10 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   gComplexVariables = gEvalVariables = variables_.get();
   workArea_ = GetWorkArea(width);
 
-  keptBlocks_ = std::make_unique<KeptSettingsBlocks>(*programBar_);
+  capture_ = std::make_unique<CaptureScreen>();
+  buttons_ = std::make_unique<ButtonConfigScreen>();
+  information_ = std::make_unique<InformationScreen>(height);
+  keptBlocks_ = std::make_unique<KeptSettingsBlocks>(*programBar_, *capture_, *buttons_);
   if (!SerializeSettings(DataFileRead, *keptBlocks_)) {
     // The defaults go to the file with the tour recorded as done; the tour
     // itself is pending for this run only.
@@ -100,6 +104,9 @@ ScreenHost::~ScreenHost() {
   dataEditor_.reset();
   gDataEditor = nullptr;
   MenuList::FreeSkins();
+  capture_.reset();
+  buttons_.reset();
+  information_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -130,6 +137,11 @@ void ScreenHost::EnterProgram(int32_t program) {
     }
     gDataEditor->OnEnter();
   }
+  if (program == kProgramScreenshots && capture_) capture_->OnEnter();
+}
+
+void ScreenHost::LeaveProgram(int32_t program) {
+  if (program == kProgramScreenshots && capture_) capture_->OnLeave();
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -143,6 +155,8 @@ void ScreenHost::CloseOrMinimize() {
 
 KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   Target(back);
+  // A shot saves the buffer as the previous frame left it.
+  if (capture_) capture_->CaptureFrame(back);
   back.FillArea(nullptr, 0x000000);
   if (!programBar_) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
@@ -162,6 +176,13 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gDataEditor->Draw(workArea_);
     gMenuBar->active = true;
   }
+  if (program == kProgramScreenshots) capture_->Draw(workArea_);
+  if (program == kProgramButtonConfig) {
+    KeyList keys;
+    if (GetInput()) GetInput()->HardwareKeys(keys);
+    buttons_->Draw(keys);
+  }
+  if (program == kProgramInformation) information_->Draw(GetKitContext(), &pack_);
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -187,13 +208,19 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   if (gMenuBar->OnPenDown(point)) return kKitOk;
   const int32_t before = programBar_->GetSelectedProgram();
   if (programBar_->OnPenDown(point)) {
-    if (programBar_->GetSelectedProgram() != before) EnterProgram(programBar_->GetSelectedProgram());
+    if (programBar_->GetSelectedProgram() != before) {
+      LeaveProgram(before);
+      EnterProgram(programBar_->GetSelectedProgram());
+    }
     return kKitOk;
   }
   // The key pad and the keyboard are offered the pen here.
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
-  if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
-  if (programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor) gDataEditor->OnPenDown(point);
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramGeneralSettings) settings_->OnPenDown(point);
+  if (program == kProgramScreenshots) capture_->OnPenDown(point);
+  if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
+  if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenDown(point);
   return kKitOk;
 }
 
@@ -207,8 +234,11 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
     return kKitOk;
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
-  if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
-  if (programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor) gDataEditor->OnPenUp(point);
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
+  if (program == kProgramScreenshots) capture_->OnPenUp(point);
+  if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
+  if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -218,17 +248,35 @@ KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
     gDataEditor->OnPenMove(Point{x, y});
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramScreenshots) capture_->OnPenMove(Point{x, y});
   // The settings screen takes no pen moves; the key pad's come here.
   return kKitOk;
 }
 
+void ScreenHost::RunButtonCommands(uint32_t key) {
+  if (!buttons_) return;
+  // The grapher's and the solve commands come with their screens.
+  if (key == buttons_->ScreenshotKey()) {
+    capture_->RequestCapture();
+  } else if (key == buttons_->MinimizeKey()) {
+    RequestMinimize();
+  }
+}
+
 KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
-  // The hardware-button commands come first once their screen exists.
+  // The hardware-button commands come first; a matched key still goes on.
+  RunButtonCommands(key);
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
+  if (gFocusedTextBox) gFocusedTextBox->OnKeyDown(key, keys, false);
+  // Then the current program; the settings screen takes no keys.
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
     gDataEditor->OnKeyDown(key, keys);
-  // Then the focused text box and the current program; the settings screen
-  // takes no keys.
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
+  return kKitOk;
+}
+
+KitStatus ScreenHost::OnKeyRelease(uint32_t key, const KeyList&) {
+  if (buttons_ && capture_ && key == buttons_->ScreenshotKey()) capture_->OnScreenshotKeyUp();
   return kKitOk;
 }
 
