@@ -10,6 +10,7 @@
 #include "math/variables/VariableTable.h"
 #include "tests/platform/paths/TempDeviceRoot.h"
 #include "tools/dataeditor/DataEditorScreen.h"
+#include "tools/dataeditor/NewDataDialog.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::test {
@@ -258,6 +259,39 @@ TEST_F(DataEditorTest, NamesInUseOrUntypableAreRefused) {
     EXPECT_EQ(RefuseDataName(c.name, message), c.refused) << std::string(c.name, c.name + 3);
     EXPECT_EQ(message, c.message);
   }
+}
+
+TEST_F(DataEditorTest, TheDialogKeepsARefusedNameOpenWithItsReason) {
+  table.SetNumber(u"Ans", Complex{1, 0});
+  DataEditorScreen& s = Make();
+  NewDataDialog& dialog = s.listSetDialog;
+  dialog.OpenFor(kDataCreate);
+  bool ask = true;
+  dialog.nameBox.caption = u"Ans";
+  EXPECT_TRUE(dialog.CheckOverwrite(ask));
+  EXPECT_FALSE(ask) << "a refusal asks nothing";
+  EXPECT_EQ(dialog.message.caption, u"This is already the name of a variable.");
+  dialog.nameBox.caption = u"data";
+  EXPECT_FALSE(dialog.CheckOverwrite(ask));
+  EXPECT_EQ(dialog.FirstValue(), 2);
+  EXPECT_EQ(s.matrixDialog.Rows(), 2);
+  dialog.Close();
+}
+
+TEST_F(DataEditorTest, ACopyTakesTheVisibleColumnsAndItsOwnCells) {
+  DataEditorScreen& s = Make();
+  s.ApplyListSetDialog(kDataCreate, u"a", kWork, 2);
+  Type(*s.ListSets()[0], 0, 0, u"3");
+  s.columnsSlider.SetPosition(0);
+  s.ApplyListSetDialog(kDataCopy, u"b", kWork, 0);
+  ASSERT_EQ(s.ListSets().size(), 2u);
+  const CellGrid& copy = *s.ListSets()[1];
+  EXPECT_EQ(copy.GetVisibleColumns(), 1);
+  EXPECT_EQ(copy.GetColumnCount(), 2);
+  EXPECT_EQ(ListOf(u"b"), Reals({3}));
+  Type(*s.ListSets()[1], 0, 0, u"4");
+  EXPECT_EQ(ListOf(u"a"), Reals({3}));
+  EXPECT_EQ(s.listSetChooser.GetSelection(), 1);
 }
 
 struct Line {
