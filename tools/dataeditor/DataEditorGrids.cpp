@@ -91,6 +91,21 @@ void DataEditorScreen::AppendGrid(GridList& grids, MenuList& chooser, std::uniqu
   }
 }
 
+void DataEditorScreen::CopyOrRename(int32_t purpose, const std::u16string& name, GridList& grids, MenuList& chooser,
+                                    MenuList& otherChooser) {
+  CellGrid& selected = *grids[chooser.GetSelection()];
+  if (purpose == kDataCopy) {
+    auto copy = std::make_unique<CellGrid>(selected);
+    copy->headers = selected.headers;
+    AppendGrid(grids, chooser, std::move(copy), name);
+    otherChooser.SetSelection(-1);
+    pages.SetSelected(kPageEditor);
+  } else if (purpose == kDataRename) {
+    selected.caption = name;
+    chooser.items[chooser.GetSelection()].text = name;
+  }
+}
+
 void DataEditorScreen::ApplyListSetDialog(int32_t purpose, const std::u16string& name, const Rect& rect,
                                           int32_t count) {
   if (purpose == kDataCreate) {
@@ -100,17 +115,7 @@ void DataEditorScreen::ApplyListSetDialog(int32_t purpose, const std::u16string&
     matrixChooser.SetSelection(-1);
     pages.SetSelected(kPageEditor);
   } else if (ListSetSelected()) {
-    CellGrid& selected = *listSets_[listSetChooser.GetSelection()];
-    if (purpose == kDataCopy) {
-      auto copy = std::make_unique<CellGrid>(selected);
-      copy->headers = selected.headers;
-      AppendGrid(listSets_, listSetChooser, std::move(copy), name);
-      matrixChooser.SetSelection(-1);
-      pages.SetSelected(kPageEditor);
-    } else if (purpose == kDataRename) {
-      selected.caption = name;
-      listSetChooser.items[listSetChooser.GetSelection()].text = name;
-    }
+    CopyOrRename(purpose, name, listSets_, listSetChooser, matrixChooser);
   }
   modified = true;
   PublishVariables();
@@ -127,17 +132,7 @@ void DataEditorScreen::ApplyMatrixDialog(int32_t purpose, const std::u16string& 
     listSetChooser.SetSelection(-1);
     pages.SetSelected(kPageEditor);
   } else if (MatrixSelected()) {
-    CellGrid& selected = *matrices_[matrixChooser.GetSelection()];
-    if (purpose == kDataCopy) {
-      auto copy = std::make_unique<CellGrid>(selected);
-      copy->headers = selected.headers;
-      AppendGrid(matrices_, matrixChooser, std::move(copy), name);
-      listSetChooser.SetSelection(-1);
-      pages.SetSelected(kPageEditor);
-    } else if (purpose == kDataRename) {
-      selected.caption = name;
-      matrixChooser.items[matrixChooser.GetSelection()].text = name;
-    }
+    CopyOrRename(purpose, name, matrices_, matrixChooser, listSetChooser);
   }
   modified = true;
   PublishVariables();

@@ -309,26 +309,9 @@ bool DataEditorScreen::OnPenUp(const Point& point) {
   if (tutorialListShown) return tutorialRow.OnPenUp(point);
   switch (pages.GetSelected()) {
     case kPageList:
-      if (listSetChooser.OnPenUp(point)) {
-        // A pick closes a list; the chooser stays open on its page.
-        listSetChooser.Open();
-        if (ListSetSelected()) {
-          pages.SetSelected(kPageEditor);
-          matrixChooser.SetSelection(-1);
-        }
-        return true;
-      }
-      return false;
+      return OnChooserPenUp(point, listSetChooser, matrixChooser);
     case kPageMatrix:
-      if (matrixChooser.OnPenUp(point)) {
-        matrixChooser.Open();
-        if (MatrixSelected()) {
-          pages.SetSelected(kPageEditor);
-          listSetChooser.SetSelection(-1);
-        }
-        return true;
-      }
-      return false;
+      return OnChooserPenUp(point, matrixChooser, listSetChooser);
     case kPageEditor:
       if (CellGrid* grid = SelectedGrid()) return grid->OnPenUp(point);
       return false;
@@ -340,6 +323,18 @@ bool DataEditorScreen::OnPenUp(const Point& point) {
     default:
       return false;
   }
+}
+
+// A pick opens the Editor on the picked grid and clears the other chooser.
+bool DataEditorScreen::OnChooserPenUp(const Point& point, MenuList& chooser, MenuList& otherChooser) {
+  if (!chooser.OnPenUp(point)) return false;
+  // A pick closes a list; the chooser stays open on its page.
+  chooser.Open();
+  if (SelectedGrid() != nullptr) {
+    pages.SetSelected(kPageEditor);
+    otherChooser.SetSelection(-1);
+  }
+  return true;
 }
 
 bool DataEditorScreen::OnDialogPenUp(const Point& point) {

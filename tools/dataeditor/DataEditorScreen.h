@@ -131,6 +131,9 @@ private:
   void PlaceGrid(CellGrid& grid, const Rect& rect);
   void AppendGrid(GridList& grids, MenuList& chooser, std::unique_ptr<CellGrid> grid, const std::u16string& name);
   void DeleteGrid(int32_t index, GridList& grids, MenuList& chooser);
+  // On the chooser's selected grid, which exists.
+  void CopyOrRename(int32_t purpose, const std::u16string& name, GridList& grids, MenuList& chooser,
+                    MenuList& otherChooser);
   void ApplyVisibleColumns();
   void RefreshListSetItem(int32_t i);
   void RefreshMatrixItem(int32_t i);
@@ -143,6 +146,7 @@ private:
   void OnOptionsPenUp(const Point& point);
   bool OnStatPenUp(const Point& point);
   bool OnDialogPenUp(const Point& point);
+  bool OnChooserPenUp(const Point& point, MenuList& chooser, MenuList& otherChooser);
 
   GridList listSets_;
   GridList matrices_;
