@@ -348,5 +348,27 @@ TEST_F(DataEditorTest, TwoVariableStatistics) {
   EXPECT_EQ(s.output.rows[10].caption, u"37");
 }
 
+TEST_F(DataEditorTest, TheStatPageReadsTheSelectedListsByName) {
+  DataEditorScreen& s = Make();
+  s.CreateListSetFromValues(u"xs", kWork, Reals({1, 2, 3, 4}));
+  s.CreateListSetFromValues(u"ys", kWork, Reals({2, 2, 2, 2}));
+  s.CreateListSetFromValues(u"short", kWork, Reals({1}));
+  s.xSelector.SelectList(u"xs");
+  s.ySelector.SelectList(u"ys");
+  s.RecomputeStats();
+  ASSERT_EQ(s.output.rows.size(), 11u) << "one list while in 1-variable mode";
+  EXPECT_EQ(s.output.rows[1].caption, u"2.5");
+  s.statsMode.Select(1);
+  s.RecomputeStats();
+  ASSERT_EQ(s.output.rows.size(), 22u);
+  EXPECT_EQ(s.output.rows[11].label, u"MeanY=");
+  EXPECT_EQ(s.output.rows[21].label, u"xy=");
+  EXPECT_EQ(s.output.rows[21].caption, u"20");
+  EXPECT_EQ(s.output.GetSelected(), 0);
+  s.ySelector.SelectList(u"short");
+  s.RecomputeStats();
+  EXPECT_TRUE(s.output.rows.empty()) << "lists of different lengths";
+}
+
 }  // namespace
 }  // namespace qm::test
