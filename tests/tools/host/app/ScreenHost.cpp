@@ -8,6 +8,7 @@
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -51,6 +52,14 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
 
   if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, width, height); KitFailed(status)) return status;
   skin_.Renderer()->SetTarget(back);
+  // The shell's list images, which the skin loader leaves to it: the
+  // data editor's choosers take their row height from the icon strip.
+  const bool vga = IsVgaSkin();
+  MenuList::SetSkin(new Sprite(GetKitContext(), &pack_, vga ? u"/vga/MenuSelector.png" : u"/MenuSelector.bmp", 1),
+                    new Sprite(GetKitContext(), &pack_,
+                               vga ? u"/vga/MenuSystemHeader.png" : u"/MenuSystemHeader.bmp", 1));
+  MenuList::SetIconStrip(
+      new Sprite(GetKitContext(), &pack_, vga ? u"/vga/MenuSystemIconList.png" : u"/MenuSystemIconList.bmp", 4));
 
   programBar_ = std::make_unique<ProgramBar>();
   gMenuBar = new MenuBar();
@@ -93,6 +102,10 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  // Saves its files and takes its variables out of the table.
+  dataEditor_.reset();
+  gDataEditor = nullptr;
+  MenuList::FreeSkins();
   capture_.reset();
   buttons_.reset();
   information_.reset();
@@ -119,6 +132,15 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
+  if (program == kProgramDataEditor) {
+    if (!dataEditor_) {
+      const int32_t screenHeight = gMenuBar->y + gMenuBar->GetHeight();
+      dataEditor_ = std::make_unique<DataEditorScreen>(workArea_.left, workArea_.top, workArea_.right,
+                                                       workArea_.bottom, screenHeight);
+      gDataEditor = dataEditor_.get();
+    }
+    gDataEditor->OnEnter();
+  }
   if (program == kProgramScreenshots && capture_) capture_->OnEnter();
   if (program == kProgramFinance) {
     if (!finance_) finance_ = std::make_unique<FinanceScreen>(GetTargetWidth(), GetTargetHeight());
@@ -205,6 +227,10 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
+  if (program == kProgramDataEditor && gDataEditor) {
+    gDataEditor->Draw(workArea_);
+    gMenuBar->active = true;
+  }
   if (program == kProgramScreenshots) capture_->Draw(workArea_);
   if (program == kProgramButtonConfig) {
     KeyList keys;
@@ -266,6 +292,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
   if (program == kProgramFormulas && formulas_) formulas_->OnPenDown(point);
   if (FinanceScreen* finance = CurrentFinance()) finance->OnPenDown(point);
+  if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenDown(point);
   return kKitOk;
 }
 
@@ -285,6 +312,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
   if (program == kProgramFormulas && formulas_) formulas_->OnPenUp(point);
   if (FinanceScreen* finance = CurrentFinance()) finance->OnPenUp(point);
+  if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -292,6 +320,8 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
+    gDataEditor->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramScreenshots) capture_->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
     formulas_->OnPenMove(Point{x, y});
@@ -315,6 +345,8 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
   FocusedKeyDown(key, keys, false);
   // Then the current program; the settings screen takes no keys.
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
+    gDataEditor->OnKeyDown(key, keys);
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
     formulas_->OnKeyDown(key, keys);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "math/variables/VariableTable.h"
+#include "tools/dataeditor/DataEditorScreen.h"
 #include "tools/buttons/ButtonConfigScreen.h"
 #include "tools/capture/CaptureScreen.h"
 #include "tools/information/InformationScreen.h"
@@ -64,6 +65,8 @@ private:
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
+  // Made on the first entry of its program, as the shell makes it.
+  std::unique_ptr<DataEditorScreen> dataEditor_;
   std::unique_ptr<CaptureScreen> capture_;
   std::unique_ptr<ButtonConfigScreen> buttons_;
   std::unique_ptr<InformationScreen> information_;

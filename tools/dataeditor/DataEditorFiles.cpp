@@ -1,0 +1,118 @@
+// DataEditorScreen: "tables.dat" and "matrix.dat". Each holds its grid
+// records, then the page, the three insert selections, the visible-columns
+// position and its chooser's selection; the matrix file is read last, so
+// its shared fields win. Every value read is taken only in range.
+
+#include <string>
+
+#include "tools/dataeditor/DataEditorScreen.h"
+#include "ui/files/DataFile.h"
+#include "ui/files/FileHelpers.h"
+#include "ui/grid/CellGrid.h"
+
+namespace qm {
+
+namespace {
+
+constexpr char16_t kDataFolder[] = u"\\My Documents\\Velmorant\\";
+constexpr char16_t kListSetsFile[] = u"tables.dat";
+constexpr char16_t kMatricesFile[] = u"matrix.dat";
+constexpr int32_t kPageCount = 5;
+
+// The file opens in the data folder; the folder the caller had is put back.
+bool OpenInDataFolder(DataFile& file, const char16_t* name, int direction) {
+  const std::u16string before = gDataDirectory;
+  SetDataDirectory(kDataFolder);
+  const bool opened = file.Open(name, direction);
+  if (before.empty()) {
+    ClearDataDirectory();
+  } else {
+    SetDataDirectory(before);
+  }
+  return opened;
+}
+
+bool ReadInRange(DataFile& file, int32_t low, int32_t high, int32_t& value) {
+  int read = 0;
+  if (!file.ReadInt(read) || read < low || read > high) return false;
+  value = read;
+  return true;
+}
+
+}  // namespace
+
+void DataEditorScreen::LoadFiles() {
+  LoadFile(kListSetsFile, listSets_, listSetChooser, false);
+  LoadFile(kMatricesFile, matrices_, matrixChooser, true);
+}
+
+void DataEditorScreen::ReloadListSets() {
+  DeleteAllListSets();
+  LoadFile(kListSetsFile, listSets_, listSetChooser, false);
+  PublishVariables();
+}
+
+void DataEditorScreen::LoadFile(const char16_t* name, GridList& grids, MenuList& chooser, bool matrices) {
+  DataFile file;
+  if (!OpenInDataFolder(file, name, DataFileRead)) return;
+  int count = 0;
+  if (file.ReadCount(count)) {
+    for (int i = 0; i < count; ++i) {
+      auto grid = std::make_unique<CellGrid>();
+      if (matrices) grid->entryCellMode = false;
+      grid->Load(file);
+      grid->SetVisibleColumns(GetVisibleColumns());
+      PlaceGrid(*grid, layoutRect_);
+      const std::u16string title = grid->caption;
+      grids.push_back(std::move(grid));
+      MenuList::AddItemWithValue(chooser.items, title, u"", 1);
+      const int32_t row = static_cast<int32_t>(grids.size()) - 1;
+      if (matrices) {
+        RefreshMatrixItem(row);
+      } else {
+        RefreshListSetItem(row);
+      }
+    }
+  }
+  int reserved = 0;
+  file.ReadInt(reserved);
+  int32_t value = 0;
+  if (ReadInRange(file, 0, kPageCount - 1, value)) pages.SetSelected(value);
+  int32_t* const insertGlobals[3] = {&gInsertCellAfter, &gInsertRowAfter, &gInsertColumnAfter};
+  for (int32_t g = 0; g < 3; ++g) {
+    value = 0;
+    const bool known = ReadInRange(file, 0, 1, value);
+    insertGroups[g].Select(known ? value : 0);
+    *insertGlobals[g] = insertGroups[g].GetSelected();
+  }
+  value = 3;
+  ReadInRange(file, 0, columnsSlider.GetCount() - 1, value);
+  columnsSlider.SetPosition(value);
+  ApplyVisibleColumns();
+  value = -1;
+  ReadInRange(file, -1, static_cast<int32_t>(grids.size()) - 1, value);
+  chooser.SetSelection(value);
+}
+
+void DataEditorScreen::SaveFiles() {
+  if (!entered && !modified) return;
+  SaveFile(kListSetsFile, listSets_, listSetChooser);
+  SaveFile(kMatricesFile, matrices_, matrixChooser);
+}
+
+void DataEditorScreen::SaveListSetsFile() { SaveFile(kListSetsFile, listSets_, listSetChooser); }
+
+void DataEditorScreen::SaveFile(const char16_t* name, GridList& grids, MenuList& chooser) {
+  DataFile file;
+  if (!OpenInDataFolder(file, name, DataFileWrite)) return;
+  file.WriteInt(static_cast<int>(grids.size()));
+  for (std::unique_ptr<CellGrid>& grid : grids) grid->Save(file);
+  file.WriteInt(0);
+  file.WriteInt(pages.GetSelected());
+  for (RadioButtonGroup& group : insertGroups) file.WriteInt(group.GetSelected());
+  file.WriteInt(columnsSlider.GetPosition());
+  file.WriteInt(chooser.GetSelection());
+  file.Close();
+}
+
+}  // namespace qm

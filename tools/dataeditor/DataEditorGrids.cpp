@@ -1,0 +1,240 @@
+// DataEditorScreen: making, copying, renaming, filling and deleting list
+// sets and matrices, and publishing them in the variable table.
+
+#include <string>
+
+#include "math/format/FormatValue.h"
+#include "math/variables/VariableTable.h"
+#include "tools/dataeditor/DataEditorScreen.h"
+#include "ui/grid/CellGridFocus.h"
+#include "ui/textbox/TextBoxList.h"
+
+namespace qm {
+
+namespace {
+
+std::u16string Decimal(int64_t n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The name of column i of a set: the set's name, then name2, name3, ...
+std::u16string ColumnName(const std::u16string& setName, int32_t column) {
+  return column == 0 ? setName : setName + Decimal(column + 1);
+}
+
+int32_t FindGrid(const GridList& grids, const std::u16string& name) {
+  for (size_t i = 0; i < grids.size(); ++i)
+    if (grids[i]->caption == name) return static_cast<int32_t>(i);
+  return -1;
+}
+
+bool HasRow(const MenuList& chooser, const GridList& grids) {
+  const int32_t s = chooser.GetSelection();
+  return s >= 0 && static_cast<size_t>(s) < grids.size();
+}
+
+// Published only when the name is free: a name that another grid already
+// holds keeps its first owner, and one held by another kind is refused by
+// the table.
+void PublishOnce(ComplexVariableTable& table, const std::u16string& name, CellGridSource* owner, int kind,
+                 int32_t column, std::vector<std::u16string>& published) {
+  int existing = -1;
+  if (table.Find(name, existing) >= 0) return;
+  int index = column;
+  if (!table.AddOrUpdate(name, owner, kind, index)) return;
+  // AddOrUpdate stores the index it is given for a new name.
+  published.push_back(name);
+}
+
+}  // namespace
+
+bool DataEditorScreen::ListSetSelected() const { return HasRow(listSetChooser, listSets_); }
+bool DataEditorScreen::MatrixSelected() const { return HasRow(matrixChooser, matrices_); }
+
+CellGrid* DataEditorScreen::SelectedGrid() {
+  if (ListSetSelected()) return listSets_[listSetChooser.GetSelection()].get();
+  if (MatrixSelected()) return matrices_[matrixChooser.GetSelection()].get();
+  return nullptr;
+}
+
+void DataEditorScreen::PlaceGrid(CellGrid& grid, const Rect& rect) {
+  grid.SetPosition(0, pages.y + pages.GetHeight());
+  grid.SetSize(rect.right - rect.left, rect.bottom - rect.top - 2);
+}
+
+void DataEditorScreen::PublishVariables() {
+  published_.clear();
+  if (gComplexVariables == nullptr) return;
+  ComplexVariableTable& table = *gComplexVariables;
+  table.RemoveKind(VariableKindEditorList);
+  table.RemoveKind(VariableKindEditorMatrix);
+  for (const std::unique_ptr<CellGrid>& set : listSets_)
+    for (int32_t c = 0; c < set->GetColumnCount(); ++c)
+      PublishOnce(table, ColumnName(set->caption, c), set->GetSource(), VariableKindEditorList, c, published_);
+  for (const std::unique_ptr<CellGrid>& matrix : matrices_)
+    PublishOnce(table, matrix->caption, matrix->GetSource(), VariableKindEditorMatrix, 0, published_);
+}
+
+void DataEditorScreen::AppendGrid(GridList& grids, MenuList& chooser, std::unique_ptr<CellGrid> grid,
+                                  const std::u16string& name) {
+  grid->caption = name;
+  grid->SetVisibleColumns(GetVisibleColumns());
+  PlaceGrid(*grid, layoutRect_);
+  grids.push_back(std::move(grid));
+  MenuList::AddItemWithValue(chooser.items, name, u"", 1);
+  chooser.SetSelection(static_cast<int32_t>(grids.size()) - 1);
+  if (&grids == &listSets_) {
+    RefreshListSetItem(chooser.GetSelection());
+  } else {
+    RefreshMatrixItem(chooser.GetSelection());
+  }
+}
+
+void DataEditorScreen::CopyOrRename(int32_t purpose, const std::u16string& name, GridList& grids, MenuList& chooser,
+                                    MenuList& otherChooser) {
+  CellGrid& selected = *grids[chooser.GetSelection()];
+  if (purpose == kDataCopy) {
+    auto copy = std::make_unique<CellGrid>(selected);
+    copy->headers = selected.headers;
+    AppendGrid(grids, chooser, std::move(copy), name);
+    otherChooser.SetSelection(-1);
+    pages.SetSelected(kPageEditor);
+  } else if (purpose == kDataRename) {
+    selected.caption = name;
+    chooser.items[chooser.GetSelection()].text = name;
+  }
+}
+
+void DataEditorScreen::ApplyListSetDialog(int32_t purpose, const std::u16string& name, const Rect& rect,
+                                          int32_t count) {
+  if (purpose == kDataCreate) {
+    auto grid = std::make_unique<CellGrid>(rect.right - rect.left, rect.bottom - rect.top);
+    grid->AddColumns(count < 1 ? 1 : count);
+    AppendGrid(listSets_, listSetChooser, std::move(grid), name);
+    matrixChooser.SetSelection(-1);
+    pages.SetSelected(kPageEditor);
+  } else if (ListSetSelected()) {
+    CopyOrRename(purpose, name, listSets_, listSetChooser, matrixChooser);
+  }
+  modified = true;
+  PublishVariables();
+}
+
+void DataEditorScreen::ApplyMatrixDialog(int32_t purpose, const std::u16string& name, const Rect& rect,
+                                         int32_t columns, int32_t rows) {
+  if (purpose == kDataCreate) {
+    auto grid = std::make_unique<CellGrid>(rect.right - rect.left, rect.bottom - rect.top);
+    grid->entryCellMode = false;
+    grid->AddColumns(columns < 1 ? 1 : columns);
+    grid->AddRows(rows < 1 ? 1 : rows);
+    AppendGrid(matrices_, matrixChooser, std::move(grid), name);
+    listSetChooser.SetSelection(-1);
+    pages.SetSelected(kPageEditor);
+  } else if (MatrixSelected()) {
+    CopyOrRename(purpose, name, matrices_, matrixChooser, listSetChooser);
+  }
+  modified = true;
+  PublishVariables();
+}
+
+namespace {
+
+// The column's cells become one per value, then the empty entry cell.
+void FillListColumn(CellGrid& grid, const ComplexList& values) {
+  if (grid.GetColumnCount() == 0) grid.AddColumns(1);
+  std::vector<TextBox>& column = grid.columns[0];
+  CellFocusKeeper keeper(grid.columns);
+  column.clear();
+  AppendTextBoxes(column, values.size() + 1);
+  for (size_t i = 0; i < values.size(); ++i) SetComplexText(column[i].caption, values[i]);
+}
+
+void FillMatrix(CellGrid& grid, const ComplexMatrix& values) {
+  for (size_t i = 0; i < values.size(); ++i)
+    for (size_t j = 0; j < values[i].size(); ++j)
+      if (TextBox* cell = grid.GetCell(static_cast<int32_t>(j), static_cast<int32_t>(i)))
+        SetComplexText(cell->caption, values[i][j]);
+}
+
+}  // namespace
+
+void DataEditorScreen::CreateListSetFromValues(const std::u16string& name, const Rect& rect,
+                                               const ComplexList& values) {
+  ApplyListSetDialog(kDataCreate, name, rect, 1);
+  FillListColumn(*listSets_.back(), values);
+}
+
+bool DataEditorScreen::ReplaceListValues(const std::u16string& name, const ComplexList& values) {
+  const int32_t i = FindGrid(listSets_, name);
+  if (i < 0) return false;
+  FillListColumn(*listSets_[i], values);
+  modified = true;
+  return true;
+}
+
+bool DataEditorScreen::CreateMatrixFromValues(const std::u16string& name, const Rect& rect,
+                                              const ComplexMatrix& values) {
+  if (values.empty() || values[0].empty()) return false;
+  ApplyMatrixDialog(kDataCreate, name, rect, static_cast<int32_t>(values[0].size()),
+                    static_cast<int32_t>(values.size()));
+  FillMatrix(*matrices_.back(), values);
+  return true;
+}
+
+// The shape stays: values outside the grid are dropped and cells outside
+// the value keep their texts.
+bool DataEditorScreen::ReplaceMatrixValues(const std::u16string& name, const ComplexMatrix& values) {
+  const int32_t i = FindGrid(matrices_, name);
+  if (i < 0) return false;
+  FillMatrix(*matrices_[i], values);
+  modified = true;
+  return true;
+}
+
+void DataEditorScreen::DeleteGrid(int32_t index, GridList& grids, MenuList& chooser) {
+  if (index < 0 || static_cast<size_t>(index) >= grids.size()) return;
+  // Nothing in the table may name the grid once it goes; the user's own
+  // variables that share a published name's spelling stay.
+  if (gComplexVariables) {
+    gComplexVariables->RemoveKind(VariableKindEditorList);
+    gComplexVariables->RemoveKind(VariableKindEditorMatrix);
+  }
+  grids.erase(grids.begin() + index);
+  if (static_cast<size_t>(index) < chooser.items.size()) chooser.items.erase(chooser.items.begin() + index);
+  const int32_t last = static_cast<int32_t>(chooser.items.size()) - 1;
+  if (chooser.GetSelection() > last) chooser.SetSelection(last);
+  modified = true;
+  PublishVariables();
+}
+
+void DataEditorScreen::DeleteListSet(int32_t index) { DeleteGrid(index, listSets_, listSetChooser); }
+void DataEditorScreen::DeleteMatrix(int32_t index) { DeleteGrid(index, matrices_, matrixChooser); }
+
+void DataEditorScreen::DeleteAllListSets() {
+  while (!listSets_.empty()) DeleteListSet(0);
+}
+
+void DataEditorScreen::DeleteAllMatrices() {
+  while (!matrices_.empty()) DeleteMatrix(0);
+}
+
+void DataEditorScreen::RefreshListSetItem(int32_t i) {
+  if (i < 0 || static_cast<size_t>(i) >= listSets_.size() || static_cast<size_t>(i) >= listSetChooser.items.size())
+    return;
+  listSetChooser.items[i].rightText = Decimal(listSets_[i]->GetColumnCount());
+}
+
+void DataEditorScreen::RefreshMatrixItem(int32_t i) {
+  if (i < 0 || static_cast<size_t>(i) >= matrices_.size() || static_cast<size_t>(i) >= matrixChooser.items.size())
+    return;
+  const CellGrid& grid = *matrices_[i];
+  matrixChooser.items[i].rightText = Decimal(grid.GetCellCount(0)) + u"x" + Decimal(grid.GetColumnCount());
+}
+
+void DataEditorScreen::ApplyVisibleColumns() {
+  for (GridList* grids : {&listSets_, &matrices_})
+    for (std::unique_ptr<CellGrid>& grid : *grids) grid->SetVisibleColumns(GetVisibleColumns());
+}
+
+}  // namespace qm
