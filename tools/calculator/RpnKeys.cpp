@@ -96,7 +96,9 @@ struct RpnKeyActions {
   static void Function(RpnStack& stack, std::u16string_view label) {
     int argCount = 1;
     LookupFunction(label, argCount);
-    stack.ApplyFunction(label, argCount);
+    // The result replaces a level, so even a function without arguments
+    // needs one to stand.
+    stack.ApplyFunction(label, argCount < 1 ? 1 : argCount);
   }
   static void Type(RpnStack&, std::u16string_view label) { FocusedInsertText(label); }
 
