@@ -1,5 +1,8 @@
 #include "ScreenHost.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
@@ -68,11 +71,16 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
     gWelcomeTourPending = true;
   }
 
+  display_ = &display;
+  calculator_ = std::make_unique<CalculatorScreen>(workArea_);
   settings_ = std::make_unique<GeneralSettingsScreen>();
-  // The shell starts in the calculator; the host starts in the first
-  // program it has.
-  programBar_->SelectProgram(kProgramGeneralSettings);
-  EnterProgram(kProgramGeneralSettings);
+  // The shell starts in the calculator, and so does the host unless the
+  // test names another program to start in.
+  const char* start = std::getenv("QUENMORAL_HOST_PROGRAM");
+  const int32_t program = start != nullptr && std::string_view(start) == "1" ? kProgramGeneralSettings
+                                                                             : kProgramCalculator;
+  programBar_->SelectProgram(program);
+  EnterProgram(program);
   return kKitOk;
 }
 
@@ -87,6 +95,7 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  calculator_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -107,6 +116,7 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 }
 
 void ScreenHost::EnterProgram(int32_t program) {
+  if (program == kProgramCalculator && calculator_) calculator_->OnEnter();
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
 }
 
@@ -135,6 +145,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   }
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
+  if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
 
   gMenuBar->topLine = true;
@@ -156,16 +167,21 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  // The host's programs have no menu commands yet: the bar only takes the
-  // pen.
-  if (gMenuBar->OnPenDown(point)) return kKitOk;
   const int32_t before = programBar_->GetSelectedProgram();
+  if (gMenuBar->OnPenDown(point)) {
+    if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
+    return kKitOk;
+  }
   if (programBar_->OnPenDown(point)) {
-    if (programBar_->GetSelectedProgram() != before) EnterProgram(programBar_->GetSelectedProgram());
+    if (programBar_->GetSelectedProgram() != before) {
+      if (before == kProgramCalculator) calculator_->OnLeave();
+      EnterProgram(programBar_->GetSelectedProgram());
+    }
     return kKitOk;
   }
   // The key pad and the keyboard are offered the pen here.
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
+  if (programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnPenDown(point);
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
   return kKitOk;
 }
@@ -174,12 +190,16 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   SetPenDown(false);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  if (gMenuBar->OnPenUp(point)) return kKitOk;
+  if (gMenuBar->OnPenUp(point)) {
+    if (programBar_->GetSelectedProgram() == kProgramCalculator) RunCalculatorMenu();
+    return kKitOk;
+  }
   if (programBar_->OnPenUp(point)) {
     if (programBar_->TakeCloseRequest()) CloseOrMinimize();
     return kKitOk;
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
+  if (programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnPenUp(point);
   if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
@@ -197,7 +217,24 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
   // Then the focused text box and the current program; the settings screen
   // takes no keys.
+  FocusedKeyDown(key, keys, false);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnKeyDown(key, keys);
   return kKitOk;
+}
+
+void ScreenHost::RunCalculatorMenu() {
+  const int32_t fileRow = gMenuBar->GetFileMenu().GetHighlightedRow();
+  const int32_t editRow = gMenuBar->GetEditMenu().GetHighlightedRow();
+  switch (fileRow) {
+    case 0: calculator_->FileNew(); return;
+    case 1: calculator_->FileOpen(); return;
+    case 2: calculator_->FileSave(); return;
+    case 3: calculator_->FileSaveAs(); return;
+    case 4: CloseOrMinimize(); return;
+    default: break;
+  }
+  if (editRow == 6) calculator_->InsertLine();
+  if (editRow == 7) calculator_->DeleteLine();
 }
 
 }  // namespace qm::host

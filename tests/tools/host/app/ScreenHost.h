@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "math/variables/VariableTable.h"
+#include "tools/calculator/CalculatorScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -40,12 +41,16 @@ private:
   void EnterProgram(int32_t program);
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
+  // The menu bar's picks for the calculator, the one program with menus.
+  void RunCalculatorMenu();
 
   ResourcePack pack_;
   SkinLoader skin_;
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
+  std::unique_ptr<CalculatorScreen> calculator_;
+  KitDisplay* display_ = nullptr;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
