@@ -1,8 +1,12 @@
 #include "ScreenHost.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
@@ -72,11 +76,16 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
     gWelcomeTourPending = true;
   }
 
+  display_ = &display;
+  calculator_ = std::make_unique<CalculatorScreen>(workArea_);
   settings_ = std::make_unique<GeneralSettingsScreen>();
-  // The shell starts in the calculator; the host starts in the first
-  // program it has.
-  programBar_->SelectProgram(kProgramGeneralSettings);
-  EnterProgram(kProgramGeneralSettings);
+  // The shell starts in the calculator, and so does the host unless the
+  // test names another program to start in.
+  const char* start = std::getenv("QUENMORAL_HOST_PROGRAM");
+  const int32_t program = start != nullptr && std::string_view(start) == "1" ? kProgramGeneralSettings
+                                                                             : kProgramCalculator;
+  programBar_->SelectProgram(program);
+  EnterProgram(program);
   return kKitOk;
 }
 
@@ -94,6 +103,7 @@ ScreenHost::~ScreenHost() {
   capture_.reset();
   buttons_.reset();
   information_.reset();
+  calculator_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -109,16 +119,25 @@ void ScreenHost::Target(KitSurface& back) {
 Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
   // With the key pad, the work area ends at the pad; the pad is created
   // with its class, so until then it ends at the menu bar.
-  const int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  if (PadShown() && gKeyPad->GetHeight() > 0) bottom = gKeyPad->y;
   return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
 }
 
+bool ScreenHost::PadShown() const {
+  // Only the calculator of the host's programs has the key pad.
+  return gKeyPad != nullptr && calculator_ && programBar_ &&
+         programBar_->GetSelectedProgram() == kProgramCalculator && !calculator_->tutorialListShown;
+}
+
 void ScreenHost::EnterProgram(int32_t program) {
+  if (program == kProgramCalculator && calculator_) calculator_->OnEnter();
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
   if (program == kProgramScreenshots && capture_) capture_->OnEnter();
 }
 
 void ScreenHost::LeaveProgram(int32_t program) {
+  if (program == kProgramCalculator && calculator_) calculator_->OnLeave();
   if (program == kProgramScreenshots && capture_) capture_->OnLeave();
 }
 
@@ -149,6 +168,8 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   }
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
+  if (PadShown()) gKeyPad->Draw();
+  if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
   if (program == kProgramScreenshots) capture_->Draw(workArea_);
   if (program == kProgramButtonConfig) {
@@ -177,10 +198,11 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  // The host's programs have no menu commands yet: the bar only takes the
-  // pen.
-  if (gMenuBar->OnPenDown(point)) return kKitOk;
   const int32_t before = programBar_->GetSelectedProgram();
+  if (gMenuBar->OnPenDown(point)) {
+    if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
+    return kKitOk;
+  }
   if (programBar_->OnPenDown(point)) {
     if (programBar_->GetSelectedProgram() != before) {
       LeaveProgram(before);
@@ -188,9 +210,22 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     }
     return kKitOk;
   }
-  // The key pad and the keyboard are offered the pen here.
+  // The keyboard is offered the pen after the pad once its class exists.
+  if (PadShown()) {
+    const bool rpn = gCalculatorMode == 1;
+    gKeyPad->insertsText = !rpn;
+    if (gKeyPad->OnPenDown(point)) {
+      if (rpn) {
+        std::u16string label;
+        gKeyPad->GetLastKeyText(label);
+        calculator_->OnPadKey(label);
+      }
+      return kKitOk;
+    }
+  }
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) calculator_->OnPenDown(point);
   if (program == kProgramGeneralSettings) settings_->OnPenDown(point);
   if (program == kProgramScreenshots) capture_->OnPenDown(point);
   if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
@@ -201,13 +236,26 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   SetPenDown(false);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  if (gMenuBar->OnPenUp(point)) return kKitOk;
+  if (gMenuBar->OnPenUp(point)) {
+    if (programBar_->GetSelectedProgram() == kProgramCalculator) RunCalculatorMenu();
+    return kKitOk;
+  }
   if (programBar_->OnPenUp(point)) {
     if (programBar_->TakeCloseRequest()) CloseOrMinimize();
     return kKitOk;
   }
-  // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
+  // The key pad's pop-up and the key pad take the pen-up here, the
+  // keyboard after them once its class exists.
+  if (PadShown() && gKeyPad->IsPopupOpen()) {
+    NamePopupPick pick;
+    if (gKeyPad->OnPopupPenUp(point, pick)) {
+      if (pick.picked && gCalculatorMode == 1) calculator_->OnPadKey(pick.name);
+      return kKitOk;
+    }
+  }
+  if (PadShown() && gKeyPad->OnPenUp(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) calculator_->OnPenUp(point);
   if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
   if (program == kProgramScreenshots) capture_->OnPenUp(point);
   if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
@@ -237,15 +285,32 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   // The hardware-button commands come first; a matched key still goes on.
   RunButtonCommands(key);
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
-  if (gFocusedTextBox) gFocusedTextBox->OnKeyDown(key, keys, false);
+  FocusedKeyDown(key, keys, false);
   // Then the current program; the settings screen takes no keys.
-  if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
+  const int32_t program = programBar_ ? programBar_->GetSelectedProgram() : -1;
+  if (program == kProgramCalculator) calculator_->OnKeyDown(key, keys);
+  if (program == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
   return kKitOk;
 }
 
 KitStatus ScreenHost::OnKeyRelease(uint32_t key, const KeyList&) {
   if (buttons_ && capture_ && key == buttons_->ScreenshotKey()) capture_->OnScreenshotKeyUp();
   return kKitOk;
+}
+
+void ScreenHost::RunCalculatorMenu() {
+  const int32_t fileRow = gMenuBar->GetFileMenu().GetHighlightedRow();
+  const int32_t editRow = gMenuBar->GetEditMenu().GetHighlightedRow();
+  switch (fileRow) {
+    case 0: calculator_->FileNew(); return;
+    case 1: calculator_->FileOpen(); return;
+    case 2: calculator_->FileSave(); return;
+    case 3: calculator_->FileSaveAs(); return;
+    case 4: CloseOrMinimize(); return;
+    default: break;
+  }
+  if (editRow == 6) calculator_->InsertLine();
+  if (editRow == 7) calculator_->DeleteLine();
 }
 
 }  // namespace qm::host

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "math/variables/VariableTable.h"
+#include "tools/calculator/CalculatorScreen.h"
 #include "tools/buttons/ButtonConfigScreen.h"
 #include "tools/capture/CaptureScreen.h"
 #include "tools/information/InformationScreen.h"
@@ -42,11 +43,14 @@ private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
+  bool PadShown() const;
   void LeaveProgram(int32_t program);
   // The hardware-button commands the host's programs have.
   void RunButtonCommands(uint32_t key);
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
+  // The menu bar's picks for the calculator, the one program with menus.
+  void RunCalculatorMenu();
 
   ResourcePack pack_;
   SkinLoader skin_;
@@ -56,6 +60,8 @@ private:
   std::unique_ptr<CaptureScreen> capture_;
   std::unique_ptr<ButtonConfigScreen> buttons_;
   std::unique_ptr<InformationScreen> information_;
+  std::unique_ptr<CalculatorScreen> calculator_;
+  KitDisplay* display_ = nullptr;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
