@@ -12,13 +12,6 @@
 namespace qm::test {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // Keys of the standard pad: layer and index.
 struct PadKey {
   int32_t layer, index;
@@ -55,7 +48,7 @@ protected:
   std::string RpnSettings() {
     const AppRun first = RunScripted(QM_SCREEN_HOST, std::string("rpn-defaults-") + GetParam().screen, "frames 1\n",
                                      {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}});
-    std::istringstream in(ReadBytes(first.dir / "root" / "My Documents" / "Velmorant" / "settings.dat"));
+    std::istringstream in(ReadText(first.dir / "root" / "My Documents" / "Velmorant" / "settings.dat"));
     std::string line, out;
     for (int number = 1; std::getline(in, line); ++number) out += (number == kModeLine ? "1" : line) + "\n";
     return out;
@@ -141,7 +134,7 @@ protected:
 TEST_P(RpnHost, SumOfTwoLevelsLeavesOneLabelledLevel) {
   const AppRun run = RunHost("sum", Keys({"3", "Enter", "4", "+"}) + "frames 1\nshot sum.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(ReadBytes(HistoryFile(run)), "2\n1\n7\n0\n");
+  EXPECT_EQ(ReadText(HistoryFile(run)), "2\n1\n7\n0\n");
   EXPECT_GT(RedInFirstLine(Shot(run, "sum.png")), 3);
 }
 
@@ -169,14 +162,14 @@ TEST_P(RpnHost, KeyTable) {
   for (const HostCase& c : cases) {
     const AppRun run = RunHost(c.name, Keys(c.keys));
     ASSERT_EQ(run.exit, 0) << c.name << run.output;
-    EXPECT_EQ(StackTexts(ReadBytes(HistoryFile(run))), c.stack) << c.name;
+    EXPECT_EQ(StackTexts(ReadText(HistoryFile(run))), c.stack) << c.name;
   }
 }
 
 TEST_P(RpnHost, DivisionByZeroShowsOverflowAndKeepsTheLevels) {
   const AppRun run = RunHost("overflow", Keys({"1", "Enter", "0", "/"}) + "frames 1\nshot overflow.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(StackTexts(ReadBytes(HistoryFile(run))), (std::vector<std::string>{"1", "0", ""}));
+  EXPECT_EQ(StackTexts(ReadText(HistoryFile(run))), (std::vector<std::string>{"1", "0", ""}));
   // The prompt's band with its message and OK button stands from y = 80.
   const DecodedImage before = Shot(run, "overflow.png");
   const AppRun plain = RunHost("levels", Keys({"1", "Enter", "0"}) + "frames 1\nshot levels.png\n");
@@ -196,7 +189,7 @@ TEST_P(RpnHost, DeterminantThroughTheMatrixRows) {
   const AppRun run = RunHost("matrix", Keys({"{{", "12", "Enter", "3.2", "+/-", "},{", "41", "Enter", "9.8", "}}"}) +
                                            "frames 1\nshot matrix.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(StackTexts(ReadBytes(HistoryFile(run))), (std::vector<std::string>{"{{12,-3.2},{41,9.8}}", ""}));
+  EXPECT_EQ(StackTexts(ReadText(HistoryFile(run))), (std::vector<std::string>{"{{12,-3.2},{41,9.8}}", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, RpnHost, ::testing::ValuesIn(kGallerySkins),
