@@ -2,22 +2,21 @@
 // The objects and flags the application shell owns that the screens and
 // the toolkit reach through globals. They are defined here, below tools/,
 // so that the screen host the tool screens are tested in and the shell
-// link the same ones. (The menu bar's gMenuBar and the pad-area flags live
-// with their classes in ui/.)
+// link the same ones. (The menu bar's gMenuBar, the key pad's gKeyPad,
+// which the skin loader makes, and the pad-area flags live with their
+// classes in ui/.)
 //
 // Each pointer is null until its owner creates the object, and set back to
 // null when it is deleted; every user tests it.
 
 namespace qm {
 
-class CalculatorKeyPad;
 class DataEditorScreen;
 class Keyboard;
 class TutorialStepFrame;
 
 // The welcome tour is running: screens skip their own tutorial steps.
 extern bool gWelcomeTourActive;
-extern CalculatorKeyPad* gKeyPad;
 extern Keyboard* gKeyboard;
 extern DataEditorScreen* gDataEditor;
 // The one tutorial frame.

@@ -1,11 +1,11 @@
 #pragma once
 // A band across the screen with a wrapped message and Yes/No or OK buttons.
 //
-// While shown it holds the pen (gPenCaptured), so the owner's other
-// controls refuse input; the box lets its own buttons through by clearing
-// the flag for the length of the call. The owner sets the message (the
-// caption, mark-up allowed), the mode and the band's top (y) before Show,
-// draws it last and reads WasAccepted after OnPenUp reports an answer.
+// The owner sets the message (the caption, mark-up allowed), the mode and
+// the band's top (y), then calls Show. While shown the box holds
+// gPenCaptured, so no other control takes the pen; it lifts the gate only
+// around its own buttons. The box is answered on the pen-up of a click on
+// one of them, which hides it; the owner then reads WasAccepted.
 
 #include <cstdint>
 
@@ -18,16 +18,18 @@ class PromptBox : public Widget {
 public:
   enum Mode : int32_t { kYesNo = 0, kOk = 1 };
 
+  PromptBox();
+  ~PromptBox() override;
+
   void Show();
   void Hide();
   bool IsShown() const { return shown; }
+  // 1 for Yes or OK, 0 for No.
   bool WasAccepted() const { return answer; }
 
-  // Only while shown.
   void Draw();
-  // False unless shown: true when a button took the pen.
   bool OnPenDown(const Point& point) override;
-  // False unless shown: true when a button was clicked (the box then hides).
+  // True when the box was answered.
   bool OnPenUp(const Point& point) override;
 
   int32_t mode = kYesNo;
@@ -35,9 +37,6 @@ public:
   TextButton secondButton;
   bool shown = false;
   bool answer = false;
-
-private:
-  void PlaceButtons(int32_t buttonsY);
 };
 
 }  // namespace qm

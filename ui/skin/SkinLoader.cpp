@@ -10,9 +10,11 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/popups/BigDropDownList.h"
 #include "ui/popups/DropDownList.h"
 #include "ui/popups/PopupMenu.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -28,8 +30,8 @@ struct ClassImageEntry {
   void (*hand)(Sprite*);
 };
 
-// The text box's image joins this table with its class.
 const ClassImageEntry kClassImages[] = {
+    {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
     {u"/DropDownBox.bmp", 1, u"/vga/DropDownBox.png", 1, &DropDownList::SetSkin},
     {u"/CheckBox.bmp", 2, u"/vga/CheckBox.png", 3, &CheckBox::SetSkin},
     {u"/BigDropDownBox.bmp", 2, u"/vga/BigDropDownBox.png", 2, &BigDropDownList::SetSkin},
@@ -85,11 +87,23 @@ constexpr MenuBarPaths kVgaMenuBar{u"/vga/MainMenu.png", u"/vga/KeyboardIcon.png
 constexpr MenuBarPaths kLandscapeMenuBar{u"Landscape/MainMenu.png", u"KeyboardIcon.png", u"MainMenuCircuits.png",
                                          u"Arrows.png", true};
 
+// The key pad's own two images: the pad and the key highlight.
+struct KeyPadPaths {
+  const char16_t* pad;
+  const char16_t* highlight;
+  bool loose;
+};
+constexpr KeyPadPaths kSmallKeyPad{u"/CalculatorButtonPad.bmp", u"/ButtonPadCircuits.bmp", false};
+constexpr KeyPadPaths kWideSmallKeyPad{u"/CalculatorButtonPad480.bmp", u"/ButtonPadCircuits.bmp", false};
+constexpr KeyPadPaths kVgaKeyPad{u"/vga/CalculatorButtonPad.png", u"/vga/ButtonPadCircuits.png", false};
+constexpr KeyPadPaths kLandscapeKeyPad{u"Landscape/CalculatorButtonPad.png", u"ButtonPadCircuits.png", true};
+
 // Every class that holds a skin image, so the teardown misses none.
 void (*const kFrees[])() = {&CheckBox::FreeSkin,     &IconButton::FreeSkins, &TextButton::FreeSkin,
                             &Divider::FreeSkin,      &CloseButton::FreeSkin, &DropDownList::FreeSkin,
                             &BigDropDownList::FreeSkin, &RadioButton::FreeImage, &Slider::FreeSkins,
-                            &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins};
+                            &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins,
+                            &TextBox::FreeSkin};
 
 Sprite* LoadImage(KitContext* context, ResourcePack* pack, const char16_t* path, int32_t frames, bool loose) {
   if (loose) return new Sprite(context, 0, path, frames);
@@ -119,6 +133,7 @@ KitStatus SkinLoader::Load(KitContext* context, ResourcePack* pack, int32_t widt
   LoadClassImages(context, pack);
   LoadMenuBar(context, pack);
   CreateRenderer(context, pack);
+  CreateKeyPad(context, pack, width, height);
   return renderer_->GetFontStatus();
 }
 
@@ -150,9 +165,25 @@ void SkinLoader::LoadMenuBar(KitContext* context, ResourcePack* pack) {
                     LoadImage(context, pack, paths.keyboardIcon, 1, paths.loose),
                     LoadImage(context, pack, paths.highlight, 1, paths.loose),
                     paths.arrows ? LoadImage(context, pack, paths.arrows, 2, paths.loose) : nullptr);
-  // The calculator key pad is created here, with "/CalculatorButtonPad.bmp"
-  // (its "480" variant), "/ButtonPadCircuits.bmp", their VGA or landscape
-  // counterparts, once its class exists; until then gKeyPad stays null.
+}
+
+// After the renderer: SetWidgetResources publishes the skin facts that
+// pick the pad's layout, and the pad stands on the menu bar's image.
+void SkinLoader::CreateKeyPad(KitContext* context, ResourcePack* pack, int32_t width, int32_t height) {
+  const KeyPadPaths& paths = !choice_.vga        ? (choice_.lowResOnVga ? kWideSmallKeyPad : kSmallKeyPad)
+                             : choice_.landscape ? kLandscapeKeyPad
+                                                 : kVgaKeyPad;
+  ReleaseKeyPad();
+  keyPad_ = std::make_unique<CalculatorKeyPad>(width, height,
+                                               std::unique_ptr<Sprite>(LoadImage(context, pack, paths.pad, 1, paths.loose)),
+                                               std::unique_ptr<Sprite>(
+                                                   LoadImage(context, pack, paths.highlight, 1, paths.loose)));
+  gKeyPad = keyPad_.get();
+}
+
+void SkinLoader::ReleaseKeyPad() {
+  if (gKeyPad == keyPad_.get()) gKeyPad = nullptr;
+  keyPad_.reset();
 }
 
 void SkinLoader::CreateRenderer(KitContext* context, ResourcePack* pack) {
@@ -175,7 +206,10 @@ void SkinLoader::ReleaseSkinImages() {
   for (void (*free)() : kFrees) free();
 }
 
+SkinLoader::SkinLoader() = default;
+
 SkinLoader::~SkinLoader() {
+  ReleaseKeyPad();
   ReleaseRenderer();
   ReleaseSkinImages();
 }

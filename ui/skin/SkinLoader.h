@@ -9,8 +9,8 @@
 // A missing image is not an error: its class draws nothing. A font that
 // does not load is reported, since nothing on the screen could be read.
 //
-// The key pad and the on-screen keyboard are not made here yet: their
-// classes take their images when they exist (gKeyPad stays null).
+// The calculator key pad is made here too, last, into gKeyPad; it owns its
+// two images. The on-screen keyboard is not made here yet.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,7 @@
 
 namespace qm {
 
+class CalculatorKeyPad;
 class ResourcePack;
 
 struct SkinChoice {
@@ -41,10 +42,11 @@ bool LowResSkinOnVga(int32_t width, int32_t height, bool largeGraphics);
 
 class SkinLoader {
 public:
-  SkinLoader() = default;
+  SkinLoader();
   SkinLoader(const SkinLoader&) = delete;
   SkinLoader& operator=(const SkinLoader&) = delete;
-  // Whatever is still held: the renderer, then the class images.
+  // Whatever is still held: the key pad, the renderer, then the class
+  // images.
   ~SkinLoader();
 
   // The drawing target must be the back buffer already (the landscape flag
@@ -53,8 +55,9 @@ public:
   TextRenderer* Renderer() const { return renderer_.get(); }
   const SkinChoice& Choice() const { return choice_; }
 
-  // The teardown releases the renderer and the class images at separate
-  // steps; each is done once.
+  // The teardown deletes the key pad, releases the renderer and the class
+  // images at separate steps; each is done once.
+  void ReleaseKeyPad();
   void ReleaseRenderer();
   void ReleaseSkinImages();
 
@@ -62,9 +65,11 @@ private:
   void LoadClassImages(KitContext* context, ResourcePack* pack);
   void LoadMenuBar(KitContext* context, ResourcePack* pack);
   void CreateRenderer(KitContext* context, ResourcePack* pack);
+  void CreateKeyPad(KitContext* context, ResourcePack* pack, int32_t width, int32_t height);
 
   SkinChoice choice_;
   std::unique_ptr<TextRenderer> renderer_;
+  std::unique_ptr<CalculatorKeyPad> keyPad_;
   bool loaded_ = false;
 };
 

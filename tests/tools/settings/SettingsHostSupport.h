@@ -27,6 +27,8 @@ enum SettingsLine : int {
   kLineNotation = 4,
   kLineComplex = 6,
   kLineCalculatorMode = 8,
+  // The byte count of the screenshot block's file name.
+  kScreenshotNameLine = 15,
   kLineGraphInRadians = 17,
   kLineShowZeros = 30,
   kLineFraction = 31,
@@ -131,11 +133,18 @@ protected:
   static std::filesystem::path SettingsFile(const AppRun& run) {
     return run.dir / "root" / "My Documents" / "Velmorant" / "settings.dat";
   }
-  // The settings file the run left holds these values on these lines.
+  // The settings file the run left holds these values on these lines. The
+  // lines are counted with an empty screenshot file name; a name takes one
+  // line more (its count, then its text) and moves the later entries down.
   static void ExpectSettings(const AppRun& run, std::initializer_list<std::pair<SettingsLine, const char*>> want) {
     const std::vector<std::string> lines = Lines(SettingsFile(run));
-    ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-    for (const auto& [line, value] : want) EXPECT_EQ(lines[line - 1], value) << "line " << line;
+    ASSERT_GE(lines.size(), static_cast<size_t>(kScreenshotNameLine));
+    const int shift = lines[kScreenshotNameLine - 1] == "0" ? 0 : 1;
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount + shift));
+    for (const auto& [line, value] : want) {
+      const int at = line > kScreenshotNameLine ? line + shift : line;
+      EXPECT_EQ(lines[at - 1], value) << "line " << line;
+    }
   }
   static std::string Registry(const AppRun& run) { return ReadText(run.dir / "root" / "registry"); }
 

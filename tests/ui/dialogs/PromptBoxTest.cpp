@@ -1,108 +1,101 @@
-// The prompt box: its band and buttons where the message's lines put them,
-// the pen it holds while shown, and the answer a click on a button gives.
-#include <gtest/gtest.h>
-
-#include "tests/ui/controls/ControlTestSupport.h"
 #include "ui/dialogs/PromptBox.h"
-#include "ui/graphics/KitBlend.h"
+
+#include "DialogTestSupport.h"
 
 namespace qm::test {
 namespace {
 
-constexpr uint32_t kOrange = 0x007FFF;
-// The uniform font's line height and the button strip's frame.
-constexpr int32_t kLine = 8, kButtonWidth = 60, kButtonHeight = 18;
+using PromptBoxTest = DialogTest;
 
-class PromptBoxTest : public ControlTest {
-protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    TextButton::SetSkin(Strip("/Button2.png"));
-    box.y = 100;
-    box.caption = u"Replace it?";
-  }
-  // The band's height for a message of that many lines.
-  static int32_t BandHeight(int32_t lines) { return lines * kLine + kLine + kButtonHeight + kButtonHeight + 6; }
-  static int32_t ButtonsY(int32_t lines) { return 100 + lines * kLine + kLine + kButtonHeight - 4; }
-  static Point Inside(int32_t x, int32_t y) { return Point{x + kButtonWidth / 2, y + kButtonHeight / 2}; }
-  // A tap as the shell hands it on; the answer of the pen-up.
-  bool Tap(const Point& at) {
-    SetPenDown(true);
-    box.OnPenDown(at);
-    SetPenDown(false);
-    return box.OnPenUp(at);
-  }
+constexpr uint16_t kOrange = ReduceColor(0x007FFF);
 
+// With lines 8 high and buttons 18 high, a one-line box at y 80 is
+// f = 8 + 8 + 18 = 34: the band 34 + 18 + 6 = 58 high, the buttons at
+// 80 + 34 - 4 = 110; Yes/No share the width in gaps of (240 - 120) / 3.
+TEST_F(PromptBoxTest, BandAndButtonsStandWhereTheMessageAndTheWidthSay) {
   PromptBox box;
-};
-
-TEST_F(PromptBoxTest, HiddenItDrawsNothingAndTakesNoPen) {
-  Clear();
-  box.Draw();
-  EXPECT_FALSE(StripIn(Rect{0, 0, kWidth, kHeight}, kButtonTag));
-  EXPECT_EQ(target.At(120, 100), 0);
-  EXPECT_FALSE(box.OnPenDown(Point{120, 130}));
-  EXPECT_FALSE(box.OnPenUp(Point{120, 130}));
-}
-
-TEST_F(PromptBoxTest, OkModeCentresOneButtonUnderTheMessage) {
-  box.mode = PromptBox::kOk;
+  box.caption = u"Replace it?";
+  box.y = 80;
   box.Show();
-  EXPECT_TRUE(gPenCaptured);
-  Clear();
   box.Draw();
-  EXPECT_EQ(target.At(0, 100), ReduceColor(kOrange));
-  // The box's ring runs round rows top to top + height.
-  EXPECT_EQ(target.At(120, 100 + BandHeight(1) - 1), 0);
-  EXPECT_EQ(target.At(120, 100 + BandHeight(1)), ReduceColor(kOrange));
-  EXPECT_EQ(target.At(120, 100 + BandHeight(1) + 1), 0);
-  const int32_t okX = kWidth / 2 - kButtonWidth / 2;
-  EXPECT_EQ(FrameAt(okX + 1, ButtonsY(1) + 1, kButtonTag), 0);
+  EXPECT_EQ(target.At(0, 80), kOrange);
+  // The box is drawn 241 x 58 from (-1, 80): its right border lies off
+  // the target.
+  EXPECT_EQ(target.At(120, 80 + 58), kOrange);
+  EXPECT_EQ(target.At(120, 80 + 59), 0);
+  EXPECT_EQ(target.At(239, 81), 0);
+  EXPECT_EQ(target.At(120, 100), 0);  // the black fill
+  EXPECT_EQ(box.firstButton.y, 110);
+  EXPECT_EQ(box.secondButton.y, 110);
+  EXPECT_EQ(box.firstButton.x, 40);
+  EXPECT_EQ(box.secondButton.x, 140);
+  EXPECT_EQ(FrameAt(box.secondButton.x + 1, 111, kButtonTag), 0);
+
+  // OK: one button, centred; every further line lowers the buttons.
+  Clear();
+  box.mode = PromptBox::kOk;
+  box.caption = u"one\ntwo";
+  box.Draw();
   EXPECT_EQ(box.firstButton.caption, u"OK");
-  EXPECT_FALSE(StripIn(Rect{0, ButtonsY(1), okX, ButtonsY(1) + kButtonHeight}, kButtonTag));
-  // The message in white from (5, top + 5).
-  EXPECT_EQ(InkColumns(105, 105 + kLine).first, 5);
-
-  EXPECT_TRUE(Tap(Inside(okX, ButtonsY(1))));
-  EXPECT_TRUE(box.WasAccepted());
-  EXPECT_FALSE(box.IsShown());
-  EXPECT_FALSE(gPenCaptured);
+  EXPECT_EQ(box.firstButton.x, 90);
+  EXPECT_EQ(box.firstButton.y, 118);
+  EXPECT_EQ(FrameAt(box.secondButton.x + 1, 111, kButtonTag), -1);
+  EXPECT_EQ(target.At(0, 80 + 66), kOrange);
 }
 
-TEST_F(PromptBoxTest, YesAndNoShareTheWidthAndGiveTheirAnswers) {
+TEST_F(PromptBoxTest, AnsweredOnlyByAClickOnAButtonAndHoldsThePenUntilThen) {
+  struct Case {
+    int32_t mode;
+    bool tapSecond;
+    bool accepted;
+  };
+  for (const Case& c : {Case{PromptBox::kYesNo, false, true}, Case{PromptBox::kYesNo, true, false},
+                        Case{PromptBox::kOk, false, true}}) {
+    PromptBox box;
+    box.mode = c.mode;
+    box.caption = u"Sure?";
+    box.y = 80;
+    EXPECT_FALSE(TapAt(box, Point{50, 115}));  // not shown yet
+    box.Show();
+    EXPECT_TRUE(gPenCaptured);
+    box.Draw();
+    // A tap beside the buttons changes nothing and keeps the pen captured,
+    // so no control under the band takes it.
+    EXPECT_FALSE(TapAt(box, Point{120, 85}));
+    EXPECT_TRUE(box.IsShown());
+    EXPECT_TRUE(gPenCaptured);
+    TextButton other;
+    other.SetPosition(0, 0);
+    EXPECT_FALSE(Tap(other, other));
+
+    // The answer comes on the pen-up, not on the press.
+    TextButton& button = c.tapSecond ? box.secondButton : box.firstButton;
+    const Point at{button.x + 5, button.y + 5};
+    EXPECT_TRUE(box.OnPenDown(at));
+    EXPECT_TRUE(box.IsShown());
+    EXPECT_TRUE(box.OnPenUp(at));
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_FALSE(gPenCaptured);
+    EXPECT_EQ(box.WasAccepted(), c.accepted);
+  }
+}
+
+TEST_F(PromptBoxTest, ThePressMustEndOnTheSameButton) {
+  PromptBox box;
+  box.y = 80;
   box.Show();
   box.Draw();
-  // Gaps of (240 - 2 * 60) / 3.
-  const int32_t yesX = 40, noX = 140;
-  EXPECT_EQ(FrameAt(yesX + 1, ButtonsY(1) + 1, kButtonTag), 0);
-  EXPECT_EQ(FrameAt(noX + 1, ButtonsY(1) + 1, kButtonTag), 0);
-  EXPECT_EQ(box.secondButton.caption, u"No");
-
-  // Elsewhere: refused, and the box still holds the pen.
-  EXPECT_FALSE(Tap(Point{10, ButtonsY(1) + 5}));
+  EXPECT_TRUE(box.OnPenDown(Point{box.firstButton.x + 5, 115}));
+  EXPECT_FALSE(box.OnPenUp(Point{box.secondButton.x + 5, 115}));
   EXPECT_TRUE(box.IsShown());
-  EXPECT_TRUE(gPenCaptured);
-  EXPECT_TRUE(Tap(Inside(noX, ButtonsY(1))));
-  EXPECT_FALSE(box.WasAccepted());
-  EXPECT_FALSE(gPenCaptured);
-
-  box.Show();
-  box.Draw();
-  EXPECT_TRUE(Tap(Inside(yesX, ButtonsY(1))));
-  EXPECT_TRUE(box.WasAccepted());
 }
 
-TEST_F(PromptBoxTest, AWrappedMessageGrowsTheBand) {
-  // 100 characters of the uniform font cannot fit on one 240-pixel line.
-  box.caption = u"word word word word word word word word word word word word word word word word word word word";
-  box.mode = PromptBox::kOk;
-  box.Show();
-  Clear();
-  box.Draw();
-  const int32_t lines = renderer.CountLines(box.caption, box.x, box.y);
-  ASSERT_GT(lines, 1);
-  EXPECT_EQ(target.At(120, 100 + BandHeight(lines)), ReduceColor(kOrange));
-  EXPECT_EQ(FrameAt(kWidth / 2 - kButtonWidth / 2 + 1, ButtonsY(lines) + 1, kButtonTag), 0);
+TEST_F(PromptBoxTest, ABoxDestroyedWhileShownReleasesThePen) {
+  {
+    PromptBox box;
+    box.Show();
+  }
+  EXPECT_FALSE(gPenCaptured);
 }
 
 }  // namespace

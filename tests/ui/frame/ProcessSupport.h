@@ -148,14 +148,16 @@ struct AppRun {
   std::string output;
 };
 
-// prepare, when given, fills the device root before the program starts.
-inline AppRun RunScripted(const std::string& program, const std::string& name, const std::string& script,
-                          std::map<std::string, std::optional<std::string>> env = {},
-                          const std::vector<std::string>& args = {},
-                          const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
+// The same in a folder the caller has made (and may have filled: a device
+// root with files in it); prepare, when given, fills the device root before
+// the program starts.
+inline AppRun RunScriptedIn(const std::filesystem::path& dir, const std::string& program, const std::string& script,
+                            std::map<std::string, std::optional<std::string>> env = {},
+                            const std::vector<std::string>& args = {},
+                            const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
   using namespace std::chrono_literals;
   AppRun run;
-  run.dir = FreshDirectory(name);
+  run.dir = dir;
   WriteText(run.dir / "script.txt", script);
   if (prepare) prepare(run.dir / "root");
   env.emplace("QUENMORAL_HEADLESS", "1");
@@ -168,6 +170,13 @@ inline AppRun RunScripted(const std::string& program, const std::string& name, c
   if (child.Started()) run.exit = child.Wait(60s);
   run.output = ReadText(run.dir / "output.txt");
   return run;
+}
+
+inline AppRun RunScripted(const std::string& program, const std::string& name, const std::string& script,
+                          std::map<std::string, std::optional<std::string>> env = {},
+                          const std::vector<std::string>& args = {},
+                          const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
+  return RunScriptedIn(FreshDirectory(name), program, script, std::move(env), args, prepare);
 }
 
 // A shot read back as the RGB565 pixels it was saved from.

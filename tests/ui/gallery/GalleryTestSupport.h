@@ -122,13 +122,16 @@ protected:
   };
 
   // Whether the shot holds exactly what the font draws for the text at
-  // (x, y) in white over the gallery's background, cut to maxWidth when it
-  // is set, in the top rows of its line only when rows is set.
+  // (x, y) over the gallery's background, cut to maxWidth when it is set,
+  // in the top rows of its line only when rows is set; in another colour or
+  // over another background when those are given.
   bool ShowsText(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, int32_t maxWidth = 0,
-                 int32_t rows = 0) {
+                 int32_t rows = 0, uint32_t color = 0xFFFFFF, uint32_t background = gallery::kGalleryBackground) {
     TextLook look;
     look.maxWidth = maxWidth;
     look.endRow = rows > 0 ? y + rows : 0;
+    look.color = color;
+    look.background = background;
     return ShowsTextLike(shot, x, y, text, look);
   }
   bool ShowsTextLike(const DecodedImage& shot, int32_t x, int32_t y, std::u16string_view text, const TextLook& look) {

@@ -13,6 +13,7 @@
 #include "ui/draw/Sprite.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/pack/ResourcePack.h"
 #include "ui/skin/SkinLoader.h"
 #include "ui/widget/InputState.h"
@@ -26,18 +27,21 @@ struct SkinCase {
   bool largeGraphics;
   bool vga, landscape;
   int32_t spacing, menuTextOffset, menuBarWidth, checkFrames;
+  // The key pad's layout and image.
+  const char* padLayout;
+  int32_t padWidth, padHeight;
 };
 
 const SkinCase kCases[] = {
-    {"240x320", 240, 320, true, false, false, 18, 9, 240, 2},
-    {"480x640", 480, 640, true, true, false, 36, 18, 480, 3},
-    // "Large Graphics" off: the small skin with its 480-wide bar.
-    {"480x640 small", 480, 640, false, false, false, 18, 9, 480, 2},
-    // The menu bar from the loose landscape file.
-    {"640x480", 640, 480, true, true, true, 36, 18, 640, 3},
-    {"320x240", 320, 240, true, false, false, 18, 9, 240, 2},
+    {"240x320", 240, 320, true, false, false, 18, 9, 240, 2, "standard", 240, 128},
+    {"480x640", 480, 640, true, true, false, 36, 18, 480, 3, "standard", 480, 260},
+    // "Large Graphics" off: the small skin with its 480-wide bar and pad.
+    {"480x640 small", 480, 640, false, false, false, 18, 9, 480, 2, "wide", 480, 128},
+    // The menu bar and the pad from the loose landscape files.
+    {"640x480", 640, 480, true, true, true, 36, 18, 640, 3, "landscape", 640, 176},
+    {"320x240", 320, 240, true, false, false, 18, 9, 240, 2, "landscape", 240, 128},
     // "Large Graphics" only matters on 480 x 640.
-    {"640x480 off", 640, 480, false, true, true, 36, 18, 640, 3},
+    {"640x480 off", 640, 480, false, true, true, 36, 18, 640, 3, "landscape", 640, 176},
 };
 
 class SkinLoaderTest : public ::testing::Test {
@@ -49,7 +53,8 @@ protected:
     std::filesystem::remove_all(root_);
     const std::filesystem::path programDir = root_ / "Program Files" / "Quenmoral";
     std::filesystem::create_directories(programDir / "Landscape");
-    for (const char* loose : {"Arrows.png", "MainMenuCircuits.png", "KeyboardIcon.png", "Landscape/MainMenu.png"})
+    for (const char* loose : {"Arrows.png", "MainMenuCircuits.png", "KeyboardIcon.png", "Landscape/MainMenu.png",
+                              "Landscape/CalculatorButtonPad.png", "ButtonPadCircuits.png"})
       std::filesystem::copy_file(kProgramDir / loose, programDir / loose);
     setenv("QUENMORAL_ROOT", root_.c_str(), 1);
     context_.SetDisplayOpen(true);
@@ -94,7 +99,16 @@ TEST_F(SkinLoaderTest, EachScreenGetsItsSkin) {
     EXPECT_EQ(MenuBar::GetBarSkin()->GetFrameWidth(), c.menuBarWidth);
     ASSERT_NE(CheckBox::GetSkin(), nullptr);
     EXPECT_EQ(CheckBox::GetSkin()->GetFrameCount(), c.checkFrames);
-    // The teardown's two steps, each once.
+    // The pad stands on the menu bar at the bottom of the screen.
+    ASSERT_NE(gKeyPad, nullptr);
+    EXPECT_STREQ(gKeyPad->GetLayout().name, c.padLayout);
+    EXPECT_EQ(gKeyPad->GetWidth(), c.padWidth);
+    EXPECT_EQ(gKeyPad->GetHeight(), c.padHeight);
+    EXPECT_EQ(gKeyPad->y, c.height - MenuBar::GetBarSkin()->GetHeight() - c.padHeight);
+    EXPECT_NE(gKeyPad->GetHighlight()->GetFrameWidth(), 0);
+    // The teardown's steps, each once.
+    skin.ReleaseKeyPad();
+    EXPECT_EQ(gKeyPad, nullptr);
     skin.ReleaseRenderer();
     EXPECT_EQ(gTextRenderer, nullptr);
     skin.ReleaseSkinImages();

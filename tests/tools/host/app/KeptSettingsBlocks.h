@@ -1,12 +1,13 @@
 #pragma once
-// The entries of "settings.dat" whose owners (the screenshots and
-// button-configuration screens) the host does not have yet: kept exactly as
-// read, so a file the host writes back loses nothing. The program bar's two
-// entries are the bar's own.
+// The entries of "settings.dat" that other objects than the settings
+// globals keep: the program bar's two, the screenshot block of the
+// screenshots screen and the two key blocks and the close action of the
+// button-configuration screen.
 
 #include <cstdint>
-#include <string>
 
+#include "tools/buttons/ButtonConfigScreen.h"
+#include "tools/capture/CaptureScreen.h"
 #include "tools/shell/SettingsFile.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/DataFile.h"
@@ -15,33 +16,26 @@ namespace qm::host {
 
 class KeptSettingsBlocks : public SettingsFileOwners {
 public:
-  explicit KeptSettingsBlocks(ProgramBar& programBar) : programBar_(programBar) {}
+  KeptSettingsBlocks(ProgramBar& programBar, CaptureScreen& capture, ButtonConfigScreen& buttons)
+      : programBar_(programBar), capture_(capture), buttons_(buttons) {}
 
   int32_t CurrentProgram() const override { return programBar_.GetSelectedProgram(); }
-  void TransferScreenshotBlock(DataFile& file) override {
-    for (int& value : screenshotHead_) file.TransferInt(value);
-    file.TransferBool(multipleCaptures_);
-    file.TransferString(screenshotName_);
-    file.TransferInt(storageIndex_);
-  }
-  void TransferFirstKeys(DataFile& file) override {
-    for (int& key : firstKeys_) file.TransferInt(key);
-  }
+  void TransferScreenshotBlock(DataFile& file) override { capture_.Serialize(file); }
+  void TransferFirstKeys(DataFile& file) override { buttons_.SerializeFirstKeys(file); }
   bool& ProgramBarFlag() override { return programBar_.settingsFlag; }
-  bool CloseMinimizes() const override { return closeMinimizes_; }
-  void SetCloseMinimizes(bool minimize) override { closeMinimizes_ = minimize; }
-  void TransferRemainingKeys(DataFile& file) override { file.TransferInt(lastKey_); }
+  bool CloseMinimizes() const override { return buttons_.CloseMinimizes(); }
+  void SetCloseMinimizes(bool minimize) override {
+    if (minimize)
+      buttons_.SetCloseActionMinimize();
+    else
+      buttons_.SetCloseActionClose();
+  }
+  void TransferRemainingKeys(DataFile& file) override { buttons_.SerializeRemainingKeys(file); }
 
 private:
   ProgramBar& programBar_;
-  // Three ignored values, the screenshot index and one more ignored value.
-  int screenshotHead_[5] = {0, 0, 0, 0, 0};
-  bool multipleCaptures_ = false;
-  std::u16string screenshotName_;
-  int storageIndex_ = 0;
-  int firstKeys_[4] = {0, 0, 0, 0};
-  bool closeMinimizes_ = false;
-  int lastKey_ = 0;
+  CaptureScreen& capture_;
+  ButtonConfigScreen& buttons_;
 };
 
 }  // namespace qm::host

@@ -10,6 +10,7 @@
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -62,7 +63,10 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   gComplexVariables = gEvalVariables = variables_.get();
   workArea_ = GetWorkArea(width);
 
-  keptBlocks_ = std::make_unique<KeptSettingsBlocks>(*programBar_);
+  capture_ = std::make_unique<CaptureScreen>();
+  buttons_ = std::make_unique<ButtonConfigScreen>();
+  information_ = std::make_unique<InformationScreen>(height);
+  keptBlocks_ = std::make_unique<KeptSettingsBlocks>(*programBar_, *capture_, *buttons_);
   if (!SerializeSettings(DataFileRead, *keptBlocks_)) {
     // The defaults go to the file with the tour recorded as done; the tour
     // itself is pending for this run only.
@@ -96,6 +100,9 @@ ScreenHost::~ScreenHost() {
   gMenuBar = nullptr;
   settings_.reset();
   calculator_.reset();
+  capture_.reset();
+  buttons_.reset();
+  information_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -118,6 +125,12 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramCalculator && calculator_) calculator_->OnEnter();
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
+  if (program == kProgramScreenshots && capture_) capture_->OnEnter();
+}
+
+void ScreenHost::LeaveProgram(int32_t program) {
+  if (program == kProgramCalculator && calculator_) calculator_->OnLeave();
+  if (program == kProgramScreenshots && capture_) capture_->OnLeave();
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -131,6 +144,8 @@ void ScreenHost::CloseOrMinimize() {
 
 KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   Target(back);
+  // A shot saves the buffer as the previous frame left it.
+  if (capture_) capture_->CaptureFrame(back);
   back.FillArea(nullptr, 0x000000);
   if (!programBar_) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
@@ -147,6 +162,13 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   // The key pad and the keyboard are drawn here, before the program.
   if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
+  if (program == kProgramScreenshots) capture_->Draw(workArea_);
+  if (program == kProgramButtonConfig) {
+    KeyList keys;
+    if (GetInput()) GetInput()->HardwareKeys(keys);
+    buttons_->Draw(keys);
+  }
+  if (program == kProgramInformation) information_->Draw(GetKitContext(), &pack_);
 
   gMenuBar->topLine = true;
   if (gLowResSkinOnVga && !IsModalActive() && (gInputPadHidden || gInputPadCollapsed) && gMenuBar->active) {
@@ -174,15 +196,18 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   }
   if (programBar_->OnPenDown(point)) {
     if (programBar_->GetSelectedProgram() != before) {
-      if (before == kProgramCalculator) calculator_->OnLeave();
+      LeaveProgram(before);
       EnterProgram(programBar_->GetSelectedProgram());
     }
     return kKitOk;
   }
   // The key pad and the keyboard are offered the pen here.
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
-  if (programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnPenDown(point);
-  if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenDown(point);
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) calculator_->OnPenDown(point);
+  if (program == kProgramGeneralSettings) settings_->OnPenDown(point);
+  if (program == kProgramScreenshots) capture_->OnPenDown(point);
+  if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
   return kKitOk;
 }
 
@@ -199,8 +224,11 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
     return kKitOk;
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
-  if (programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnPenUp(point);
-  if (programBar_->GetSelectedProgram() == kProgramGeneralSettings) settings_->OnPenUp(point);
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) calculator_->OnPenUp(point);
+  if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
+  if (program == kProgramScreenshots) capture_->OnPenUp(point);
+  if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
   return kKitOk;
 }
@@ -208,17 +236,36 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramScreenshots) capture_->OnPenMove(Point{x, y});
   // The settings screen takes no pen moves; the key pad's come here.
   return kKitOk;
 }
 
+void ScreenHost::RunButtonCommands(uint32_t key) {
+  if (!buttons_) return;
+  // The grapher's commands come with its screen.
+  if (key == buttons_->SolveKey() && programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) {
+    calculator_->SolveInput();
+  } else if (key == buttons_->ScreenshotKey()) {
+    capture_->RequestCapture();
+  } else if (key == buttons_->MinimizeKey()) {
+    RequestMinimize();
+  }
+}
+
 KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
-  // The hardware-button commands come first once their screen exists.
+  // The hardware-button commands come first; a matched key still goes on.
+  RunButtonCommands(key);
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
-  // Then the focused text box and the current program; the settings screen
-  // takes no keys.
-  FocusedKeyDown(key, keys, false);
+  if (gFocusedTextBox) gFocusedTextBox->OnKeyDown(key, keys, false);
+  // Then the current program; the settings screen takes no keys.
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnKeyDown(key, keys);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
+  return kKitOk;
+}
+
+KitStatus ScreenHost::OnKeyRelease(uint32_t key, const KeyList&) {
+  if (buttons_ && capture_ && key == buttons_->ScreenshotKey()) capture_->OnScreenshotKeyUp();
   return kKitOk;
 }
 

@@ -10,6 +10,9 @@
 
 #include "math/variables/VariableTable.h"
 #include "tools/calculator/CalculatorScreen.h"
+#include "tools/buttons/ButtonConfigScreen.h"
+#include "tools/capture/CaptureScreen.h"
+#include "tools/information/InformationScreen.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
@@ -34,11 +37,15 @@ public:
   KitStatus OnPenUp(int32_t x, int32_t y) override;
   KitStatus OnPenMove(int32_t x, int32_t y) override;
   KitStatus OnKeyPress(uint32_t key, const KeyList& keys) override;
+  KitStatus OnKeyRelease(uint32_t key, const KeyList& keys) override;
 
 private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
+  void LeaveProgram(int32_t program);
+  // The hardware-button commands the host's programs have.
+  void RunButtonCommands(uint32_t key);
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
   // The menu bar's picks for the calculator, the one program with menus.
@@ -51,6 +58,9 @@ private:
   std::unique_ptr<GeneralSettingsScreen> settings_;
   std::unique_ptr<CalculatorScreen> calculator_;
   KitDisplay* display_ = nullptr;
+  std::unique_ptr<CaptureScreen> capture_;
+  std::unique_ptr<ButtonConfigScreen> buttons_;
+  std::unique_ptr<InformationScreen> information_;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;

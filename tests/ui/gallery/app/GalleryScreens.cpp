@@ -1,5 +1,6 @@
 #include "BarsScreen.h"
 #include "CellGridScreen.h"
+#include "DialogsScreen.h"
 #include "GalleryScreen.h"
 #include "KeyPadScreen.h"
 #include "KeyboardScreens.h"
@@ -20,6 +21,7 @@ const GalleryScreenEntry kScreens[] = {
     {"keypad", &MakeKeyPadScreen},
     {"keyboard", &MakeKeyboardScreen}, {"tutorial", &MakeTutorialScreen},
     {"cell-grid", &MakeCellGridScreen},
+    {"dialogs", &MakeDialogsScreen},
 };
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "KeyboardScreens.h"
 
+#include "GalleryKeyboardImages.h"
 #include "KeyboardLayout.h"
 #include "ui/controls/Label.h"
-#include "ui/draw/Sprite.h"
-#include "ui/graphics/KitContext.h"
 #include "ui/keyboard/Keyboard.h"
-#include "ui/pack/ResourcePack.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
@@ -15,30 +13,6 @@ namespace qm::gallery {
 namespace {
 
 using namespace keyboard;
-
-// The keyboard's three images, which the gallery's own skin loader does not
-// hand out, from the same pack in the skin it chose.
-class KeyboardImagesLoaded {
-public:
-  KeyboardImagesLoaded() {
-    context_.SetDisplayOpen(true);
-    if (KitFailed(pack_.OpenHostFile(QM_SKIN_PACK))) return;
-    const bool vga = IsVgaSkin();
-    const auto image = [&](const char16_t* small, const char16_t* large) {
-      return new Sprite(&context_, &pack_, vga ? large : small, 1);
-    };
-    Keyboard::SetImages(image(gLowResSkinOnVga ? u"/Keyboard480.bmp" : u"/Keyboard.bmp", u"/vga/Keyboard.png"),
-                        image(u"/KeyboardCircuits.bmp", u"/vga/KeyboardCircuits.png"),
-                        image(u"/SpacebarCircuits.bmp", u"/vga/SpacebarCircuits.png"));
-  }
-  KeyboardImagesLoaded(const KeyboardImagesLoaded&) = delete;
-  KeyboardImagesLoaded& operator=(const KeyboardImagesLoaded&) = delete;
-  ~KeyboardImagesLoaded() { Keyboard::FreeImages(); }
-
-private:
-  KitContext context_;
-  ResourcePack pack_;
-};
 
 class KeyboardScreen : public GalleryScreen {
 public:

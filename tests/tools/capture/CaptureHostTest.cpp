@@ -1,0 +1,161 @@
+// The screenshots end to end through the screen host in both skins: the
+// screenshot key saves the frame as it was, to main memory or to a card,
+// one file a press or one a frame with "Multiple Captures", and the block
+// the host writes back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/tools/host/ToolHostSupport.h"
+#include "ui/bars/ProgramIndex.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeyA = 0xC1;
+const fs::path kShotFolder = fs::path("My Documents") / "Velmorant" / "ScreenShots";
+
+class CaptureHost : public ToolHostTest {
+protected:
+  void SetUp() override {
+    ToolHostTest::SetUp();
+    dropDown = &Image(u"/DropDownBox.bmp", u"/vga/DropDownBox.png", 1);
+    textBox = &Image(u"/Textbox.bmp", u"/vga/TextBox.png", 1);
+  }
+  static ToolSettings KeyAShoots(int index, const std::string& name) {
+    ToolSettings settings;
+    settings.screenshotIndex = index;
+    settings.fileName = name;
+    settings.firstKeys[0] = kKeyA;
+    return settings;
+  }
+  // The storage list's box and its row i when open.
+  Point StorageBox() const { return Point{U(128), U(19) + U(18)}; }
+  std::string TapStorageRow(int32_t i) const {
+    const Point box = StorageBox();
+    const int32_t h = dropDown->GetHeight();
+    return "tap " + Point2(box.x + dropDown->GetFrameWidth() / 2, box.y + h / 2) + "\nframes 1\n" + "tap " +
+           Point2(box.x + U(30), box.y + h * (i + 1) + h / 2) + "\nframes 1\n";
+  }
+  Point IndexBox() const { return Point{0, StorageBox().y + U(22)}; }
+  std::string TapIndexBox() const {
+    return "tap " + Point2(Width() / 2, IndexBox().y + textBox->GetHeight() / 2) + "\nframes 1\n";
+  }
+  static std::vector<std::string> Files(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Whether two PNG files hold the same pixels.
+  static bool SamePixels(const fs::path& a, const fs::path& b) {
+    const std::optional<DecodedImage> x = ReadShot(a), y = ReadShot(b);
+    return x && y && x->width == y->width && x->height == y->height && x->pixels == y->pixels;
+  }
+
+  Sprite *dropDown = nullptr, *textBox = nullptr;
+};
+
+// The key goes down after a frame the script saves too: the shot taken at
+// the start of the next frame is that frame, pixel for pixel.
+TEST_P(CaptureHost, TheKeySavesTheFrameToMainMemoryUnderTheNextIndex) {
+  const AppRun run = RunWith("main", TapProgram(kProgramScreenshots) + "shot before.png\nframes 1\nkey f1\nframes 1\nkeyup f1\n" +
+                                         "frames 2\n" + TapCloseBox(),
+                             KeyAShoots(7, "shot"));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const fs::path folder = Root(run) / kShotFolder;
+  EXPECT_EQ(Files(folder), std::vector<std::string>{"shot7.png"});
+  EXPECT_TRUE(SamePixels(folder / "shot7.png", run.dir / "before.png"));
+  // The index then is 8, in the file the close box saves.
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[11], "8");
+}
+
+// Each press saves the next file, not the same one again, and a number
+// typed into the index box is the next file's number.
+TEST_P(CaptureHost, EachPressTakesTheNextIndexAndATypedIndexIsTheNext) {
+  const AppRun run = RunWith("typed",
+                             TapProgram(kProgramScreenshots) + "press f1\nframes 1\npress f1\nframes 1\n" +
+                                 TapIndexBox() + "press backspace\ntype 42\nframes 1\npress f1\nframes 2\n" +
+                                 TapCloseBox(),
+                             KeyAShoots(7, "shot"));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(Files(Root(run) / kShotFolder), (std::vector<std::string>{"shot42.png", "shot7.png", "shot8.png"}));
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[11], "43");
+}
+
+// Held for three frames (the key's own and two more) with "Multiple
+// Captures" ticked on the screen: one file a frame, and none once the key
+// is up.
+TEST_P(CaptureHost, MultipleCapturesSaveOneFileAFrameWhileTheKeyIsHeld) {
+  const int32_t boxSize = check->GetHeight();
+  const std::string tapCheck = "tap " + Point2(U(4) + boxSize / 2, U(30) + boxSize / 2) + "\nframes 1\n";
+  const AppRun run = RunWith("burst",
+                             TapProgram(kProgramScreenshots) + tapCheck + "shot ticked.png\nframes 1\nkey f1\nframes 2\n" +
+                                 "keyup f1\nframes 3\n" + TapCloseBox(),
+                             KeyAShoots(0, "burst"));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_TRUE(Checked(Shot(run, "ticked.png"), Point{U(4), U(30)}));
+  EXPECT_EQ(Files(Root(run) / kShotFolder),
+            (std::vector<std::string>{"burst0.png", "burst1.png", "burst2.png"}));
+  // Multiple captures are stored on.
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 14u);
+  EXPECT_EQ(lines[13], "1");
+}
+
+// The stored name and "Multiple Captures" are what the screen shows, so
+// the draws that read the widgets back keep them for the next save.
+TEST_P(CaptureHost, TheStoredNameAndMultipleCapturesSurviveTheScreen) {
+  ToolSettings stored = KeyAShoots(4, "keep");
+  stored.multipleCaptures = true;
+  const AppRun run = RunWith("kept", TapProgram(kProgramScreenshots) + "frames 2\nshot kept.png\nframes 1\n" +
+                                         TapCloseBox(),
+                             stored);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_TRUE(Checked(Shot(run, "kept.png"), Point{U(4), U(30)}));
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 16u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.begin() + 17),
+            (std::vector<std::string>{"4", "0", "1", "4", "keep", "0"}));
+}
+
+// The card chosen in the storage list gets the folders and the shots, and
+// the choice is stored; main memory gets nothing.
+TEST_P(CaptureHost, AShotGoesToTheStorageCardChosenInTheList) {
+  const AppRun run = RunWith("card", TapProgram(kProgramScreenshots) + TapStorageRow(1) + "shot list.png\n" +
+                                         "press f1\nframes 2\n" + TapCloseBox(),
+                             KeyAShoots(3, "card"), {"Storage Card"});
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(Files(Root(run) / "Storage Card" / kShotFolder), std::vector<std::string>{"card3.png"});
+  EXPECT_TRUE(Files(Root(run) / kShotFolder).empty());
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 16u);
+  EXPECT_EQ(lines[16], "1");
+}
+
+// A stored name that could leave the folder saves nothing anywhere; the
+// index still advances.
+TEST_P(CaptureHost, ANameWithAPathSeparatorSavesNothing) {
+  const AppRun run =
+      RunWith("escape", "press f1\nframes 2\n" + TapCloseBox(), KeyAShoots(5, "..\\..\\Program Files\\x"));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_TRUE(Files(Root(run) / kShotFolder).empty());
+  EXPECT_FALSE(fs::exists(Root(run) / "Program Files" / "x5.png"));
+  const std::vector<std::string> lines = Lines(SettingsFile(run));
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[11], "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, CaptureHost, ::testing::ValuesIn(kGallerySkins),
+                         [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
+
+}  // namespace
+}  // namespace qm::test

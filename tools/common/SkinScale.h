@@ -1,0 +1,19 @@
+#pragma once
+// Tool-screen layouts are written for the small skin; the VGA skin doubles
+// every coordinate (value << 1) unless a layout gives a second value.
+
+#include <cstdint>
+
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+inline int32_t SkinScaled(int32_t small) { return IsVgaSkin() ? small << 1 : small; }
+inline int32_t SkinPick(int32_t small, int32_t vga) { return IsVgaSkin() ? vga : small; }
+
+// The grey of the tool screens' rules and dividing lines.
+inline constexpr uint32_t kToolRuleColor = 0x7D7D7D;
+// The light grey of their help texts.
+inline constexpr uint32_t kToolHelpColor = 0xC8C8C8;
+
+}  // namespace qm
