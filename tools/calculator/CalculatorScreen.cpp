@@ -4,10 +4,11 @@
 
 #include "math/graph/GraphExpression.h"
 #include "tools/shell/ShellGlobals.h"
+#include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/keypad/KeyPadLayouts.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/FileHelpers.h"
-#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -22,6 +23,26 @@ constexpr const char16_t* kTutorialCaptions[CalculatorScreen::kTutorialCount] = 
     u"Calculator III: Variables", u"Calculator IV: Lists", u"Calculator V: Matrices",
     u"RPN I: Basics",          u"RPN II: Lists",        u"RPN III: Matrices"};
 constexpr int32_t kPromptTop = 80;
+
+// The six layer-0 keys the calculator relabels, with their indices on the
+// wide pad (small skin on VGA) and on the others (the landscape pad
+// included), and their texts in Standard and in RPN mode.
+struct RelabelledKey {
+  int32_t otherIndex, wideIndex;
+  const char16_t* standard;
+  const char16_t* rpn;
+};
+constexpr RelabelledKey kRelabelledKeys[] = {
+    {1, 1, u"x", u"x"},        {8, 15, u"y", u"y"},       {15, 29, u"=", u"="},
+    {37, 72, u",", u"+/-"},    {12, 19, u"(", u"swap"},   {13, 20, u")", u"last"},
+};
+
+void RelabelKeys(bool rpn) {
+  if (gKeyPad == nullptr) return;
+  const bool wide = &gKeyPad->GetLayout() == &WideKeyPadLayout();
+  for (const RelabelledKey& key : kRelabelledKeys)
+    gKeyPad->SetKeyLabel(0, wide ? key.wideIndex : key.otherIndex, rpn ? key.rpn : key.standard);
+}
 constexpr int32_t kMenuModeCalculator = 1;
 
 }  // namespace
@@ -68,7 +89,7 @@ void CalculatorScreen::OnEnter() {
     enteredMode_ = gCalculatorMode;
   }
   const bool rpn = enteredMode_ == 1;
-  LabelPadKeys(rpn);
+  RelabelKeys(rpn);
   if (gMenuBar != nullptr) {
     gMenuBar->SetMode(kMenuModeCalculator);
     gMenuBar->SetTitles(u"File", u"Edit");
@@ -86,8 +107,9 @@ void CalculatorScreen::OnEnter() {
 }
 
 void CalculatorScreen::OnLeave() {
+  // Only the three RPN keys differ; the others say the same in both modes.
+  RelabelKeys(false);
   if (gMenuBar != nullptr) gMenuBar->SetActionCaption(u"Solve");
-  if (gKeyPad != nullptr) gKeyPad->insertsText = true;
 }
 
 void CalculatorScreen::SelectRememberedRow() {
@@ -107,8 +129,11 @@ void CalculatorScreen::Draw(const Rect& workArea, ProgramBar*, KitDisplay* displ
     for (GoButtonRow& row : tutorialRows_) row.Draw();
     return;
   }
-  history_.Draw();
-  rememberedRow_ = history_.GetSelected();
+  // The pad's name list covers the history.
+  if (gKeyPad == nullptr || !gKeyPad->IsPopupOpen()) {
+    history_.Draw();
+    rememberedRow_ = history_.GetSelected();
+  }
   newFilePrompt_.Draw();
   rpn_.errorPrompt.Draw();
 }

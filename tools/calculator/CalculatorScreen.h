@@ -94,8 +94,6 @@ private:
   void SolveAssignment(const std::u16string& input, size_t equals, int32_t resultRow);
   bool TransferStandard(DataFile& file);
   void SelectRememberedRow();
-  // The key pad keys whose labels differ between the modes.
-  void LabelPadKeys(bool rpn);
   void AfterRpnDeleteLine();
   void PlaceTutorialRows();
 

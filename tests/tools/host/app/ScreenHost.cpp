@@ -100,10 +100,10 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  calculator_.reset();
   capture_.reset();
   buttons_.reset();
   information_.reset();
-  calculator_.reset();
   skin_.ReleaseRenderer();
   gComplexVariables = gEvalVariables = nullptr;
   variables_.reset();
@@ -273,8 +273,10 @@ KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
 
 void ScreenHost::RunButtonCommands(uint32_t key) {
   if (!buttons_) return;
-  // The grapher's and the solve commands come with their screens.
-  if (key == buttons_->ScreenshotKey()) {
+  // The grapher's commands come with its screen.
+  if (key == buttons_->SolveKey() && programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) {
+    calculator_->SolveInput();
+  } else if (key == buttons_->ScreenshotKey()) {
     capture_->RequestCapture();
   } else if (key == buttons_->MinimizeKey()) {
     RequestMinimize();
@@ -285,11 +287,10 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   // The hardware-button commands come first; a matched key still goes on.
   RunButtonCommands(key);
   if (gTutorialFrame && gTutorialFrame->OnKey(key, keys)) return kKitOk;
-  FocusedKeyDown(key, keys, false);
+  if (gFocusedTextBox) gFocusedTextBox->OnKeyDown(key, keys, false);
   // Then the current program; the settings screen takes no keys.
-  const int32_t program = programBar_ ? programBar_->GetSelectedProgram() : -1;
-  if (program == kProgramCalculator) calculator_->OnKeyDown(key, keys);
-  if (program == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnKeyDown(key, keys);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
   return kKitOk;
 }
 

@@ -57,11 +57,11 @@ private:
   std::unique_ptr<ProgramBar> programBar_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
+  std::unique_ptr<CalculatorScreen> calculator_;
+  KitDisplay* display_ = nullptr;
   std::unique_ptr<CaptureScreen> capture_;
   std::unique_ptr<ButtonConfigScreen> buttons_;
   std::unique_ptr<InformationScreen> information_;
-  std::unique_ptr<CalculatorScreen> calculator_;
-  KitDisplay* display_ = nullptr;
   std::unique_ptr<ComplexVariableTable> variables_;
   Rect workArea_{};
   bool created_ = false;
