@@ -119,8 +119,7 @@ void ScreenHost::Target(KitSurface& back) {
 Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
   // With the key pad, the work area ends at the pad; the pad is created
   // with its class, so until then it ends at the menu bar.
-  int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
-  if (PadShown() && gKeyPad->GetHeight() > 0) bottom = gKeyPad->y;
+  const int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
   return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
 }
 
