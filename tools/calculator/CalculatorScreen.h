@@ -12,7 +12,9 @@
 #include "math/evaluator/Evaluator.h"
 #include "math/variables/VariableTable.h"
 #include "ui/controls/GoButtonRow.h"
+#include "ui/dialogs/FileBrowser.h"
 #include "ui/dialogs/PromptBox.h"
+#include "ui/dialogs/SaveDialog.h"
 #include "ui/textbox/TextBoxList.h"
 
 namespace qm {
@@ -77,6 +79,8 @@ public:
   RealVariableTable& RealVariables() { return realVariables_; }
   Evaluator& GetEvaluator() { return evaluator_; }
   const PromptBox& NewFilePrompt() const { return newFilePrompt_; }
+  FileBrowser& GetFileBrowser() { return fileBrowser_; }
+  SaveDialog& GetSaveDialog() { return saveDialog_; }
   bool tutorialListShown = false;
 
 private:
@@ -85,6 +89,8 @@ private:
   bool TransferStandard(DataFile& file);
   void SelectRememberedRow();
   void PlaceTutorialRows();
+  void SetDocumentExtension(const char16_t* extension);
+  void StartNewDocument();
 
   bool entered_ = false;
   Rect workArea_{};
@@ -93,6 +99,8 @@ private:
   std::array<GoButtonRow, kTutorialCount> tutorialRows_;
   int32_t tutorialNumber_ = 0;
   TextBoxList history_;
+  FileBrowser fileBrowser_;
+  SaveDialog saveDialog_;
   std::u16string documentPath_;
   PromptBox newFilePrompt_;
   int32_t enteredMode_ = 0;
