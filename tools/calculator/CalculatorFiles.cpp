@@ -102,10 +102,14 @@ bool CalculatorScreen::SaveDocument(const std::u16string& path) {
 }
 
 void CalculatorScreen::FileSave() {
-  if (!documentPath_.empty()) TransferFile(documentPath_, DataFileWrite);
+  if (documentPath_.empty()) {
+    saveDialog_.Open();
+    return;
+  }
+  TransferFile(documentPath_, DataFileWrite);
 }
 
-void CalculatorScreen::FileOpen() {}
-void CalculatorScreen::FileSaveAs() {}
+void CalculatorScreen::FileOpen() { fileBrowser_.Open(); }
+void CalculatorScreen::FileSaveAs() { saveDialog_.Open(); }
 
 }  // namespace qm

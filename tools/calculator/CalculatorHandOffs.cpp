@@ -1,6 +1,5 @@
-// The hand-offs as they stand until the algebra program's bridge and the
-// data editor are part of the build: nothing is handed anywhere, and
-// nothing is reported stored.
+// The hand-offs. The data editor is not part of the build yet: until it
+// is, no list or matrix is reported stored.
 
 #include "tools/calculator/CalculatorHandOffs.h"
 
@@ -9,13 +8,8 @@
 
 namespace qm {
 
-// Becomes HandToCas (input, history, resultRow, band) once the hand-off
-// is built; until then the result row is left empty.
-void HandInputToCas(const std::u16string&, TextBoxList& history, int32_t resultRow, const CasBand&) {
-  if (resultRow < 0 || resultRow >= static_cast<int32_t>(history.rows.size())) return;
-  TextBox& result = history.rows[static_cast<size_t>(resultRow)];
-  result.caption.clear();
-  result.UpdateCaret();
+void HandInputToCas(const std::u16string& input, TextBoxList& history, int32_t resultRow, const CasBand& band) {
+  HandToCas(input, history, resultRow, band);
 }
 
 bool CreateEditorListSet(const std::u16string&, const ComplexList&) { return false; }

@@ -60,6 +60,9 @@ CalculatorScreen::CalculatorScreen(const Rect& workArea) : workArea_(workArea), 
   newFilePrompt_.x = 0;
   newFilePrompt_.y = kPromptTop;
   newFilePrompt_.caption = u"Are you sure you to create a new file?";
+  fileBrowser_.folder = saveDialog_.folder = u"Calculator";
+  fileBrowser_.caption = u"Calculator Files";
+  SetDocumentExtension(u"pqc");
   PlaceTutorialRows();
   LoadCalculatorFile();
   CreateDataDirectory(u"Calculator");
@@ -79,13 +82,21 @@ void CalculatorScreen::PlaceTutorialRows() {
   }
 }
 
+void CalculatorScreen::SetDocumentExtension(const char16_t* extension) {
+  fileBrowser_.extension = saveDialog_.extension = extension;
+}
+
+void CalculatorScreen::StartNewDocument() {
+  ClearAll();
+  // Save must not write the new history over the last document.
+  documentPath_.clear();
+}
+
 void CalculatorScreen::OnEnter() {
   entered_ = true;
   if (gCalculatorMode != enteredMode_) {
-    // The old document was in the other mode's layout: Save must not
-    // write this history over it.
-    ClearAll();
-    documentPath_.clear();
+    // The old document was in the other mode's layout.
+    StartNewDocument();
     enteredMode_ = gCalculatorMode;
   }
   const bool rpn = enteredMode_ == 1;
@@ -96,6 +107,7 @@ void CalculatorScreen::OnEnter() {
     gMenuBar->SetActionCaption(rpn ? u"Enter" : u"Solve");
   }
   history_.separatorInterval = rpn ? 1 : 2;
+  SetDocumentExtension(rpn ? u"rpn" : u"pqc");
   if (!rpn)
     for (size_t i = 1; i < history_.rows.size(); i += 2) history_.rows[i].textColor = gResultColor;
   if (rpn) RelabelStack();
@@ -129,6 +141,8 @@ void CalculatorScreen::Draw(const Rect& workArea, ProgramBar*, KitDisplay* displ
     for (GoButtonRow& row : tutorialRows_) row.Draw();
     return;
   }
+  fileBrowser_.Draw();
+  saveDialog_.Draw();
   // The pad's name list covers the history.
   if (gKeyPad == nullptr || !gKeyPad->IsPopupOpen()) {
     history_.Draw();
@@ -180,8 +194,7 @@ void CalculatorScreen::DeleteLine() {
 
 void CalculatorScreen::FileNew() {
   if (gInputRestricted) {
-    ClearAll();
-    documentPath_.clear();
+    StartNewDocument();
     return;
   }
   newFilePrompt_.Show();
@@ -195,6 +208,8 @@ bool CalculatorScreen::OnPenDown(const Point& point) {
   }
   if (newFilePrompt_.OnPenDown(point)) return true;
   if (rpn_.errorPrompt.OnPenDown(point)) return true;
+  if (fileBrowser_.IsOpen()) return fileBrowser_.OnPenDown(point);
+  if (saveDialog_.IsOpen()) return saveDialog_.OnPenDown(point);
   return history_.OnPenDown(point);
 }
 
@@ -209,10 +224,18 @@ bool CalculatorScreen::OnPenUp(const Point& point) {
   }
   if (rpn_.errorPrompt.OnPenUp(point)) return true;
   if (newFilePrompt_.OnPenUp(point)) {
-    if (newFilePrompt_.WasAccepted()) {
-      ClearAll();
-      documentPath_.clear();
-    }
+    if (newFilePrompt_.WasAccepted()) StartNewDocument();
+    return true;
+  }
+  if (fileBrowser_.IsOpen()) {
+    if (fileBrowser_.OnPenUp(point) && !fileBrowser_.resultPath.empty()) OpenDocument(fileBrowser_.resultPath);
+    return true;
+  }
+  if (saveDialog_.IsOpen()) {
+    saveDialog_.OnPenUp(point);
+    // Only the Save button's confirmed path is written; a cancel writes
+    // nothing.
+    if (!saveDialog_.IsOpen() && saveDialog_.WasAccepted()) SaveDocument(saveDialog_.fullPath);
     return true;
   }
   return false;
@@ -247,7 +270,10 @@ void CalculatorScreen::EndTutorial() {
   LoadCalculatorFile();
 }
 
-bool CalculatorScreen::OnPenMove(const Point&) { return false; }
+bool CalculatorScreen::OnPenMove(const Point& point) {
+  if (tutorialListShown) return false;
+  return fileBrowser_.IsOpen() && fileBrowser_.OnPenMove(point);
+}
 
 void CalculatorScreen::OnKeyDown(uint32_t virtualKey, const KeyList& keys) {
   if (tutorialListShown) return;
@@ -255,6 +281,8 @@ void CalculatorScreen::OnKeyDown(uint32_t virtualKey, const KeyList& keys) {
     gTutorialFrame->OnKey(virtualKey, keys);
     return;
   }
+  // The save dialog's name box has the keys while it is open.
+  if (saveDialog_.IsOpen() || fileBrowser_.IsOpen()) return;
   history_.OnKey(virtualKey, keys);
 }
 

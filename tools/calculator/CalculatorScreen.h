@@ -14,7 +14,9 @@
 #include "tools/calculator/CalculatorRpn.h"
 #include "tools/calculator/RpnStack.h"
 #include "ui/controls/GoButtonRow.h"
+#include "ui/dialogs/FileBrowser.h"
 #include "ui/dialogs/PromptBox.h"
+#include "ui/dialogs/SaveDialog.h"
 #include "ui/textbox/TextBoxList.h"
 
 namespace qm {
@@ -87,6 +89,8 @@ public:
   RealVariableTable& RealVariables() { return realVariables_; }
   Evaluator& GetEvaluator() { return evaluator_; }
   const PromptBox& NewFilePrompt() const { return newFilePrompt_; }
+  FileBrowser& GetFileBrowser() { return fileBrowser_; }
+  SaveDialog& GetSaveDialog() { return saveDialog_; }
   bool tutorialListShown = false;
 
 private:
@@ -96,6 +100,8 @@ private:
   void SelectRememberedRow();
   void AfterRpnDeleteLine();
   void PlaceTutorialRows();
+  void SetDocumentExtension(const char16_t* extension);
+  void StartNewDocument();
 
   bool entered_ = false;
   Rect workArea_{};
@@ -106,6 +112,8 @@ private:
   TextBoxList history_;
   ScreenRpnCalculator rpnCalculator_{*this};
   RpnStack rpn_{history_, rpnCalculator_};
+  FileBrowser fileBrowser_;
+  SaveDialog saveDialog_;
   std::u16string documentPath_;
   PromptBox newFilePrompt_;
   int32_t enteredMode_ = 0;

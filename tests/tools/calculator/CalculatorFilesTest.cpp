@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/tools/calculator/CalculatorFixture.h"
+#include "tests/ui/frame/ProcessSupport.h"
 #include "ui/files/DataFile.h"
 #include "ui/widget/TutorialStepFrame.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 using CalculatorFiles = CalculatorFixture;
 
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 TEST_F(CalculatorFiles, HistoryIsWrittenOnlyOnceEntered) {
   Solve(u"1+2");
   Make();  // never entered: nothing written
@@ -27,7 +21,7 @@ TEST_F(CalculatorFiles, HistoryIsWrittenOnlyOnceEntered) {
   Solve(u"1+2");
   screen->OnEnter();
   screen.reset();
-  EXPECT_EQ(ReadBytes(HistoryFile()), "0\n3\n3\n1+2\n65535\n1\n3\n63488\n0\n65535\n");
+  EXPECT_EQ(ReadText(HistoryFile()), "0\n3\n3\n1+2\n65535\n1\n3\n63488\n0\n65535\n");
 
   Make();
   ASSERT_EQ(History().rows.size(), 3u);
@@ -43,7 +37,7 @@ TEST_F(CalculatorFiles, RpnLayoutHasNoModeAndNoColours) {
   Solve(u"1+2");
   gCalculatorMode = 1;
   ASSERT_TRUE(screen->TransferFile(u"Calculator\\stack.rpn", DataFileWrite));
-  EXPECT_EQ(ReadBytes(dir_ / "root" / "Program Files" / "Quenmoral" / "Calculator" / "stack.rpn").substr(0, 2),
+  EXPECT_EQ(ReadText(dir_ / "root" / "Program Files" / "Quenmoral" / "Calculator" / "stack.rpn").substr(0, 2),
             "3\n");
 }
 
@@ -117,14 +111,14 @@ TEST_F(CalculatorFiles, EndingDuringATutorialKeepsTheUsersHistory) {
   Solve(u"1+2");
   screen->OnEnter();
   screen.reset();
-  const std::string saved = ReadBytes(HistoryFile());
+  const std::string saved = ReadText(HistoryFile());
   Make();
   screen->OnEnter();
   Solve(u"9");
   gInputRestricted = true;
   screen.reset();
   gInputRestricted = false;
-  EXPECT_EQ(ReadBytes(HistoryFile()), saved);
+  EXPECT_EQ(ReadText(HistoryFile()), saved);
 }
 
 }  // namespace

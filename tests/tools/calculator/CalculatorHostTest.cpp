@@ -3,20 +3,12 @@
 // read back from "calculator.dat" after the run, and the result row's
 // colour probed on a shot.
 
-#include <fstream>
 #include <sstream>
 
 #include "tests/ui/gallery/GalleryTestSupport.h"
 
 namespace qm::test {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The data file's strings, in order, from a Standard-layout history.
 std::vector<std::string> HistoryTexts(const std::string& bytes) {
@@ -62,7 +54,7 @@ protected:
 TEST_P(CalculatorHost, OnePlusTwoIsThreeInRed) {
   const AppRun run = RunHost("sum", SolveRows({"1+2"}) + "shot sum.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(ReadBytes(HistoryFile(run)), "0\n3\n3\n1+2\n65535\n1\n3\n63488\n0\n65535\n");
+  EXPECT_EQ(ReadText(HistoryFile(run)), "0\n3\n3\n1+2\n65535\n1\n3\n63488\n0\n65535\n");
   // The result row holds red text and no white.
   const DecodedImage shot = Shot(run, "sum.png");
   int32_t red = 0;
@@ -95,7 +87,7 @@ TEST_P(CalculatorHost, ErrorsAndAssignmentsInTheHistory) {
                                          "x*2",
                                          "10",
                                          ""};
-  EXPECT_EQ(HistoryTexts(ReadBytes(HistoryFile(run))), want);
+  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run))), want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorHost, ::testing::ValuesIn(kGallerySkins),

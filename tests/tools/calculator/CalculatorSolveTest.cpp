@@ -2,6 +2,7 @@
 // messages, "Ans" and the real copy the grapher reads.
 
 #include "tests/tools/calculator/CalculatorFixture.h"
+#include "tools/cas/CasHandOff.h"
 
 namespace qm::test {
 namespace {
@@ -58,6 +59,14 @@ TEST_F(CalculatorSolve, EditorVariablesRefuseOtherKinds) {
   EXPECT_EQ(Solve(u"m=5"), u"m is a matrix and cannot be converted into a number.");
   EXPECT_EQ(Solve(u"m={1,2}"), u"m is a matrix and cannot be converted into a list.");
   EXPECT_EQ(Solve(u"data={{1}}"), u"data is a list and cannot be converted into a matrix.");
+}
+
+// Without the program on the device both reach the hand-off, which answers
+// with where to get it.
+TEST_F(CalculatorSolve, UnknownNamesAndDefinitionsGoToTheAlgebraProgram) {
+  for (const std::u16string input : {u"q+1", u"f(x)=x^2"})
+    EXPECT_EQ(Solve(input), kCasInstallMessage) << std::string(input.begin(), input.end());
+  EXPECT_TRUE(History().rows[3].readOnly);
 }
 
 TEST_F(CalculatorSolve, OnlyAFocusedInputRowIsSolved) {
