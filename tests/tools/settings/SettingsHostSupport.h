@@ -54,7 +54,7 @@ protected:
   AppRun RunHost(const std::string& name, const std::string& script,
                  const std::function<void(const std::filesystem::path&)>& prepare = {}) {
     return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {}, prepare);
+                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}, {"QUENMORAL_HOST_PROGRAM", "1"}}, {}, prepare);
   }
 
   // Both portrait screens double the whole layout with the VGA skin.

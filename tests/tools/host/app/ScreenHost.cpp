@@ -1,9 +1,13 @@
 #include "ScreenHost.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/textbox/TextBox.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
@@ -82,12 +86,17 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
     gWelcomeTourPending = true;
   }
 
+  display_ = &display;
+  calculator_ = std::make_unique<CalculatorScreen>(workArea_);
   settings_ = std::make_unique<GeneralSettingsScreen>();
   if (gWelcomeTourPending) finance_ = std::make_unique<FinanceScreen>(width, height);
-  // The shell starts in the calculator; the host starts in the first
-  // program it has.
-  programBar_->SelectProgram(kProgramGeneralSettings);
-  EnterProgram(kProgramGeneralSettings);
+  // The shell starts in the calculator, and so does the host unless the
+  // test names another program to start in.
+  const char* start = std::getenv("QUENMORAL_HOST_PROGRAM");
+  const int32_t program = start != nullptr && std::string_view(start) == "1" ? kProgramGeneralSettings
+                                                                             : kProgramCalculator;
+  programBar_->SelectProgram(program);
+  EnterProgram(program);
   return kKitOk;
 }
 
@@ -102,6 +111,7 @@ ScreenHost::~ScreenHost() {
   delete gMenuBar;
   gMenuBar = nullptr;
   settings_.reset();
+  calculator_.reset();
   // Saves its files and takes its variables out of the table.
   dataEditor_.reset();
   gDataEditor = nullptr;
@@ -130,7 +140,14 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
   return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
 }
 
+bool ScreenHost::PadShown() const {
+  // Only the calculator of the host's programs has the key pad.
+  return gKeyPad != nullptr && calculator_ && programBar_ &&
+         programBar_->GetSelectedProgram() == kProgramCalculator && !calculator_->tutorialListShown;
+}
+
 void ScreenHost::EnterProgram(int32_t program) {
+  if (program == kProgramCalculator && calculator_) calculator_->OnEnter();
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
   if (program == kProgramDataEditor) {
     if (!dataEditor_) {
@@ -154,6 +171,7 @@ void ScreenHost::EnterProgram(int32_t program) {
 }
 
 void ScreenHost::LeaveProgram(int32_t program) {
+  if (program == kProgramCalculator && calculator_) calculator_->OnLeave();
   if (program == kProgramScreenshots && capture_) capture_->OnLeave();
 }
 
@@ -226,6 +244,8 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   if (finance) gInputPadHidden = finance->TutorialListShown();
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program.
+  if (PadShown()) gKeyPad->Draw();
+  if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
   if (program == kProgramDataEditor && gDataEditor) {
     gDataEditor->Draw(workArea_);
@@ -263,20 +283,19 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  // The host's programs have no menu commands yet: the bar only takes the
-  // pen.
+  const int32_t before = programBar_->GetSelectedProgram();
   // A row of an open menu is picked by the pen-down that closes it.
   const bool fileMenuOpen = gMenuBar->GetFileMenu().IsOpen();
   if (gMenuBar->OnPenDown(point)) {
+    if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
     if (fileMenuOpen) {
       DispatchMenuPick();
     } else {
       DispatchMenuHit();
     }
-    OnMenuHit(programBar_->GetSelectedProgram());
+    OnMenuHit(before);
     return kKitOk;
   }
-  const int32_t before = programBar_->GetSelectedProgram();
   if (programBar_->OnPenDown(point)) {
     if (programBar_->GetSelectedProgram() != before) {
       LeaveProgram(before);
@@ -284,9 +303,22 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     }
     return kKitOk;
   }
-  // The key pad and the keyboard are offered the pen here.
+  // The keyboard is offered the pen after the pad once its class exists.
+  if (PadShown()) {
+    const bool rpn = gCalculatorMode == 1;
+    gKeyPad->insertsText = !rpn;
+    if (gKeyPad->OnPenDown(point)) {
+      if (rpn) {
+        std::u16string label;
+        gKeyPad->GetLastKeyText(label);
+        calculator_->OnPadKey(label);
+      }
+      return kKitOk;
+    }
+  }
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) calculator_->OnPenDown(point);
   if (program == kProgramGeneralSettings) settings_->OnPenDown(point);
   if (program == kProgramScreenshots) capture_->OnPenDown(point);
   if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
@@ -300,13 +332,26 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   SetPenDown(false);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  if (gMenuBar->OnPenUp(point)) return kKitOk;
+  if (gMenuBar->OnPenUp(point)) {
+    if (programBar_->GetSelectedProgram() == kProgramCalculator) RunCalculatorMenu();
+    return kKitOk;
+  }
   if (programBar_->OnPenUp(point)) {
     if (programBar_->TakeCloseRequest()) CloseOrMinimize();
     return kKitOk;
   }
-  // The key pad's pop-up, the key pad and the keyboard take the pen-up here.
+  // The key pad's pop-up and the key pad take the pen-up here, the
+  // keyboard after them once its class exists.
+  if (PadShown() && gKeyPad->IsPopupOpen()) {
+    NamePopupPick pick;
+    if (gKeyPad->OnPopupPenUp(point, pick)) {
+      if (pick.picked && gCalculatorMode == 1) calculator_->OnPadKey(pick.name);
+      return kKitOk;
+    }
+  }
+  if (PadShown() && gKeyPad->OnPenUp(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) calculator_->OnPenUp(point);
   if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
   if (program == kProgramScreenshots) capture_->OnPenUp(point);
   if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
@@ -331,8 +376,10 @@ KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
 
 void ScreenHost::RunButtonCommands(uint32_t key) {
   if (!buttons_) return;
-  // The grapher's and the solve commands come with their screens.
-  if (key == buttons_->ScreenshotKey()) {
+  // The grapher's commands come with its screen.
+  if (key == buttons_->SolveKey() && programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) {
+    calculator_->SolveInput();
+  } else if (key == buttons_->ScreenshotKey()) {
     capture_->RequestCapture();
   } else if (key == buttons_->MinimizeKey()) {
     RequestMinimize();
@@ -347,6 +394,7 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
   // Then the current program; the settings screen takes no keys.
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
     gDataEditor->OnKeyDown(key, keys);
+  if (programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator) calculator_->OnKeyDown(key, keys);
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramButtonConfig) buttons_->OnKeyDown(key, keys);
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
     formulas_->OnKeyDown(key, keys);
@@ -357,6 +405,21 @@ KitStatus ScreenHost::OnKeyPress(uint32_t key, const KeyList& keys) {
 KitStatus ScreenHost::OnKeyRelease(uint32_t key, const KeyList&) {
   if (buttons_ && capture_ && key == buttons_->ScreenshotKey()) capture_->OnScreenshotKeyUp();
   return kKitOk;
+}
+
+void ScreenHost::RunCalculatorMenu() {
+  const int32_t fileRow = gMenuBar->GetFileMenu().GetHighlightedRow();
+  const int32_t editRow = gMenuBar->GetEditMenu().GetHighlightedRow();
+  switch (fileRow) {
+    case 0: calculator_->FileNew(); return;
+    case 1: calculator_->FileOpen(); return;
+    case 2: calculator_->FileSave(); return;
+    case 3: calculator_->FileSaveAs(); return;
+    case 4: CloseOrMinimize(); return;
+    default: break;
+  }
+  if (editRow == 6) calculator_->InsertLine();
+  if (editRow == 7) calculator_->DeleteLine();
 }
 
 }  // namespace qm::host

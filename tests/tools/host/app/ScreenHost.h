@@ -12,6 +12,7 @@
 
 #include "math/variables/VariableTable.h"
 #include "tools/dataeditor/DataEditorScreen.h"
+#include "tools/calculator/CalculatorScreen.h"
 #include "tools/buttons/ButtonConfigScreen.h"
 #include "tools/capture/CaptureScreen.h"
 #include "tools/information/InformationScreen.h"
@@ -47,6 +48,7 @@ private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
+  bool PadShown() const;
   void LeaveProgram(int32_t program);
   // The hardware-button commands the host's programs have.
   void RunButtonCommands(uint32_t key);
@@ -59,6 +61,8 @@ private:
   void DispatchMenuPick();
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
+  // The menu bar's picks for the calculator, the one program with menus.
+  void RunCalculatorMenu();
 
   ResourcePack pack_;
   SkinLoader skin_;
@@ -67,6 +71,8 @@ private:
   std::unique_ptr<GeneralSettingsScreen> settings_;
   // Made on the first entry of its program, as the shell makes it.
   std::unique_ptr<DataEditorScreen> dataEditor_;
+  std::unique_ptr<CalculatorScreen> calculator_;
+  KitDisplay* display_ = nullptr;
   std::unique_ptr<CaptureScreen> capture_;
   std::unique_ptr<ButtonConfigScreen> buttons_;
   std::unique_ptr<InformationScreen> information_;
