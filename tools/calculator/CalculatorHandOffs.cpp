@@ -1,9 +1,11 @@
-// The hand-offs. The data editor is not part of the build yet: until it
-// is, no list or matrix is reported stored.
+// The hand-offs: the data editor owns every list and matrix variable, so
+// the calculator's lists and matrices are stored there.
 
 #include "tools/calculator/CalculatorHandOffs.h"
 
 #include "tools/cas/CasHandOff.h"
+#include "tools/dataeditor/DataEditorScreen.h"
+#include "tools/shell/ShellGlobals.h"
 #include "ui/textbox/TextBoxList.h"
 
 namespace qm {
@@ -12,9 +14,31 @@ void HandInputToCas(const std::u16string& input, TextBoxList& history, int32_t r
   HandToCas(input, history, resultRow, band);
 }
 
-bool CreateEditorListSet(const std::u16string&, const ComplexList&) { return false; }
-bool CreateEditorMatrix(const std::u16string&, const ComplexMatrix&) { return false; }
-bool ReplaceEditorList(const std::u16string&, const ComplexList&) { return false; }
-bool ReplaceEditorMatrix(const std::u16string&, const ComplexMatrix&) { return false; }
+DataEditorScreen* EnsureDataEditor() {
+  if (gDataEditor == nullptr && gMakeDataEditor != nullptr) gMakeDataEditor();
+  return gDataEditor;
+}
+
+bool CreateEditorListSet(const std::u16string& name, const ComplexList& values) {
+  DataEditorScreen* editor = EnsureDataEditor();
+  if (editor == nullptr) return false;
+  editor->CreateListSetFromValues(name, editor->GetLayoutRect(), values);
+  return true;
+}
+
+bool CreateEditorMatrix(const std::u16string& name, const ComplexMatrix& values) {
+  DataEditorScreen* editor = EnsureDataEditor();
+  return editor != nullptr && editor->CreateMatrixFromValues(name, editor->GetLayoutRect(), values);
+}
+
+bool ReplaceEditorList(const std::u16string& name, const ComplexList& values) {
+  DataEditorScreen* editor = EnsureDataEditor();
+  return editor != nullptr && editor->ReplaceListValues(name, values);
+}
+
+bool ReplaceEditorMatrix(const std::u16string& name, const ComplexMatrix& values) {
+  DataEditorScreen* editor = EnsureDataEditor();
+  return editor != nullptr && editor->ReplaceMatrixValues(name, values);
+}
 
 }  // namespace qm

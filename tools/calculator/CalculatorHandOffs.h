@@ -18,6 +18,12 @@ struct CasBand;
 // message) ends up in the history's result row, when that still exists.
 void HandInputToCas(const std::u16string& input, TextBoxList& history, int32_t resultRow, const CasBand& band);
 
+class DataEditorScreen;
+
+// The data editor, made first when it does not exist yet (null when
+// nothing can make it).
+DataEditorScreen* EnsureDataEditor();
+
 // False when nothing was stored (no data editor can be made, or no list
 // set or matrix has that name).
 bool CreateEditorListSet(const std::u16string& name, const ComplexList& values);

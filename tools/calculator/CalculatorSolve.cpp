@@ -72,9 +72,12 @@ CalculatorScreen::AssignResult CalculatorScreen::AssignVariable(const std::u16st
                                                                 std::u16string_view expression,
                                                                 std::u16string& message) {
   if (!Evaluate(expression) || gComplexVariables == nullptr) return kFailed;
+  const int value = evaluator_.resultKind;
+  // The data editor's saved sets must be in the table before the name is
+  // looked up, or a new list could take the name of a saved one.
+  if (value == ValueKindList || value == ValueKindMatrix) EnsureDataEditor();
   int found = -1;
   if (gComplexVariables->Find(name, found) < 0) found = -1;
-  const int value = evaluator_.resultKind;
 
   const auto conflict = [&](int existingKind) {
     message = name + u" is a " + KindWord(existingKind) + u" and cannot be converted into a " + KindWord(value) + u".";

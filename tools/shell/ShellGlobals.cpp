@@ -8,6 +8,7 @@ namespace qm {
 // in ui/; the declarations here only let the screens name them.
 bool gWelcomeTourActive = false;
 DataEditorScreen* gDataEditor = nullptr;
+void (*gMakeDataEditor)() = nullptr;
 
 bool ScreenTutorialRunning() { return gInputRestricted && !gWelcomeTourActive; }
 

@@ -19,6 +19,11 @@ class TutorialStepFrame;
 extern bool gWelcomeTourActive;
 extern Keyboard* gKeyboard;
 extern DataEditorScreen* gDataEditor;
+// Makes the data editor and sets gDataEditor, as its owner (the shell) does
+// on first use; null while nothing can make one. The calculator calls it
+// before it stores a list or matrix, so the editor's saved sets are
+// published before the name is looked up.
+extern void (*gMakeDataEditor)();
 // The one tutorial frame.
 extern TutorialStepFrame* gTutorialFrame;
 

@@ -3,6 +3,7 @@
 
 #include "tests/tools/calculator/CalculatorFixture.h"
 #include "tools/cas/CasHandOff.h"
+#include "tools/dataeditor/DataEditorScreen.h"
 
 namespace qm::test {
 namespace {
@@ -59,6 +60,37 @@ TEST_F(CalculatorSolve, EditorVariablesRefuseOtherKinds) {
   EXPECT_EQ(Solve(u"m=5"), u"m is a matrix and cannot be converted into a number.");
   EXPECT_EQ(Solve(u"m={1,2}"), u"m is a matrix and cannot be converted into a list.");
   EXPECT_EQ(Solve(u"data={{1}}"), u"data is a list and cannot be converted into a matrix.");
+}
+
+// Lists and matrices live in the data editor, which the calculator has made
+// on first use when it does not exist yet; its values are what the
+// variable table then reads.
+TEST_F(CalculatorSolve, ListsAndMatricesAreStoredInTheDataEditorMadeOnFirstUse) {
+  static std::unique_ptr<DataEditorScreen> editor;
+  gMakeDataEditor = [] {
+    editor = std::make_unique<DataEditorScreen>(0, 18, 240, 250, 320);
+    gDataEditor = editor.get();
+  };
+  ASSERT_EQ(gDataEditor, nullptr);
+  EXPECT_EQ(Solve(u"L={1,2,3}"), u"L={1,2,3}");
+  ASSERT_NE(gDataEditor, nullptr);
+  EXPECT_EQ(gDataEditor->ListSets().size(), 1u);
+  EXPECT_EQ(Solve(u"L"), u"{1,2,3}");
+  EXPECT_EQ(Solve(u"L={4,5}"), u"L={4,5}");
+  EXPECT_EQ(Solve(u"L"), u"{4,5}");
+  EXPECT_EQ(Solve(u"M={{1,2},{3,4}}"), u"M={{1,2},{3,4}}");
+  EXPECT_EQ(gDataEditor->Matrices().size(), 1u);
+  EXPECT_EQ(Solve(u"M"), u"{{1,2},{3,4}}");
+  EXPECT_EQ(Solve(u"M=5"), u"M is a matrix and cannot be converted into a number.");
+  gMakeDataEditor = nullptr;
+  gDataEditor = nullptr;
+  editor.reset();
+}
+
+// Without a data editor nothing is stored, and the row says so.
+TEST_F(CalculatorSolve, WithoutADataEditorAListIsNotStored) {
+  ASSERT_EQ(gMakeDataEditor, nullptr);
+  EXPECT_EQ(Solve(u"L={1,2,3}"), u"Error solving variable.");
 }
 
 // Without the program on the device both reach the hand-off, which answers

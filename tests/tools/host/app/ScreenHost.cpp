@@ -22,6 +22,10 @@ namespace qm::host {
 
 namespace {
 
+// The one host of the run, for the data editor's maker, which the
+// calculator calls without knowing who owns the editor.
+ScreenHost* gRunningHost = nullptr;
+
 constexpr char16_t kRegistryPath[] = u"Software\\Velmorant\\Quenmoral";
 constexpr char16_t kLargeGraphicsValue[] = u"Large Graphics";
 // The line over a folded pad on a 480 x 640 screen with the small skin.
@@ -38,6 +42,10 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   // Also called on every resume; everything is made once.
   if (created_) return kKitOk;
   created_ = true;
+  gRunningHost = this;
+  gMakeDataEditor = [] {
+    if (gRunningHost != nullptr) gRunningHost->MakeDataEditor();
+  };
 
   RegistryKey registry;
   registry.Open(kRegistryPath);
@@ -113,6 +121,8 @@ ScreenHost::~ScreenHost() {
   settings_.reset();
   calculator_.reset();
   // Saves its files and takes its variables out of the table.
+  gMakeDataEditor = nullptr;
+  gRunningHost = nullptr;
   dataEditor_.reset();
   gDataEditor = nullptr;
   MenuList::FreeSkins();
@@ -146,16 +156,19 @@ bool ScreenHost::PadShown() const {
          programBar_->GetSelectedProgram() == kProgramCalculator && !calculator_->tutorialListShown;
 }
 
+void ScreenHost::MakeDataEditor() {
+  if (dataEditor_) return;
+  const int32_t screenHeight = gMenuBar->y + gMenuBar->GetHeight();
+  dataEditor_ = std::make_unique<DataEditorScreen>(workArea_.left, workArea_.top, workArea_.right,
+                                                   workArea_.bottom, screenHeight);
+  gDataEditor = dataEditor_.get();
+}
+
 void ScreenHost::EnterProgram(int32_t program) {
   if (program == kProgramCalculator && calculator_) calculator_->OnEnter();
   if (program == kProgramGeneralSettings && settings_) settings_->OnEnter();
   if (program == kProgramDataEditor) {
-    if (!dataEditor_) {
-      const int32_t screenHeight = gMenuBar->y + gMenuBar->GetHeight();
-      dataEditor_ = std::make_unique<DataEditorScreen>(workArea_.left, workArea_.top, workArea_.right,
-                                                       workArea_.bottom, screenHeight);
-      gDataEditor = dataEditor_.get();
-    }
+    MakeDataEditor();
     gDataEditor->OnEnter();
   }
   if (program == kProgramScreenshots && capture_) capture_->OnEnter();

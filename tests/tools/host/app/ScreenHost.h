@@ -30,6 +30,8 @@ namespace qm::host {
 
 class ScreenHost : public AppFrame {
 public:
+  // The data editor, made on first use as the shell makes it.
+  void MakeDataEditor();
   explicit ScreenHost(const AppFrameConfig& config);
   // The registry value, then the bars, the screens (which save their
   // files), the font, the variable table and the skin images.
