@@ -15,6 +15,7 @@
 #include "ui/popups/DropDownList.h"
 #include "ui/popups/PopupMenu.h"
 #include "ui/textbox/TextBox.h"
+#include "ui/skin/ClassImages.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -22,14 +23,6 @@ namespace qm {
 namespace {
 
 // One image handed to one class, in the order the skin is loaded.
-struct ClassImageEntry {
-  const char16_t* smallPath;
-  int32_t smallFrames;
-  const char16_t* vgaPath;
-  int32_t vgaFrames;
-  void (*hand)(Sprite*);
-};
-
 const ClassImageEntry kClassImages[] = {
     {u"/Textbox.bmp", 1, u"/vga/TextBox.png", 1, &TextBox::SetSkin},
     {u"/DropDownBox.bmp", 1, u"/vga/DropDownBox.png", 1, &DropDownList::SetSkin},
@@ -55,21 +48,6 @@ constexpr TabImagePaths kSmallTabs{u"/TabControlRight.bmp", u"/TabControlButton.
 constexpr TabImagePaths kVgaTabs{u"/vga/TabControlRight.png", u"/vga/TabControlButton.png",
                                  u"/vga/TabControlCircuit.png", u"/vga/TabControlLeft.png"};
 constexpr int32_t kTabCount = 5;
-
-struct SliderSkinEntry {
-  const char16_t* smallTrack;
-  const char16_t* smallThumb;
-  const char16_t* vgaTrack;
-  const char16_t* vgaThumb;
-  int32_t smallOffset;  // doubled with the VGA skin
-  void (*hand)(Sprite*, Sprite*, int32_t);
-};
-
-const SliderSkinEntry kSliderSkins[] = {
-    {u"/SlideBar.bmp", u"/Slider.bmp", u"/vga/ScrollBar.png", u"/vga/Slider.png", 1, &Slider::SetHorizontalSkins},
-    {u"/VerticalSlideBar.bmp", u"/VerticalSlider.bmp", u"/vga/VerticalScrollBar.png", u"/vga/VerticalSlider.png", 2,
-     &Slider::SetVerticalSkins},
-};
 
 struct MenuBarPaths {
   const char16_t* bar;
@@ -139,8 +117,7 @@ KitStatus SkinLoader::Load(KitContext* context, ResourcePack* pack, int32_t widt
 
 void SkinLoader::LoadClassImages(KitContext* context, ResourcePack* pack) {
   const bool vga = choice_.vga;
-  for (const ClassImageEntry& e : kClassImages)
-    e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
+  HandClassImages(context, pack, vga, kClassImages);
 
   const TabImagePaths& tabs = vga ? kVgaTabs : kSmallTabs;
   Sprite* right = new Sprite(context, pack, tabs.right, 1);
@@ -149,9 +126,7 @@ void SkinLoader::LoadClassImages(KitContext* context, ResourcePack* pack) {
   Sprite* left = new Sprite(context, pack, tabs.left, 1);
   TabControl::SetImages(left, selected, tab, right, 0, kTabCount);
 
-  for (const SliderSkinEntry& e : kSliderSkins)
-    e.hand(new Sprite(context, pack, vga ? e.vgaTrack : e.smallTrack, 1),
-           new Sprite(context, pack, vga ? e.vgaThumb : e.smallThumb, 1), e.smallOffset << (vga ? 1 : 0));
+  HandSliderSkins(context, pack, vga);
 
   // The keyboard's and the list's images join here with their classes.
   PopupMenu::SetSkin(new Sprite(context, pack, vga ? u"/vga/MenuItem.png" : u"/MenuItem.bmp", 2));

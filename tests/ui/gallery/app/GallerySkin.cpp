@@ -16,19 +16,12 @@
 #include "ui/draw/Sprite.h"
 #include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
+#include "ui/skin/ClassImages.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
 
 namespace {
-
-struct ClassImageEntry {
-  const char16_t* smallPath;
-  int32_t smallFrames;
-  const char16_t* vgaPath;
-  int32_t vgaFrames;
-  void (*hand)(Sprite*);
-};
 
 const ClassImageEntry kClassImages[] = {
     {u"/CheckBox.bmp", 2, u"/vga/CheckBox.png", 3, &CheckBox::SetSkin},
@@ -48,21 +41,6 @@ const ClassImageEntry kClassImages[] = {
     {u"/MenuSystemIconList.bmp", 4, u"/vga/MenuSystemIconList.png", 4, &MenuList::SetIconStrip},
 };
 
-struct SliderSkinEntry {
-  const char16_t* smallTrack;
-  const char16_t* smallThumb;
-  const char16_t* vgaTrack;
-  const char16_t* vgaThumb;
-  int32_t smallOffset;  // doubled with the VGA skin
-  void (*hand)(Sprite*, Sprite*, int32_t);
-};
-
-const SliderSkinEntry kSliderSkins[] = {
-    {u"/SlideBar.bmp", u"/Slider.bmp", u"/vga/ScrollBar.png", u"/vga/Slider.png", 1, &Slider::SetHorizontalSkins},
-    {u"/VerticalSlideBar.bmp", u"/VerticalSlider.bmp", u"/vga/VerticalScrollBar.png", u"/vga/VerticalSlider.png", 2,
-     &Slider::SetVerticalSkins},
-};
-
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
                             &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin};
@@ -76,11 +54,8 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
   const bool smallOnVga = screenWidth == 480 && large != nullptr && std::string_view(large) == "0";
   const bool vga = (screenWidth == 480 && !smallOnVga) || screenWidth == 640;
   gLowResSkinOnVga = smallOnVga;
-  for (const ClassImageEntry& e : kClassImages)
-    e.hand(new Sprite(context, pack, vga ? e.vgaPath : e.smallPath, vga ? e.vgaFrames : e.smallFrames));
-  for (const SliderSkinEntry& e : kSliderSkins)
-    e.hand(new Sprite(context, pack, vga ? e.vgaTrack : e.smallTrack, 1),
-           new Sprite(context, pack, vga ? e.vgaThumb : e.smallThumb, 1), e.smallOffset << (vga ? 1 : 0));
+  HandClassImages(context, pack, vga, kClassImages);
+  HandSliderSkins(context, pack, vga);
   gSkinSpacing = vga ? 36 : 18;
   gButtonCaptionOffset = vga ? 2 : 0;
   renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",
