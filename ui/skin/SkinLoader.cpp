@@ -11,6 +11,7 @@
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/lists/MenuList.h"
 #include "ui/popups/BigDropDownList.h"
 #include "ui/popups/DropDownList.h"
 #include "ui/popups/PopupMenu.h"
@@ -81,7 +82,7 @@ void (*const kFrees[])() = {&CheckBox::FreeSkin,     &IconButton::FreeSkins, &Te
                             &Divider::FreeSkin,      &CloseButton::FreeSkin, &DropDownList::FreeSkin,
                             &BigDropDownList::FreeSkin, &RadioButton::FreeImage, &Slider::FreeSkins,
                             &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins,
-                            &TextBox::FreeSkin};
+                            &TextBox::FreeSkin,      &MenuList::FreeSkins};
 
 Sprite* LoadImage(KitContext* context, ResourcePack* pack, const char16_t* path, int32_t frames, bool loose) {
   if (loose) return new Sprite(context, 0, path, frames);
@@ -128,8 +129,14 @@ void SkinLoader::LoadClassImages(KitContext* context, ResourcePack* pack) {
 
   HandSliderSkins(context, pack, vga);
 
-  // The keyboard's and the list's images join here with their classes.
   PopupMenu::SetSkin(new Sprite(context, pack, vga ? u"/vga/MenuItem.png" : u"/MenuItem.bmp", 2));
+  // The menu lists' selector bar and header go in together; their rows
+  // take their height from the icon strip. The keyboard's images join here
+  // with its class.
+  MenuList::SetSkin(new Sprite(context, pack, vga ? u"/vga/MenuSelector.png" : u"/MenuSelector.bmp", 1),
+                    new Sprite(context, pack, vga ? u"/vga/MenuSystemHeader.png" : u"/MenuSystemHeader.bmp", 1));
+  MenuList::SetIconStrip(
+      new Sprite(context, pack, vga ? u"/vga/MenuSystemIconList.png" : u"/MenuSystemIconList.bmp", 4));
 }
 
 void SkinLoader::LoadMenuBar(KitContext* context, ResourcePack* pack) {

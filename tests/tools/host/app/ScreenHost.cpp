@@ -12,7 +12,6 @@
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
-#include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -64,14 +63,6 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
 
   if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, width, height); KitFailed(status)) return status;
   skin_.Renderer()->SetTarget(back);
-  // The shell's list images, which the skin loader leaves to it: the
-  // data editor's choosers take their row height from the icon strip.
-  const bool vga = IsVgaSkin();
-  MenuList::SetSkin(new Sprite(GetKitContext(), &pack_, vga ? u"/vga/MenuSelector.png" : u"/MenuSelector.bmp", 1),
-                    new Sprite(GetKitContext(), &pack_,
-                               vga ? u"/vga/MenuSystemHeader.png" : u"/MenuSystemHeader.bmp", 1));
-  MenuList::SetIconStrip(
-      new Sprite(GetKitContext(), &pack_, vga ? u"/vga/MenuSystemIconList.png" : u"/MenuSystemIconList.bmp", 4));
 
   programBar_ = std::make_unique<ProgramBar>();
   gMenuBar = new MenuBar();
@@ -125,7 +116,6 @@ ScreenHost::~ScreenHost() {
   gRunningHost = nullptr;
   dataEditor_.reset();
   gDataEditor = nullptr;
-  MenuList::FreeSkins();
   capture_.reset();
   buttons_.reset();
   information_.reset();
