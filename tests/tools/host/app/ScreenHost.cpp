@@ -178,6 +178,15 @@ void ScreenHost::LeaveProgram(int32_t program) {
   if (program == kProgramScreenshots && capture_) capture_->OnLeave();
 }
 
+void ScreenHost::TakeProgramSwitch() {
+  int32_t left = 0;
+  if (!programBar_ || !programBar_->TakeSwitchRequest(left)) return;
+  const int32_t now = programBar_->GetSelectedProgram();
+  if (now == left) return;
+  LeaveProgram(left);
+  EnterProgram(now);
+}
+
 void ScreenHost::OnMenuHit(int32_t program) {
   if (program != kProgramFormulas || !formulas_) return;
   switch (gMenuBar->GetLastHit()) {
@@ -197,6 +206,29 @@ void ScreenHost::OnMenuHit(int32_t program) {
 
 FinanceScreen* ScreenHost::CurrentFinance() const {
   return programBar_ && programBar_->GetSelectedProgram() == kProgramFinance ? finance_.get() : nullptr;
+}
+
+DataEditorScreen* ScreenHost::CurrentDataEditor() const {
+  return programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor ? gDataEditor : nullptr;
+}
+
+void ScreenHost::DispatchDataEditorMenu(bool fileMenuWasOpen) {
+  DataEditorScreen* editor = CurrentDataEditor();
+  if (editor == nullptr) return;
+  if (!fileMenuWasOpen) {
+    if (gMenuBar->GetLastHit() == MenuBar::kHitAction) editor->NextCell();
+    if (gMenuBar->GetLastHit() == MenuBar::kHitHelp) editor->tutorialListShown = !editor->tutorialListShown;
+    return;
+  }
+  if (gMenuBar->GetFileMenu().IsOpen()) return;
+  // Modes 2 and 3: "New List Set...", "New Matrix...", "Save All", "Exit".
+  switch (gMenuBar->GetFileMenu().GetHighlightedRow()) {
+    case 0: editor->NewListSet(); break;
+    case 1: editor->NewMatrix(); break;
+    case 2: editor->FileSaveAll(); break;
+    case 3: CloseOrMinimize(); break;
+    default: break;
+  }
 }
 
 void ScreenHost::DispatchMenuHit() {
@@ -278,6 +310,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gTutorialFrame->Draw();
     gInputPadCollapsed = false;
   }
+  TakeProgramSwitch();
   return kKitOk;
 }
 
@@ -296,6 +329,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     } else {
       DispatchMenuHit();
     }
+    DispatchDataEditorMenu(fileMenuOpen);
     OnMenuHit(before);
     return kKitOk;
   }

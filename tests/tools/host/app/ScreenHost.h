@@ -52,12 +52,18 @@ private:
   void EnterProgram(int32_t program);
   bool PadShown() const;
   void LeaveProgram(int32_t program);
+  // A switch a screen asked the program bar for: left and entered as after
+  // a tap on the icon.
+  void TakeProgramSwitch();
   // The hardware-button commands the host's programs have.
   void RunButtonCommands(uint32_t key);
   // The menu bar's last hit for the program shown.
   void OnMenuHit(int32_t program);
   // The finance screen while it is the current program, else null.
   FinanceScreen* CurrentFinance() const;
+  DataEditorScreen* CurrentDataEditor() const;
+  // The data editor's action button, "?" area and File rows.
+  void DispatchDataEditorMenu(bool fileMenuWasOpen);
   // What the menu bar's last tap asks of the current program.
   void DispatchMenuHit();
   void DispatchMenuPick();
