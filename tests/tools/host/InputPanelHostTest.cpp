@@ -5,8 +5,7 @@
 // the end of the run while one is still going.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 
 namespace qm::test {
@@ -45,25 +44,6 @@ protected:
     const int32_t left = column * g + (GetParam().vga ? 8 : 5), top = PanelY() + row * g + (GetParam().vga ? 0 : 2);
     return Tap(left + g / 2, top + g / 2);
   }
-  static std::filesystem::path HistoryFile(const AppRun& run) {
-    return run.dir / "root" / "My Documents" / "Velmorant" / "calculator.dat";
-  }
-  // The texts of the history's rows, from a Standard-layout file.
-  static std::vector<std::string> HistoryTexts(const AppRun& run) {
-    std::istringstream in(ReadText(HistoryFile(run)));
-    std::string line;
-    std::vector<std::string> texts;
-    std::getline(in, line);  // mode
-    if (!std::getline(in, line)) return texts;
-    const int rows = std::stoi(line);
-    for (int i = 0; i < rows && std::getline(in, line); ++i) {
-      std::string text;
-      if (std::stoi(line) > 0) std::getline(in, text);
-      texts.push_back(text);
-      std::getline(in, line);  // colour
-    }
-    return texts;
-  }
   // Starts "Calculator I: Basics" from the calculator's tutorial list.
   std::string StartFirstTutorial() {
     const int32_t spacing = 25 * Unit();
@@ -99,7 +79,7 @@ TEST_P(InputPanelHost, TheKeyboardItemSwapsThePadForTheKeyboardThatTypesIntoTheI
   EXPECT_GT(MatchFrame(keyboard, 0, y, Board(), 0).share, 0.8);
   EXPECT_LT(MatchFrame(keyboard, 0, y, Pad(), 0).share, 0.5);
   EXPECT_GT(MatchFrame(back, 0, y, Pad(), 0).share, 0.9);
-  const std::vector<std::string> rows = HistoryTexts(run);
+  const std::vector<std::string> rows = HistoryTexts(ReadText(HistoryFile(run)));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], "ab");
   EXPECT_EQ(rows[2], "2+3");
