@@ -146,9 +146,12 @@ Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
 }
 
 bool ScreenHost::InputPanelAreaShown() const {
-  // Only the calculator of the host's programs has the key pad.
-  return calculator_ && programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator &&
-         !calculator_->tutorialListShown;
+  // The calculator has the key pad, and the data editor on its Editor page.
+  if (!programBar_) return false;
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramDataEditor)
+    return gDataEditor != nullptr && gDataEditor->IsEditorPage() && !gDataEditor->tutorialListShown;
+  return calculator_ && program == kProgramCalculator && !calculator_->tutorialListShown;
 }
 
 void ScreenHost::MakeDataEditor() {
@@ -234,7 +237,7 @@ void ScreenHost::EndClosedTutorial() {
   const int32_t program = programBar_->GetSelectedProgram();
   if (calculator_ && (calculator_->GetTutorialNumber() != 0 || program == kProgramCalculator)) {
     calculator_->EndTutorial();
-  } else if (program == kProgramDataEditor && gDataEditor) {
+  } else if (gDataEditor && gDataEditor->TutorialRunning()) {
     gDataEditor->ReloadListSets();
   }
   // The formulas and finance tutorials end with the frame itself.
@@ -260,7 +263,6 @@ void ScreenHost::DispatchDataEditorMenu(bool fileMenuWasOpen) {
   if (editor == nullptr) return;
   if (!fileMenuWasOpen) {
     if (gMenuBar->GetLastHit() == MenuBar::kHitAction) editor->NextCell();
-    if (gMenuBar->GetLastHit() == MenuBar::kHitHelp) editor->tutorialListShown = !editor->tutorialListShown;
     return;
   }
   if (gMenuBar->GetFileMenu().IsOpen()) return;
@@ -389,7 +391,9 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     return kKitOk;
   }
   if (InputPanelAreaShown() && gKeyPad) {
-    const bool rpn = gCalculatorMode == 1;
+    // The stack takes the calculator's keys; the data editor's cells take
+    // the keys' texts in either mode.
+    const bool rpn = gCalculatorMode == 1 && before == kProgramCalculator;
     gKeyPad->insertsText = !rpn;
     if (gKeyPad->OnPenDown(point)) {
       if (rpn) {
@@ -432,7 +436,8 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   if (panels && gKeyPad && gKeyPad->IsPopupOpen()) {
     NamePopupPick pick;
     if (gKeyPad->OnPopupPenUp(point, pick)) {
-      if (pick.picked && gCalculatorMode == 1) calculator_->OnPadKey(pick.name);
+      if (pick.picked && gCalculatorMode == 1 && programBar_->GetSelectedProgram() == kProgramCalculator)
+        calculator_->OnPadKey(pick.name);
       return kKitOk;
     }
   }

@@ -1,0 +1,4 @@
+#include "tools/dataeditor/DataEditorScreen.h"
+namespace qm {
+void DataEditorScreen::RunTutorialStep() {}
+}  // namespace qm
