@@ -7,27 +7,56 @@
 namespace qm::test {
 namespace {
 
-class CalculatorTutorialHost : public TutorialHostTest {};
+struct RowText {
+  size_t row;
+  std::string text;
+};
 
-TEST_P(CalculatorTutorialHost, BasicsByNext) {
-  const AppRun run = RunTutorialHost("basics-next", OpenTutorial(1) + PressNext(8) + "frames 2\n");
-  ASSERT_EQ(run.exit, 0) << run.output;
-  const std::vector<HostState> states = States(run);
-  ASSERT_FALSE(states.empty());
-  EXPECT_EQ(states.back().step, 8) << states.back().text;
-  EXPECT_EQ(states.back().rows, (std::vector<std::string>{"3+6*2-4", "11", Utf8(u"\u0087(9)"), "3", ""}));
+struct TutorialWalk {
+  const char* name;
+  int number;
+  int steps;
+  std::vector<RowText> rows;  // the history on the finished step
+  size_t rowCount;
+};
+
+const TutorialWalk kWalks[] = {
+    {"basics", 1, 9, {{0, "3+6*2-4"}, {1, "11"}, {2, Utf8(u"\u0087(9)")}, {3, "3"}, {4, ""}}, 5},
+    {"intermediate", 2, 12, {{0, ""}}, 1},
+    {"variables", 3, 15, {{4, "velocity=distance/time"}, {5, "velocity=8"}}, 7},
+    {"lists", 4, 14, {{2, "x={16,9,4}"}, {6, "sum(x)"}, {7, "29"}}, 9},
+    {"matrices", 5, 11, {{2, "x={{12.1,22},{1.2,45}}"}, {4, "det(x)"}, {5, "518.1"}}, 7},
+};
+
+class CalculatorTutorialHost : public TutorialHostTest {
+protected:
+  static void ExpectFinished(const HostState& state, const TutorialWalk& walk) {
+    EXPECT_EQ(state.step, walk.steps - 1) << walk.name << "\n" << state.text;
+    ASSERT_EQ(state.rows.size(), walk.rowCount) << walk.name << "\n" << state.text;
+    for (const RowText& row : walk.rows) EXPECT_EQ(state.rows[row.row], row.text) << walk.name << " row " << row.row;
+  }
+};
+
+TEST_P(CalculatorTutorialHost, NextArrowWalksEachTutorialToItsEnd) {
+  for (const TutorialWalk& walk : kWalks) {
+    const AppRun run =
+        RunTutorialHost(std::string(walk.name) + "-next", OpenTutorial(walk.number) + PressNext(walk.steps - 1));
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    ExpectFinished(LastTutorialState(states), walk);
+  }
 }
 
-TEST_P(CalculatorTutorialHost, BasicsByDoing) {
-  const AppRun run = RunTutorialHost("basics-do", OpenTutorial(1) + "tap-allowed 60\n");
-  ASSERT_EQ(run.exit, 0) << run.output;
-  const std::vector<HostState> states = States(run);
-  ASSERT_GE(states.size(), 2u);
-  const HostState& finished = states[states.size() - 2];
-  EXPECT_EQ(finished.step, 8) << finished.text;
-  EXPECT_EQ(finished.rows, (std::vector<std::string>{"3+6*2-4", "11", Utf8(u"\u0087(9)"), "3", ""}));
-  // The last tap closed the frame.
-  EXPECT_EQ(states.back().step, -1);
+TEST_P(CalculatorTutorialHost, DoingWhatEachStepAsksReachesTheSameEnd) {
+  for (const TutorialWalk& walk : kWalks) {
+    const AppRun run = RunTutorialHost(std::string(walk.name) + "-do", OpenTutorial(walk.number) + "tap-allowed 120\n");
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    ExpectFinished(LastTutorialState(states), walk);
+    // The last tap closed the frame.
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back().step, -1) << walk.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorTutorialHost, ::testing::ValuesIn(kGallerySkins),

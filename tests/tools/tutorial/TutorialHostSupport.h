@@ -49,6 +49,13 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
   return states;
 }
 
+// The last frame on which the tutorial ran; an empty state when none did.
+inline HostState LastTutorialState(const std::vector<HostState>& states) {
+  for (auto it = states.rbegin(); it != states.rend(); ++it)
+    if (it->step >= 0) return *it;
+  return {};
+}
+
 inline std::string Utf8(std::u16string_view text) { return platform::EncodeUtf8(text).value_or("?"); }
 
 class TutorialHostTest : public GalleryTest {

@@ -353,8 +353,12 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const int32_t before = programBar_->GetSelectedProgram();
   // A row of an open menu is picked by the pen-down that closes it.
   const bool fileMenuOpen = gMenuBar->GetFileMenu().IsOpen();
+  const bool editMenuOpen = gMenuBar->GetEditMenu().IsOpen();
   if (gMenuBar->OnPenDown(point)) {
     if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
+    // The calculator's rows are picked here too; the release after the
+    // pick finds the menu closed.
+    if (before == kProgramCalculator && (fileMenuOpen || editMenuOpen)) RunCalculatorMenu();
     if (fileMenuOpen) {
       DispatchMenuPick();
     } else {
