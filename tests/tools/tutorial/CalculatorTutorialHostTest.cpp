@@ -59,6 +59,31 @@ TEST_P(CalculatorTutorialHost, DoingWhatEachStepAsksReachesTheSameEnd) {
   }
 }
 
+// Each previous press leaves the history, focus, menus, pop-up and input
+// panel as they were when the step it returns to was entered.
+TEST_P(CalculatorTutorialHost, PreviousArrowRestoresEachStepAsItWasEntered) {
+  for (const TutorialWalk& walk : kWalks) {
+    const int last = walk.steps - 1;
+    const AppRun run = RunTutorialHost(std::string(walk.name) + "-back",
+                                       OpenTutorial(walk.number) + PressNext(last) + PressPrevious(last));
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    std::vector<const HostState*> entered(static_cast<size_t>(walk.steps), nullptr);
+    size_t i = 0;
+    for (; i < states.size() && states[i].step != last; ++i)
+      if (states[i].step >= 0 && entered[static_cast<size_t>(states[i].step)] == nullptr)
+        entered[static_cast<size_t>(states[i].step)] = &states[i];
+    ASSERT_LT(i, states.size()) << walk.name << " never reached its last step";
+    entered[static_cast<size_t>(last)] = &states[i];
+    for (int step = last - 1; step >= 0; --step) {
+      while (i < states.size() && states[i].step != step) ++i;
+      ASSERT_LT(i, states.size()) << walk.name << " never went back to step " << step;
+      ASSERT_NE(entered[static_cast<size_t>(step)], nullptr) << walk.name << " step " << step;
+      EXPECT_EQ(states[i].text, entered[static_cast<size_t>(step)]->text) << walk.name << " step " << step;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorTutorialHost, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 

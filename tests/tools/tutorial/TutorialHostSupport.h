@@ -22,6 +22,9 @@ struct HostState {
   std::vector<std::string> rows;
   int focus = -1;
   std::string menus, keyboard, popup, mode;
+  // The band's text, its line breaks written as "\\n", and its top.
+  std::string bandText;
+  int bandTop = -1;
 };
 
 inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) {
@@ -44,6 +47,8 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
     if (key == "keyboard") state.keyboard = value;
     if (key == "popup") state.popup = value;
     if (key == "mode") state.mode = value;
+    if (key == "text") state.bandText = value;
+    if (key == "band") state.bandTop = std::stoi(value.substr(value.find(' ') + 1));
     if (key == "|") state.rows.push_back(value);
   }
   return states;

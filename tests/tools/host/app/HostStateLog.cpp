@@ -9,6 +9,7 @@
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
 
@@ -22,6 +23,13 @@ std::string DescribeState(CalculatorScreen* calculator) {
   std::string state;
   const bool active = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
   state += "step " + std::to_string(active ? gTutorialFrame->GetCurrentStep() : -1) + "\n";
+  if (active && gTutorialFrame == &TutorialFrame::GetInstance()) {
+    const TutorialFrame& frame = TutorialFrame::GetInstance();
+    std::string text = Utf8(frame.caption);
+    for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2)) text.replace(i, 1, "\\n");
+    state += "band " + std::to_string(frame.x) + " " + std::to_string(frame.y) + "\n";
+    state += "text " + text + "\n";
+  }
   state += "mode " + std::to_string(gCalculatorMode) + "\n";
   if (gMenuBar != nullptr) {
     state += "menus " + std::to_string(gMenuBar->GetFileMenu().IsOpen()) +
