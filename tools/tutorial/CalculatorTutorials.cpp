@@ -49,7 +49,7 @@ const Script& CalculatorIntermediate() {
           .AdvanceWhen(RowFocused(0))
           .OnNext({FocusRow(0)})
           .OnPrevious({UndoSolve()}),
-      FrameText(u"Tap [yellow]Edit[/] on the [yellow]Main Menu.[/]", MenuItem(Area::kMenuEdit))
+      FrameText(u"Tap [yellow]Edit[/] on the [yellow]Main Menu.[/]", BarItem(Area::kMenuEdit))
           .AdvanceWhen(MenuOpen(kEdit))
           .OnNext({OpenMenu(kEdit)})
           .OnPrevious({FocusRow(2)}),
@@ -64,7 +64,7 @@ const Script& CalculatorIntermediate() {
       FrameText(u"The \u00DC letter is used to represent the transcendental number 2.718281828459.\n\n"
                 u"[green]Tap the next button.[/]")
           .OnPrevious({SetRow(1, u""), FocusRow(0)}),
-      FrameText(u"Tap [yellow]File[/] from the [yellow]Main Menu[/].", MenuItem(Area::kMenuFile))
+      FrameText(u"Tap [yellow]File[/] from the [yellow]Main Menu[/].", BarItem(Area::kMenuFile))
           .AdvanceWhen(MenuOpen(kFile))
           .OnNext({OpenMenu(kFile)}),
       FrameText(u"Tap [yellow]New[/] in the [yellow]File Menu[/].\n\nThis will clear all the cells in the calculator.",
@@ -82,7 +82,7 @@ const Script& CalculatorVariables() {
   static const Script script{0, 104, {
       StepText(u"This tutorial will teach you how to create and use number variables. Number variables are letters "
                u"or words that can be used to store numbers."),
-      FrameText(u"Click the [yellow]Keyboard[/] button.", MenuItem(Area::kMenuKeyboard))
+      FrameText(u"Click the [yellow]Keyboard[/] button.", BarItem(Area::kMenuKeyboard))
           .AdvanceWhen(KeyboardShown())
           .OnNext({ShowKeyboard()}),
       Type(u"distance=32", 0).WithKeyboard().OnPrevious({ShowPad()}),
@@ -91,7 +91,7 @@ const Script& CalculatorVariables() {
       Solve(),
       Type(u"velocity=", 4).WithKeyboard().OnPrevious({UndoSolve()}),
       FrameText(u"Click the [yellow]Keyboard[/] button to return to the [yellow]Calculator Pad[/].",
-                MenuItem(Area::kMenuKeyboard))
+                BarItem(Area::kMenuKeyboard))
           .AdvanceWhen(KeyboardHidden())
           .OnNext({ShowPad()})
           .OnPrevious({ClearFocused()}),

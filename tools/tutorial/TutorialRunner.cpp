@@ -11,18 +11,16 @@ namespace qm::tutorial {
 namespace {
 
 // The box a typing step types into: its history row, focused first so
-// that the hint reads it; the focused box when the step names no row or
-// the history lacks it.
+// that the hint reads it (none when the history lacks that row), or the
+// focused box for a step that names no row.
 TextBox* TypingBox(const Step& step, TutorialContext& context) {
-  if (context.calculator != nullptr && step.row >= 0) {
-    TextBoxList& history = context.calculator->History();
-    if (step.row < static_cast<int32_t>(history.rows.size())) {
-      TextBox& row = history.rows[static_cast<size_t>(step.row)];
-      if (!row.HasFocus()) history.Select(step.row);
-      return &row;
-    }
-  }
-  return GetFocusedTextBox();
+  if (step.row < 0) return GetFocusedTextBox();
+  if (context.calculator == nullptr) return nullptr;
+  TextBoxList& history = context.calculator->History();
+  if (step.row >= static_cast<int32_t>(history.rows.size())) return nullptr;
+  TextBox& row = history.rows[static_cast<size_t>(step.row)];
+  if (!row.HasFocus()) history.Select(step.row);
+  return &row;
 }
 
 void RunTypeStep(const Step& step, TutorialContext& context) {

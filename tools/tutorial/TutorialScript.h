@@ -210,7 +210,7 @@ inline AreaRef AreaOf(Area area, int32_t index = 0) {
   where.index = index;
   return where;
 }
-inline AreaRef MenuItem(Area item) { return AreaOf(item); }
+inline AreaRef BarItem(Area item) { return AreaOf(item); }
 inline AreaRef MenuRow(Menu menu, int32_t row) {
   return AreaOf(menu == Menu::kFile ? Area::kFileMenuRow : Area::kEditMenuRow, row);
 }
