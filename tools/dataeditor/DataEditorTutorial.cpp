@@ -1,4 +1,5 @@
-// DataEditorScreen: the start of "Creating List Sets" and its Enter step.
+// DataEditorScreen: the start of "Creating List Sets", its steps and its
+// Enter step.
 // The tutorial works on list sets of its own: the user's are saved to
 // "tables.dat" before it and read back at its end (ReloadListSets).
 
@@ -9,6 +10,8 @@
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "tools/shell/ShellGlobals.h"
+#include "tools/tutorial/ListSetTutorial.h"
+#include "tools/tutorial/TutorialRunner.h"
 
 namespace qm {
 
@@ -26,6 +29,12 @@ void DataEditorScreen::StartTutorial() {
   SaveListSetsFile();
   DeleteAllListSets();
   pages.SetSelected(kPageList);
+}
+
+void DataEditorScreen::RunTutorialStep() {
+  TutorialContext context{TutorialFrame::GetInstance()};
+  context.dataEditor = this;
+  tutorial::RunTutorialStep(tutorial::CreatingListSets(), context);
 }
 
 TextBox* DataEditorScreen::FirstListSetCell(int32_t column, int32_t row) {

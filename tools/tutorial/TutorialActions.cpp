@@ -28,12 +28,6 @@ PopupMenu* MenuOf(Menu menu) {
 
 bool KeyboardIsShown() { return gMenuBar != nullptr && gMenuBar->IsKeyboardShown(); }
 
-void SetRowText(TextBox& row, std::u16string_view text) {
-  row.caption.assign(text);
-  row.MoveCaretToEnd();
-  row.UpdateCaret();
-}
-
 void OpenPopupOf(PadKey key) {
   if (gKeyPad == nullptr) return;
   if (key == PadKey::kVars) gKeyPad->OpenVarsPopup();
@@ -48,6 +42,12 @@ void ShowKeyboardInstead(bool on) {
 }
 
 }  // namespace
+
+void SetRowText(TextBox& row, std::u16string_view text) {
+  row.caption.assign(text);
+  row.MoveCaretToEnd();
+  row.UpdateCaret();
+}
 
 bool ConditionHolds(const Condition& when, TutorialContext& context) {
   switch (when.check) {

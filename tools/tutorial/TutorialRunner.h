@@ -17,7 +17,9 @@
 namespace qm {
 
 class CalculatorScreen;
+class DataEditorScreen;
 class ProgramBar;
+class TextBox;
 class TutorialFrame;
 
 // What a step works on: the frame, and the screens it may touch (null when
@@ -26,6 +28,7 @@ struct TutorialContext {
   TutorialFrame& frame;
   CalculatorScreen* calculator = nullptr;
   ProgramBar* programBar = nullptr;
+  DataEditorScreen* dataEditor = nullptr;
 };
 
 namespace tutorial {
@@ -39,6 +42,9 @@ bool ConditionHolds(const Condition& when, TutorialContext& context);
 void RunAction(const Action& action, TutorialContext& context);
 void RunActions(const std::vector<Action>& actions, TutorialContext& context);
 
+// The box's text, with the caret at its end.
+void SetRowText(TextBox& row, std::u16string_view text);
+
 // The pad key of that role on the pad's layout now; -1 when it has none.
 int32_t FindPadKey(PadKey key);
 
@@ -49,6 +55,11 @@ int32_t FindPadKey(PadKey key);
 // the focused box.
 // Answers what the arrows did (kTypeWaiting, kTypeWentBack or kTypeSkipped).
 int32_t TutorialSolveStep(TutorialContext& context, std::u16string_view restore);
+// "Tap Enter" in the stack: the action item; a next press pushes for the
+// user, a previous press clears the focused box; done once the history has
+// rows rows (a tap on "Enter" moves the step itself, in SolveInput).
+// Answers what the arrows did, as TutorialSolveStep does.
+int32_t TutorialRpnEnterStep(TutorialContext& context, int32_t rows);
 // Takes back the last solve: the last two history rows go and the new last
 // row is focused. Nothing with fewer than three rows.
 void TutorialUndoSolve(CalculatorScreen& calculator);

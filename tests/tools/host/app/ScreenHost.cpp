@@ -375,7 +375,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gTutorialFrame->Draw();
     gInputPadCollapsed = false;
   }
-  RecordHostState(calculator_.get());
+  RecordHostState(calculator_.get(), CurrentDataEditor());
   TakeProgramSwitch();
   return kKitOk;
 }

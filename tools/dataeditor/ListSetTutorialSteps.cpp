@@ -1,4 +1,0 @@
-#include "tools/dataeditor/DataEditorScreen.h"
-namespace qm {
-void DataEditorScreen::RunTutorialStep() {}
-}  // namespace qm
