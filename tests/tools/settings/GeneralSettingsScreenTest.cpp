@@ -177,6 +177,22 @@ TEST_P(RpnTutorial, NoStepsWithoutATutorialOrDuringTheWelcomeTour) {
   }
 }
 
+// After RPN I the user's mode is put back from outside: an entry shows it
+// again, so the next draw keeps it instead of writing the tutorial's back.
+TEST_P(RpnTutorial, AnEntryOutsideATutorialShowsTheModeAsItIsNow) {
+  GeneralSettingsScreen& screen = Screen();
+  screen.OnEnter();
+  screen.Group(kModeGroup).Select(1);
+  DrawFrame();
+  ASSERT_EQ(gCalculatorMode, 1);
+  gInputRestricted = gPenCaptured = false;
+  gCalculatorMode = 0;
+  screen.OnEnter();
+  DrawFrame();
+  EXPECT_EQ(screen.Group(kModeGroup).GetSelected(), 0);
+  EXPECT_EQ(gCalculatorMode, 0);
+}
+
 TEST_P(RpnTutorial, TappingRpnMovesOnToTheCalculatorIcon) {
   GeneralSettingsScreen& screen = Screen();
   screen.OnEnter();
