@@ -18,6 +18,7 @@ namespace qm {
 
 class CalculatorScreen;
 class ProgramBar;
+class TextBox;
 class TutorialFrame;
 
 // What a step works on: the frame, and the screens it may touch (null when
@@ -41,6 +42,8 @@ void RunActions(const std::vector<Action>& actions, TutorialContext& context);
 
 // The pad key of that role on the pad's layout now; -1 when it has none.
 int32_t FindPadKey(PadKey key);
+// The box's text := text, the caret at its end.
+void SetTextCaretAtEnd(TextBox& box, std::u16string_view text);
 
 }  // namespace tutorial
 
