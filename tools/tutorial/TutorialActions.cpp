@@ -97,7 +97,7 @@ void RunAction(const Action& action, TutorialContext& context) {
   CalculatorScreen* calculator = context.calculator;
   switch (action.what) {
     case Do::kSetRow:
-      if (TextBox* row = HistoryRowAt(context, action.index)) SetRowText(*row, action.text);
+      if (TextBox* row = HistoryRowAt(context, action.index)) SetTextCaretAtEnd(*row, action.text);
       break;
     case Do::kFocusRow:
       if (HistoryRowAt(context, action.index) != nullptr) calculator->History().Select(action.index);
@@ -173,34 +173,14 @@ void RunAction(const Action& action, TutorialContext& context) {
   }
 }
 
+void SetTextCaretAtEnd(TextBox& box, std::u16string_view text) {
+  box.caption.assign(text);
+  box.MoveCaretToEnd();
+  box.UpdateCaret();
+}
+
 void RunActions(const std::vector<Action>& actions, TutorialContext& context) {
   for (const Action& action : actions) RunAction(action, context);
 }
 
 }  // namespace qm::tutorial
-
-namespace qm {
-
-int32_t TutorialSolveStep(TutorialContext& context, std::u16string_view restore) {
-  TutorialFrame& frame = context.frame;
-  frame.SetText(u"Tap [yellow]Solve[/] to evaluate the expression.");
-  gAllowedInputRect = gMenuBar != nullptr ? gMenuBar->GetTitleRect(MenuBar::kHitAction) : Rect{};
-  if (frame.TakeNext()) {
-    tutorial::RunAction(tutorial::SolveRow(), context);
-    return kTypeSkipped;
-  }
-  if (frame.TakePrevious()) {
-    if (TextBox* focused = GetFocusedTextBox()) tutorial::SetRowText(*focused, restore);
-    return kTypeWentBack;
-  }
-  return kTypeWaiting;
-}
-
-void TutorialUndoSolve(CalculatorScreen& calculator) {
-  TextBoxList& history = calculator.History();
-  if (history.rows.size() < 3) return;
-  history.rows.erase(history.rows.end() - 2, history.rows.end());
-  history.Select(static_cast<int32_t>(history.rows.size()) - 1);
-}
-
-}  // namespace qm

@@ -47,6 +47,8 @@ void SetRowText(TextBox& row, std::u16string_view text);
 
 // The pad key of that role on the pad's layout now; -1 when it has none.
 int32_t FindPadKey(PadKey key);
+// The box's text := text, the caret at its end.
+void SetTextCaretAtEnd(TextBox& box, std::u16string_view text);
 
 }  // namespace tutorial
 

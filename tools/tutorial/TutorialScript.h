@@ -210,7 +210,10 @@ inline AreaRef AreaOf(Area area, int32_t index = 0) {
   where.index = index;
   return where;
 }
+// A menu-bar item. (MenuItem is the same; unqualified in code that also
+// sees the menu lists' MenuItem, write BarItem.)
 inline AreaRef BarItem(Area item) { return AreaOf(item); }
+inline AreaRef MenuItem(Area item) { return BarItem(item); }
 inline AreaRef MenuRow(Menu menu, int32_t row) {
   return AreaOf(menu == Menu::kFile ? Area::kFileMenuRow : Area::kEditMenuRow, row);
 }

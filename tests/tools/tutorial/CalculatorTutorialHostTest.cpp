@@ -86,6 +86,24 @@ TEST_P(CalculatorTutorialHost, PreviousArrowRestoresEachStepAsItWasEntered) {
   }
 }
 
+// The red frame goes round what the step allows: the next arrow on the
+// band while a step explains, then the pad key the hint wants.
+TEST_P(CalculatorTutorialHost, TheRedFrameMarksTheAllowedArea) {
+  const AppRun run = RunTutorialHost("red-frame", OpenTutorial(1) + "shot explain.png\npress right\nshot type.png\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const auto redRows = [&](const char* file, int32_t top, int32_t bottom) {
+    const DecodedImage shot = Shot(run, file);
+    int32_t red = 0;
+    for (int32_t y = top; y < bottom && y < shot.height; ++y)
+      for (int32_t x = 0; x < shot.width; ++x) red += At(shot, x, y) == 0xF800;
+    return red;
+  };
+  const int32_t band = 100 * Unit(), padTop = GetParam().height * 3 / 5;
+  EXPECT_GT(redRows("explain.png", band, band + 20 * Unit()), 20);
+  EXPECT_EQ(redRows("explain.png", padTop, GetParam().height), 0);
+  EXPECT_GT(redRows("type.png", padTop, GetParam().height), 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorTutorialHost, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
