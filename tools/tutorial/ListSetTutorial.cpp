@@ -70,11 +70,7 @@ void OpenDialog(TutorialContext& context) {
 void CloseDialog(TutorialContext& context) {
   if (DataEditorScreen* editor = Editor(context)) editor->listSetDialog.Close();
 }
-void SetName(NewDataDialog& dialog, std::u16string_view name) {
-  dialog.nameBox.caption = name;
-  dialog.nameBox.MoveCaretToEnd();
-  dialog.nameBox.UpdateCaret();
-}
+void SetName(NewDataDialog& dialog, std::u16string_view name) { SetTextCaretAtEnd(dialog.nameBox, name); }
 void ClearName(TutorialContext& context) {
   if (DataEditorScreen* editor = Editor(context)) SetName(editor->listSetDialog, u"");
 }

@@ -54,7 +54,7 @@ void DropLevelToEntry(TutorialContext& context) {
   if (history.rows.size() < 2) return;
   const std::u16string dropped = history.rows[history.rows.size() - 2].GetText();
   calculator->RpnDrop();
-  tutorial::SetRowText(history.rows.back(), dropped);
+  tutorial::SetTextCaretAtEnd(history.rows.back(), dropped);
 }
 
 }  // namespace

@@ -43,12 +43,6 @@ void ShowKeyboardInstead(bool on) {
 
 }  // namespace
 
-void SetRowText(TextBox& row, std::u16string_view text) {
-  row.caption.assign(text);
-  row.MoveCaretToEnd();
-  row.UpdateCaret();
-}
-
 bool ConditionHolds(const Condition& when, TutorialContext& context) {
   switch (when.check) {
     case Check::kNever:

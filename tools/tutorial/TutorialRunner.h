@@ -42,9 +42,6 @@ bool ConditionHolds(const Condition& when, TutorialContext& context);
 void RunAction(const Action& action, TutorialContext& context);
 void RunActions(const std::vector<Action>& actions, TutorialContext& context);
 
-// The box's text, with the caret at its end.
-void SetRowText(TextBox& row, std::u16string_view text);
-
 // The pad key of that role on the pad's layout now; -1 when it has none.
 int32_t FindPadKey(PadKey key);
 // The box's text := text, the caret at its end.
