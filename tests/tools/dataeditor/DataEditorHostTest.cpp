@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/tools/dataeditor/SampleDataFiles.h"
 #include "tests/ui/frame/ProcessSupport.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 
@@ -13,21 +14,6 @@ namespace qm::test {
 namespace {
 
 constexpr char kFolder[] = "My Documents/Velmorant";
-
-// Set "data": a first list 1, 2, 3, 4 and two empty ones.
-constexpr char kTables[] =
-    "1\n4\ndata\n0\n0\n100\n100\n3\n3\n"
-    "0\n5\n1\n1\n1\n2\n1\n3\n1\n4\n0\n"
-    "0\n1\n0\n"
-    "0\n1\n0\n"
-    "0\n0\n0\n0\n0\n3\n-1\n";
-// Matrix "M", 2 x 3.
-constexpr char kMatrices[] =
-    "1\n1\nM\n0\n0\n100\n100\n3\n3\n"
-    "0\n2\n1\n1\n1\n4\n"
-    "0\n2\n1\n2\n1\n5\n"
-    "0\n2\n1\n3\n1\n6\n"
-    "0\n0\n0\n0\n0\n3\n-1\n";
 
 class DataEditorHost : public GalleryTest {
 protected:
@@ -43,8 +29,8 @@ protected:
                        [prepared](const std::filesystem::path& root) {
                          std::filesystem::create_directories(root / kFolder);
                          if (!prepared) return;
-                         WriteText(root / kFolder / "tables.dat", kTables);
-                         WriteText(root / kFolder / "matrix.dat", kMatrices);
+                         WriteText(root / kFolder / "tables.dat", kSampleTables);
+                         WriteText(root / kFolder / "matrix.dat", kSampleMatrices);
                        });
   }
   int32_t U(int32_t v) const { return v * Unit(); }

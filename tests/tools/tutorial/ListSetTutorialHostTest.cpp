@@ -3,6 +3,7 @@
 // cells through the key pad's hints), and back again step by step; and the
 // user's list sets and "tables.dat" as they were once it is over.
 
+#include "tests/tools/dataeditor/SampleDataFiles.h"
 #include "tests/tools/tutorial/TutorialHostSupport.h"
 
 namespace qm::test {
@@ -10,14 +11,6 @@ namespace {
 
 constexpr int kSteps = 13;
 constexpr int kBandTop = 120;
-
-// Set "data": a first list 1, 2, 3, 4 and two empty ones.
-constexpr char kTables[] =
-    "1\n4\ndata\n0\n0\n100\n100\n3\n3\n"
-    "0\n5\n1\n1\n1\n2\n1\n3\n1\n4\n0\n"
-    "0\n1\n0\n"
-    "0\n1\n0\n"
-    "0\n0\n0\n0\n0\n3\n-1\n";
 
 bool Publishes(const HostState& state, const std::string& name) {
   return std::find(state.vars.begin(), state.vars.end(), "3 " + name) != state.vars.end();
@@ -46,7 +39,7 @@ class ListSetTutorialHost : public TutorialHostTest {
 protected:
   AppRun RunEditor(const std::string& name, const std::string& script, bool userSets = false) {
     return RunTutorialHost(name, script, [userSets](const std::filesystem::path& root) {
-      if (userSets) WriteText(Velmorant(root) / "tables.dat", kTables);
+      if (userSets) WriteText(Velmorant(root) / "tables.dat", kSampleTables);
     });
   }
 };
