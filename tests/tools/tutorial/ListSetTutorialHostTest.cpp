@@ -123,6 +123,30 @@ TEST_P(ListSetTutorialHost, TheUsersSetsComeBackHoweverTheTutorialEnds) {
   }
 }
 
+// The name is typed on the keyboard, whose key the red frame marks below
+// the band at 120; the Save step's band stands lower, at 160, clear of the
+// dialog's name box, with the red frame on the Save button.
+TEST_P(ListSetTutorialHost, TheBandAndTheRedFrameFollowTheDialog) {
+  const AppRun run =
+      RunEditor("lists-shots", OpenDataEditorTutorial() + PressNext(3) + "shot name.png\npress right\nshot save.png\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  constexpr uint16_t kOrange565 = 0xFBE0, kRed565 = 0xF800;
+  const auto redRows = [](const DecodedImage& shot, int32_t top, int32_t bottom) {
+    int32_t red = 0;
+    for (int32_t y = std::max(top, 0); y < bottom && y < shot.height; ++y)
+      for (int32_t x = 0; x < shot.width; ++x) red += shot.pixels[static_cast<size_t>(y * shot.width + x)] == kRed565;
+    return red;
+  };
+  const DecodedImage name = Shot(run, "name.png");
+  const DecodedImage save = Shot(run, "save.png");
+  const int32_t u = Unit(), keyboardTop = GetParam().height / 2;
+  EXPECT_EQ(At(name, Width() / 2, kBandTop * u - 1), kOrange565);
+  EXPECT_GT(redRows(name, keyboardTop, GetParam().height), 20);
+  EXPECT_EQ(At(save, Width() / 2, 160 * u - 1), kOrange565);
+  EXPECT_NE(At(save, Width() / 2, kBandTop * u - 1), kOrange565);
+  EXPECT_GT(redRows(save, 0, 160 * u - 2), 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, ListSetTutorialHost, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
