@@ -192,6 +192,9 @@ void DataEditorScreen::Draw(const Rect& workArea) {
 }
 
 void DataEditorScreen::DrawChooserPage(MenuList& chooser, const GridList& grids, Label& emptyLabel) {
+  // An open dialog covers the page; the chooser's rows would show through
+  // its name line.
+  if (listSetDialog.IsOpen() || matrixDialog.IsOpen()) return;
   if (!grids.empty() || IsModalActive()) {
     chooser.Draw();
   } else {
