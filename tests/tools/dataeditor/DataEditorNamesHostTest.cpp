@@ -22,22 +22,22 @@ constexpr char kEmptyMatrixFile[] = "0\n0\n4\n0\n0\n0\n3\n-1\n";
 using DataEditorNames = DataEditorHost;
 
 TEST_P(DataEditorNames, ANewSetPublishesItsListsAndARenameMovesThem) {
-  // data2 gets 5, 6 and data3 gets 9, typed into the new grid.
-  const std::string fill = TapGridCell(1, 0, 3) + "type 5\n" + TapTitle(3) + "type 6\n" + TapGridCell(2, 0, 3) +
+  // data gets 4, data2 5 and 6, data3 9, typed into the new grid.
+  const std::string fill = TapGridCell(0, 0, 3) + "type 4\n" + TapGridCell(1, 0, 3) + "type 5\n" + TapTitle(3) + "type 6\n" + TapGridCell(2, 0, 3) +
                            "type 9\n" + TapTitle(3);
   const AppRun run = RunHost(
       "create", TapProgram(3) + NewListSet("data", 3) + "frames 1\nshot editor.png\n" + fill + TapProgram(0) +
-                    Solve("data2") + Solve("sum(data3)") + TapProgram(3) + TapTab(4) + TapOptionsButton(1) +
+                    Solve("data") + Solve("data2") + Solve("sum(data3)") + TapProgram(3) + TapTab(4) + TapOptionsButton(1) +
                     "type temp\n" + TapSave() + "shot renamed.png\n" + TapProgram(0) + Solve("temp2") +
                     Solve("data2") + TapCloseBox());
   ASSERT_EQ(run.exit, 0) << run.output;
   const std::vector<std::string> history = HistoryTexts(ReadText(HistoryFile(run)));
-  const std::vector<std::string> want = {"data2", "{5,6}", "sum(data3)", "9", "temp2", "{5,6}", "data2", kNotDefined,
-                                         ""};
+  const std::vector<std::string> want = {"data", "{4}", "data2", "{5,6}", "sum(data3)", "9", "temp2", "{5,6}",
+                                         "data2", kNotDefined, ""};
   EXPECT_EQ(history, want);
   // The renamed set, its three columns each ending in the entry cell; left
   // on the Options page with the set selected.
-  EXPECT_EQ(File(run, "tables.dat"), GridFile({Record("temp", {{""}, {"5", "6", ""}, {"9", ""}})}, 4, 0));
+  EXPECT_EQ(File(run, "tables.dat"), GridFile({Record("temp", {{"4", ""}, {"5", "6", ""}, {"9", ""}})}, 4, 0));
   EXPECT_EQ(File(run, "matrix.dat"), kEmptyMatrixFile);
   // The title of the Options page follows the rename.
   EXPECT_TRUE(ShowsWhite(Shot(run, "renamed.png"), U(5), TabBottom() + 4, u"List Set: [yellow]temp[/]"));
