@@ -396,6 +396,8 @@ bool DataEditorScreen::OnPenMove(const Point& point) {
 }
 
 void DataEditorScreen::OnKeyDown(uint32_t key, const KeyList& keys) {
+  // A move would hand a cell the focus from the open dialog's name box.
+  if (IsModalActive()) return;
   if (gCurrentCellGrid) gCurrentCellGrid->OnKey(key, keys);
 }
 

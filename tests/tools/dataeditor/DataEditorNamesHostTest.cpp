@@ -97,6 +97,16 @@ TEST_P(DataEditorNames, ANewMatrixOfTwoRowsAndThreeColumns) {
   EXPECT_TRUE(shape);
 }
 
+// The arrow keys move the edited grid's focus, but not while the dialog
+// is open over it: the typed name stays in the name box.
+TEST_P(DataEditorNames, ArrowKeysLeaveTheOpenDialogsNameBoxFocused) {
+  const AppRun run = RunHost("arrows", TapProgram(3) + NewListSet("a", 2) + TapGridCell(0, 0, 2) + PickFileRow(0) +
+                                           "press down\npress right\ntype b\n" + TapSave() + TapCloseBox());
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(File(run, "tables.dat").substr(0, 2), "2\n") << File(run, "tables.dat");
+  EXPECT_NE(File(run, "tables.dat").find("\n1\nb\n"), std::string::npos) << File(run, "tables.dat");
+}
+
 struct Refusal {
   const char* name;
   const char16_t* message;
