@@ -74,6 +74,23 @@ TEST_P(DataEditorNames, DeletingASetTakesItsListsAway) {
   EXPECT_TRUE(ShowsLabel(Shot(run, "deleted.png"), u"Select a list set or a matrix to edit."));
 }
 
+TEST_P(DataEditorNames, ACopyIsASecondSetWithItsOwnLists) {
+  const std::string tables = GridFile({GridRecord{"data", 0, 100, 100, {{"1", "2", ""}, {"3", ""}}}}, 0, 0);
+  // The copy's second list changed in the Editor, where the copy opens.
+  const AppRun run = RunHost("copy", TapProgram(3) + TapTab(4) + TapOptionsButton(0) + "type copy\n" + TapSave() +
+                                         TapGridCell(1, 0, 2) + "press backspace\ntype 7\n" + TapProgram(0) +
+                                         Solve("copy2") + Solve("data2") + TapCloseBox(),
+                             tables);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<std::string> want = {"copy2", "{7}", "data2", "{3}", ""};
+  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run))), want);
+  const std::string saved = File(run, "tables.dat");
+  EXPECT_EQ(saved.substr(0, 9), "2\n4\ndata\n") << saved;
+  EXPECT_NE(saved.find("\n4\ncopy\n"), std::string::npos) << saved;
+  // The Editor page, the copy selected.
+  EXPECT_EQ(saved.substr(saved.size() - 14), "0\n2\n0\n0\n0\n3\n1\n") << saved;
+}
+
 TEST_P(DataEditorNames, ANewMatrixOfTwoRowsAndThreeColumns) {
   // Typed along the rows: the action button moves right, then down a row.
   std::string fill = TapGridCell(0, 0, 3);
