@@ -3,30 +3,11 @@
 // read back from "calculator.dat" after the run, and the result row's
 // colour probed on a shot.
 
-#include <sstream>
-
+#include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 
 namespace qm::test {
 namespace {
-
-// The data file's strings, in order, from a Standard-layout history.
-std::vector<std::string> HistoryTexts(const std::string& bytes) {
-  std::istringstream in(bytes);
-  std::string line;
-  std::vector<std::string> texts;
-  std::getline(in, line);  // mode
-  std::getline(in, line);
-  const int rows = std::stoi(line);
-  for (int i = 0; i < rows; ++i) {
-    std::getline(in, line);
-    std::string text;
-    if (std::stoi(line) > 0) std::getline(in, text);
-    texts.push_back(text);
-    std::getline(in, line);  // colour
-  }
-  return texts;
-}
 
 class CalculatorHost : public GalleryTest {
 protected:
@@ -45,9 +26,6 @@ protected:
     std::string script;
     for (const char* input : inputs) script += std::string("type ") + input + "\n" + TapSolve() + "frames 1\n";
     return script;
-  }
-  static std::filesystem::path HistoryFile(const AppRun& run) {
-    return run.dir / "root" / "My Documents" / "Velmorant" / "calculator.dat";
   }
 };
 
