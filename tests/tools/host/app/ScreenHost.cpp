@@ -242,22 +242,37 @@ FinanceScreen* ScreenHost::CurrentFinance() const {
   return programBar_ && programBar_->GetSelectedProgram() == kProgramFinance ? finance_.get() : nullptr;
 }
 
+DataEditorScreen* ScreenHost::CurrentDataEditor() const {
+  return programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor ? gDataEditor : nullptr;
+}
+
 void ScreenHost::DispatchMenuHit() {
-  FinanceScreen* finance = CurrentFinance();
-  if (finance == nullptr) return;
-  if (gMenuBar->GetLastHit() == MenuBar::kHitAction) finance->SolveFocused();
+  if (gMenuBar->GetLastHit() != MenuBar::kHitAction) return;
+  if (FinanceScreen* finance = CurrentFinance()) finance->SolveFocused();
+  if (DataEditorScreen* editor = CurrentDataEditor()) editor->NextCell();
 }
 
 void ScreenHost::DispatchMenuPick() {
-  FinanceScreen* finance = CurrentFinance();
   PopupMenu& file = gMenuBar->GetFileMenu();
-  if (finance == nullptr || file.IsOpen()) return;
-  // Mode 5's File menu: "New", "Exit".
-  if (file.GetHighlightedRow() == 0) finance->ClearInputs();
-  if (file.GetHighlightedRow() == 1) {
-    if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
-    RequestExit();
+  if (file.IsOpen()) return;
+  const int32_t row = file.GetHighlightedRow();
+  if (FinanceScreen* finance = CurrentFinance()) {
+    // Mode 5's File menu: "New", "Exit".
+    if (row == 0) finance->ClearInputs();
+    if (row == 1) SaveSettingsAndExit();
   }
+  if (DataEditorScreen* editor = CurrentDataEditor()) {
+    // Modes 2 and 3: "New List Set...", "New Matrix...", "Save All", "Exit".
+    if (row == 0) editor->NewListSet();
+    if (row == 1) editor->NewMatrix();
+    if (row == 2) editor->FileSaveAll();
+    if (row == 3) SaveSettingsAndExit();
+  }
+}
+
+void ScreenHost::SaveSettingsAndExit() {
+  if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
+  RequestExit();
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -265,8 +280,7 @@ void ScreenHost::CloseOrMinimize() {
     RequestMinimize();
     return;
   }
-  if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
-  RequestExit();
+  SaveSettingsAndExit();
 }
 
 KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {

@@ -64,11 +64,15 @@ private:
   void OnMenuHit(int32_t program);
   // The finance screen while it is the current program, else null.
   FinanceScreen* CurrentFinance() const;
+  // The data editor while it is the current program, else null.
+  DataEditorScreen* CurrentDataEditor() const;
   // What the menu bar's last tap asks of the current program.
   void DispatchMenuHit();
   void DispatchMenuPick();
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
+  // The File menu's "Exit" and the close box: the settings, then the end.
+  void SaveSettingsAndExit();
   // The menu bar's picks for the calculator, the one program with menus.
   void RunCalculatorMenu();
   // The menu bar's "?": the current program's tutorial list, with the key
