@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/KeyState.h"
 #include "platform/Utf8.h"
+#include "platform/WantedPoint.h"
 
 namespace qm::platform {
 
@@ -41,6 +42,8 @@ std::string Narrow(const std::u16string& text) { return EncodeUtf8(text).value_o
 
 bool HeadlessBackend::Open(const std::u16string&, const ScreenConfig& screen) {
   UseVirtualClock(true);
+  screenWidth_ = screen.width;
+  screenHeight_ = screen.height;
   screen_.assign(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height), 0);
   const char* script = std::getenv("QUENMORAL_SCRIPT");
   if (!script || !*script) return true;
@@ -129,6 +132,24 @@ void HeadlessBackend::Run(const ScriptAction& action, MessageSink& sink) {
     case Kind::StylusUp:
       stylusDown_ = false;
       sink.Post(kWmLButtonUp, 0, PackPoint(action.x, action.y));
+      break;
+    case Kind::WantedDown: {
+      // A turn that wants no tap passes as one idle frame, and so does its
+      // release.
+      int x = 0, y = 0;
+      wantedTap_ = GetWantedPoint(x, y) && x >= 0 && y >= 0 && x < screenWidth_ && y < screenHeight_;
+      if (!wantedTap_) break;
+      wantedX_ = x;
+      wantedY_ = y;
+      stylusDown_ = true;
+      sink.Post(kWmLButtonDown, 0, PackPoint(x, y));
+      break;
+    }
+    case Kind::WantedUp:
+      if (!wantedTap_) break;
+      wantedTap_ = false;
+      stylusDown_ = false;
+      sink.Post(kWmLButtonUp, 0, PackPoint(wantedX_, wantedY_));
       break;
     case Kind::KeyDown: {
       const bool repeat = !keysDown_.insert(action.key).second;

@@ -60,6 +60,12 @@ private:
 
   std::set<uint32_t> keysDown_;
   bool stylusDown_ = false;
+  // Where the last "tap-allowed" went down, for its release.
+  bool wantedTap_ = false;
+  int wantedX_ = 0;
+  int wantedY_ = 0;
+  int screenWidth_ = 0;
+  int screenHeight_ = 0;
   bool minimized_ = false;
   bool surfacesLost_ = false;
   std::vector<uint16_t> screen_;

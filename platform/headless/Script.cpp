@@ -87,6 +87,16 @@ public:
       if (verb != "key") AddKey(Kind::KeyUp, *key);
       return {};
     }
+    if (verb == "tap-allowed") {
+      long long count = 1;
+      if (args.size() > 1 || (args.size() == 1 && (!ParseNumber(args[0], count) || count < 1 || count > kMaxWantedTaps)))
+        return "\"tap-allowed\" takes a count from 1 to " + std::to_string(kMaxWantedTaps);
+      for (long long i = 0; i < count; ++i) {
+        Add(Kind::WantedDown, 0, 0);
+        Add(Kind::WantedUp, 0, 0);
+      }
+      return {};
+    }
     if (verb == "frames") {
       long long count = 0;
       if (args.size() != 1 || !ParseNumber(args[0], count) || count < 0 || count > kMaxScriptFrames)

@@ -14,7 +14,9 @@ namespace qm::platform {
 
 struct ScriptAction {
   enum class Kind {
-    StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Frames, Shot, Deactivate, Activate, Close, CapsLock
+    StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Frames, Shot, Deactivate, Activate, Close, CapsLock,
+    // A tap at the point the program wants (platform/WantedPoint.h).
+    WantedDown, WantedUp
   };
   Kind kind = Kind::Frames;
   int line = 0;
@@ -32,6 +34,8 @@ struct ScriptError {
 
 // Upper bound of one "frames" line, so that a typing slip cannot run for days.
 constexpr uint32_t kMaxScriptFrames = 1000000;
+// Upper bound of one "tap-allowed" line.
+constexpr uint32_t kMaxWantedTaps = 10000;
 
 // Points must lie on a screen of the given size.
 std::optional<std::vector<ScriptAction>> ParseScript(std::string_view text, int screenWidth, int screenHeight,

@@ -19,6 +19,23 @@ DataEditorScreen* EnsureDataEditor() {
   return gDataEditor;
 }
 
+void SaveAndEmptyDataEditor() {
+  DataEditorScreen* editor = EnsureDataEditor();
+  if (editor == nullptr) return;
+  editor->SaveFiles();
+  editor->DeleteAllListSets();
+  editor->DeleteAllMatrices();
+}
+
+void ReloadDataEditor() {
+  // Only an editor that exists has anything of the tutorial's.
+  if (gDataEditor == nullptr) return;
+  gDataEditor->DeleteAllListSets();
+  gDataEditor->DeleteAllMatrices();
+  gDataEditor->LoadFiles();
+  gDataEditor->PublishVariables();
+}
+
 bool CreateEditorListSet(const std::u16string& name, const ComplexList& values) {
   DataEditorScreen* editor = EnsureDataEditor();
   if (editor == nullptr) return false;

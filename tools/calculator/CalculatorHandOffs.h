@@ -24,6 +24,12 @@ class DataEditorScreen;
 // nothing can make it).
 DataEditorScreen* EnsureDataEditor();
 
+// The list and matrix tutorials work on an empty data editor: its files
+// are saved first (the editor is made when missing), and at the end its
+// sets and matrices are read back from them and published again.
+void SaveAndEmptyDataEditor();
+void ReloadDataEditor();
+
 // False when nothing was stored (no data editor can be made, or no list
 // set or matrix has that name).
 bool CreateEditorListSet(const std::u16string& name, const ComplexList& values);

@@ -3,7 +3,9 @@
 #include "tools/calculator/CalculatorScreen.h"
 
 #include "math/graph/GraphExpression.h"
+#include "tools/calculator/CalculatorHandOffs.h"
 #include "tools/shell/ShellGlobals.h"
+#include "tools/tutorial/CalculatorTutorials.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/keypad/KeyPadLayouts.h"
 #include "ui/bars/MenuBar.h"
@@ -131,7 +133,7 @@ void CalculatorScreen::SelectRememberedRow() {
   history_.Select(rememberedRow_ >= 0 && rememberedRow_ < count ? rememberedRow_ : count - 1);
 }
 
-void CalculatorScreen::Draw(const Rect& workArea, ProgramBar*, KitDisplay* display) {
+void CalculatorScreen::Draw(const Rect& workArea, ProgramBar* programBar, KitDisplay* display) {
   workArea_ = workArea;
   display_ = display;
   history_.SetPosition(0, workArea.top);
@@ -150,6 +152,8 @@ void CalculatorScreen::Draw(const Rect& workArea, ProgramBar*, KitDisplay* displ
   }
   newFilePrompt_.Draw();
   rpn_.errorPrompt.Draw();
+  if (tutorialNumber_ > 0 && gTutorialFrame != nullptr && gTutorialFrame->IsActive() && !gWelcomeTourActive)
+    RunCalculatorTutorialStep(*this, tutorialNumber_, programBar);
 }
 
 void CalculatorScreen::ClearAll() {
@@ -246,11 +250,26 @@ void CalculatorScreen::StartTutorial(int32_t number) {
     StartWelcomeTour();
     return;
   }
+  // The user's history is saved in the layout of the mode it was made in,
+  // before the tutorial switches the mode, and comes back with that mode.
   SaveCalculatorFile();
+  userMode_ = gCalculatorMode;
+  PrepareTutorial(number);
   TutorialFrame::GetInstance().Start();
   ClearAll();
   tutorialListShown = false;
   tutorialNumber_ = number;
+}
+
+void CalculatorScreen::PrepareTutorial(int32_t number) {
+  if (number <= 0) return;
+  // Set here, not through the settings screen's control, so that a later
+  // visit to the settings shows the mode as it is.
+  gCalculatorMode = number >= 6 ? 1 : 0;
+  if (number == 4 || number == 5) {
+    SaveAndEmptyDataEditor();
+  }
+  OnEnter();
 }
 
 void CalculatorScreen::StartWelcomeTour() {
@@ -266,8 +285,21 @@ void CalculatorScreen::StartWelcomeTour() {
 }
 
 void CalculatorScreen::EndTutorial() {
+  const int32_t number = tutorialNumber_;
+  if (number == 0) return;
   tutorialNumber_ = 0;
+  // The pad's pop-up lists the tutorial's names, which go now.
+  if (gKeyPad != nullptr) gKeyPad->ClosePopup();
+  if (number == 4 || number == 5) ReloadDataEditor();
+  // A history that cannot be read back leaves an empty one, never the
+  // tutorial's.
+  ClearAll();
+  gCalculatorMode = userMode_;
+  enteredMode_ = userMode_;
   LoadCalculatorFile();
+  history_.Select(0);
+  rememberedRow_ = 0;
+  OnEnter();
 }
 
 bool CalculatorScreen::OnPenMove(const Point& point) {

@@ -46,7 +46,11 @@ public:
   // The tutorials (the steps themselves belong to the tutorial content):
   // the user's history is saved first and comes back at the end.
   void StartTutorial(int32_t number);
+  // The tutorial's mode, and for the list and matrix tutorials an empty
+  // data editor (its files saved first).
+  void PrepareTutorial(int32_t number);
   void StartWelcomeTour();
+  // Brings back the user's data editor, number variables, history and mode.
   void EndTutorial();
 
   void SolveInput();
@@ -117,6 +121,8 @@ private:
   std::u16string documentPath_;
   PromptBox newFilePrompt_;
   int32_t enteredMode_ = 0;
+  // The mode the user's history was saved in when the tutorial started.
+  int32_t userMode_ = 0;
   KitDisplay* display_ = nullptr;
   int32_t rememberedRow_ = -1;
 };

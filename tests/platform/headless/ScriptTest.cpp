@@ -31,6 +31,8 @@ std::string Describe(const std::vector<ScriptAction>& actions) {
       case Kind::Activate: out += "on"; break;
       case Kind::Close: out += "close"; break;
       case Kind::CapsLock: out += a.key ? "caps+" : "caps-"; break;
+      case Kind::WantedDown: out += "WD"; break;
+      case Kind::WantedUp: out += "WU"; break;
     }
     out += "@" + std::to_string(a.line);
   }
@@ -53,6 +55,7 @@ TEST(Script, VerbsBecomeActions) {
       // A number is a virtual-key code even when it has one digit.
       {"press 8\npress digit8\nkey DIGIT0\nkey 9", "k8@1 ^8@1 k56@2 ^56@2 k48@3 k9@4"},
       {"caps on\ncaps off", "caps+@1 caps-@2"},
+      {"tap-allowed\ntap-allowed 2", "WD@1 WU@1 WD@2 WU@2 WD@2 WU@2"},
   };
   for (const Case& c : cases) {
     ScriptError error;
@@ -70,6 +73,9 @@ TEST(Script, MalformedLinesNameTheirLine) {
   } cases[] = {
       {"frames 1\nwiggle", 2, "unknown command \"wiggle\""},
       {"tap 1", 1, "a stylus event takes two whole numbers X Y"},
+      {"tap-allowed 0", 1, "\"tap-allowed\" takes a count from 1 to 10000"},
+      {"tap-allowed 2 3", 1, "\"tap-allowed\" takes a count from 1 to 10000"},
+      {"tap-allowed 10001", 1, "\"tap-allowed\" takes a count from 1 to 10000"},
       {"tap 1 2 3", 1, "a stylus event takes two whole numbers X Y"},
       {"tap -1 2", 1, "the point lies outside the 480x640 screen"},
       {"move 1 640", 1, "the point lies outside the 480x640 screen"},

@@ -1,8 +1,11 @@
 #include "ScreenHost.h"
 
+#include "HostStateLog.h"
+
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/WantedPoint.h"
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
@@ -30,6 +33,16 @@ constexpr char16_t kLargeGraphicsValue[] = u"Large Graphics";
 // The line over a folded pad on a 480 x 640 screen with the small skin.
 constexpr uint32_t kLowResMenuLineColor = 0xDDAD7C;
 
+// A script's "tap-allowed" taps the middle of the area a running tutorial
+// step allows.
+bool WantedTutorialPoint(int& x, int& y) {
+  const Rect& area = gAllowedInputRect;
+  if (!gInputRestricted || area.right - area.left < 3 || area.bottom - area.top < 3) return false;
+  x = (area.left + area.right) / 2;
+  y = (area.top + area.bottom) / 2;
+  return true;
+}
+
 }  // namespace
 
 ScreenHost::ScreenHost(const AppFrameConfig& config) : AppFrame(config) {}
@@ -45,6 +58,7 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   gMakeDataEditor = [] {
     if (gRunningHost != nullptr) gRunningHost->MakeDataEditor();
   };
+  platform::SetWantedPointSource(WantedTutorialPoint);
 
   RegistryKey registry;
   registry.Open(kRegistryPath);
@@ -119,6 +133,7 @@ ScreenHost::~ScreenHost() {
   // Saves its files and takes its variables out of the table.
   gMakeDataEditor = nullptr;
   gRunningHost = nullptr;
+  platform::SetWantedPointSource(nullptr);
   dataEditor_.reset();
   gDataEditor = nullptr;
   capture_.reset();
@@ -340,6 +355,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gTutorialFrame->Draw();
     gInputPadCollapsed = false;
   }
+  RecordHostState(calculator_.get());
   return kKitOk;
 }
 
@@ -351,8 +367,12 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const int32_t before = programBar_->GetSelectedProgram();
   // A row of an open menu is picked by the pen-down that closes it.
   const bool fileMenuOpen = gMenuBar->GetFileMenu().IsOpen();
+  const bool editMenuOpen = gMenuBar->GetEditMenu().IsOpen();
   if (gMenuBar->OnPenDown(point)) {
     if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
+    // The calculator's rows are picked here too; the release after the
+    // pick finds the menu closed.
+    if (before == kProgramCalculator && (fileMenuOpen || editMenuOpen)) RunCalculatorMenu();
     if (fileMenuOpen) {
       DispatchMenuPick();
     } else {

@@ -1,0 +1,65 @@
+#include "HostStateLog.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/Utf8.h"
+#include "tools/calculator/CalculatorScreen.h"
+#include "tools/shell/ShellGlobals.h"
+#include "ui/bars/MenuBar.h"
+#include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/tutorial/TutorialFrame.h"
+#include "ui/widget/TutorialStepFrame.h"
+#include "ui/widget/UiSettings.h"
+
+namespace qm::host {
+
+namespace {
+
+std::string Utf8(const std::u16string& text) { return platform::EncodeUtf8(text).value_or("?"); }
+
+std::string DescribeState(CalculatorScreen* calculator) {
+  std::string state;
+  const bool active = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
+  state += "step " + std::to_string(active ? gTutorialFrame->GetCurrentStep() : -1) + "\n";
+  if (active && gTutorialFrame == &TutorialFrame::GetInstance()) {
+    const TutorialFrame& frame = TutorialFrame::GetInstance();
+    std::string text = Utf8(frame.caption);
+    for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2)) text.replace(i, 1, "\\n");
+    state += "band " + std::to_string(frame.x) + " " + std::to_string(frame.y) + "\n";
+    state += "text " + text + "\n";
+  }
+  state += "mode " + std::to_string(gCalculatorMode) + "\n";
+  if (gMenuBar != nullptr) {
+    state += "menus " + std::to_string(gMenuBar->GetFileMenu().IsOpen()) +
+             std::to_string(gMenuBar->GetEditMenu().IsOpen()) + "\n";
+    state += "keyboard " + std::to_string(gMenuBar->IsKeyboardShown()) + "\n";
+  }
+  if (gKeyPad != nullptr) state += "popup " + std::to_string(gKeyPad->GetPopupKind()) + "\n";
+  if (calculator != nullptr) {
+    const std::vector<TextBox>& rows = calculator->History().rows;
+    int focused = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].HasFocus()) focused = static_cast<int>(i);
+    state += "focus " + std::to_string(focused) + "\n";
+    state += "rows " + std::to_string(rows.size()) + "\n";
+    for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
+  }
+  return state;
+}
+
+}  // namespace
+
+void RecordHostState(CalculatorScreen* calculator) {
+  static const char* const path = std::getenv("QUENMORAL_HOST_STATE");
+  static std::string last;
+  if (path == nullptr || *path == 0) return;
+  std::string state = DescribeState(calculator);
+  if (state == last) return;
+  last = state;
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  out << state << "end\n";
+}
+
+}  // namespace qm::host

@@ -1,0 +1,109 @@
+// The calculator's tutorials walked on the screen host: with the next arrow
+// only, by doing what each step asks (tapping its area, typing through the
+// hints), and back again step by step.
+
+#include "tests/tools/tutorial/TutorialHostSupport.h"
+
+namespace qm::test {
+namespace {
+
+struct RowText {
+  size_t row;
+  std::string text;
+};
+
+struct TutorialWalk {
+  const char* name;
+  int number;
+  int steps;
+  std::vector<RowText> rows;  // the history on the finished step
+  size_t rowCount;
+};
+
+const TutorialWalk kWalks[] = {
+    {"basics", 1, 9, {{0, "3+6*2-4"}, {1, "11"}, {2, Utf8(u"\u0087(9)")}, {3, "3"}, {4, ""}}, 5},
+    {"intermediate", 2, 12, {{0, ""}}, 1},
+    {"variables", 3, 15, {{4, "velocity=distance/time"}, {5, "velocity=8"}}, 7},
+    {"lists", 4, 14, {{2, "x={16,9,4}"}, {6, "sum(x)"}, {7, "29"}}, 9},
+    {"matrices", 5, 11, {{2, "x={{12.1,22},{1.2,45}}"}, {4, "det(x)"}, {5, "518.1"}}, 7},
+};
+
+class CalculatorTutorialHost : public TutorialHostTest {
+protected:
+  static void ExpectFinished(const HostState& state, const TutorialWalk& walk) {
+    EXPECT_EQ(state.step, walk.steps - 1) << walk.name << "\n" << state.text;
+    ASSERT_EQ(state.rows.size(), walk.rowCount) << walk.name << "\n" << state.text;
+    for (const RowText& row : walk.rows) EXPECT_EQ(state.rows[row.row], row.text) << walk.name << " row " << row.row;
+  }
+};
+
+TEST_P(CalculatorTutorialHost, NextArrowWalksEachTutorialToItsEnd) {
+  for (const TutorialWalk& walk : kWalks) {
+    const AppRun run =
+        RunTutorialHost(std::string(walk.name) + "-next", OpenTutorial(walk.number) + PressNext(walk.steps - 1));
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    ExpectFinished(LastTutorialState(states), walk);
+  }
+}
+
+TEST_P(CalculatorTutorialHost, DoingWhatEachStepAsksReachesTheSameEnd) {
+  for (const TutorialWalk& walk : kWalks) {
+    const AppRun run = RunTutorialHost(std::string(walk.name) + "-do", OpenTutorial(walk.number) + "tap-allowed 120\n");
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    ExpectFinished(LastTutorialState(states), walk);
+    // The last tap closed the frame.
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back().step, -1) << walk.name;
+  }
+}
+
+// Each previous press leaves the history, focus, menus, pop-up and input
+// panel as they were when the step it returns to was entered.
+TEST_P(CalculatorTutorialHost, PreviousArrowRestoresEachStepAsItWasEntered) {
+  for (const TutorialWalk& walk : kWalks) {
+    const int last = walk.steps - 1;
+    const AppRun run = RunTutorialHost(std::string(walk.name) + "-back",
+                                       OpenTutorial(walk.number) + PressNext(last) + PressPrevious(last));
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    std::vector<const HostState*> entered(static_cast<size_t>(walk.steps), nullptr);
+    size_t i = 0;
+    for (; i < states.size() && states[i].step != last; ++i)
+      if (states[i].step >= 0 && entered[static_cast<size_t>(states[i].step)] == nullptr)
+        entered[static_cast<size_t>(states[i].step)] = &states[i];
+    ASSERT_LT(i, states.size()) << walk.name << " never reached its last step";
+    entered[static_cast<size_t>(last)] = &states[i];
+    for (int step = last - 1; step >= 0; --step) {
+      while (i < states.size() && states[i].step != step) ++i;
+      ASSERT_LT(i, states.size()) << walk.name << " never went back to step " << step;
+      ASSERT_NE(entered[static_cast<size_t>(step)], nullptr) << walk.name << " step " << step;
+      EXPECT_EQ(states[i].text, entered[static_cast<size_t>(step)]->text) << walk.name << " step " << step;
+    }
+  }
+}
+
+// The red frame goes round what the step allows: the next arrow on the
+// band while a step explains, then the pad key the hint wants.
+TEST_P(CalculatorTutorialHost, TheRedFrameMarksTheAllowedArea) {
+  const AppRun run = RunTutorialHost("red-frame", OpenTutorial(1) + "shot explain.png\npress right\nshot type.png\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const auto redRows = [&](const char* file, int32_t top, int32_t bottom) {
+    const DecodedImage shot = Shot(run, file);
+    int32_t red = 0;
+    for (int32_t y = top; y < bottom && y < shot.height; ++y)
+      for (int32_t x = 0; x < shot.width; ++x) red += At(shot, x, y) == 0xF800;
+    return red;
+  };
+  const int32_t band = 100 * Unit(), padTop = GetParam().height * 3 / 5;
+  EXPECT_GT(redRows("explain.png", band, band + 20 * Unit()), 20);
+  EXPECT_EQ(redRows("explain.png", padTop, GetParam().height), 0);
+  EXPECT_GT(redRows("type.png", padTop, GetParam().height), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, CalculatorTutorialHost, ::testing::ValuesIn(kGallerySkins),
+                         [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
+
+}  // namespace
+}  // namespace qm::test

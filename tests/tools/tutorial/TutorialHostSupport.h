@@ -1,0 +1,102 @@
+#pragma once
+// Runs the calculator's tutorials on the screen host headless: the "?" item
+// opens the tutorial list, a row starts a tutorial, the right and left keys
+// press the frame's arrows and "tap-allowed" taps whatever the step asks
+// for. The host logs each frame's state that differs from the last one
+// (HostStateLog.h), which the tests read back step by step.
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "tests/tools/host/ToolHostSupport.h"
+
+namespace qm::test {
+
+// One logged frame state.
+struct HostState {
+  int step = -1;
+  std::string text;  // the whole record, the step line included
+  std::vector<std::string> rows;
+  int focus = -1;
+  std::string menus, keyboard, popup, mode;
+  // The band's text, its line breaks written as "\\n", and its top.
+  std::string bandText;
+  int bandTop = -1;
+};
+
+inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) {
+  std::istringstream in(ReadText(file));
+  std::vector<HostState> states;
+  HostState state;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "end") {
+      states.push_back(state);
+      state = HostState();
+      continue;
+    }
+    state.text += line + "\n";
+    const size_t blank = line.find(' ');
+    const std::string key = line.substr(0, blank), value = blank == std::string::npos ? "" : line.substr(blank + 1);
+    if (key == "step") state.step = std::stoi(value);
+    if (key == "focus") state.focus = std::stoi(value);
+    if (key == "menus") state.menus = value;
+    if (key == "keyboard") state.keyboard = value;
+    if (key == "popup") state.popup = value;
+    if (key == "mode") state.mode = value;
+    if (key == "text") state.bandText = value;
+    if (key == "band") state.bandTop = std::stoi(value.substr(value.find(' ') + 1));
+    if (key == "|") state.rows.push_back(value);
+  }
+  return states;
+}
+
+// The last frame on which the tutorial ran; an empty state when none did.
+inline HostState LastTutorialState(const std::vector<HostState>& states) {
+  for (auto it = states.rbegin(); it != states.rend(); ++it)
+    if (it->step >= 0) return *it;
+  return {};
+}
+
+inline std::string Utf8(std::u16string_view text) { return platform::EncodeUtf8(text).value_or("?"); }
+
+class TutorialHostTest : public GalleryTest {
+protected:
+  // prepare fills the device root after the settings file is written.
+  AppRun RunTutorialHost(const std::string& name, const std::string& script,
+                         const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+    const std::filesystem::path dir = FreshDirectory(name + "-" + GetParam().screen);
+    return RunScriptedIn(dir, QM_SCREEN_HOST, script,
+                         {{"QUENMORAL_SCREEN", std::string(GetParam().screen)},
+                          {"QUENMORAL_HOST_STATE", (dir / "states.txt").string()}},
+                         {}, [&](const std::filesystem::path& root) {
+                           std::filesystem::create_directories(Velmorant(root));
+                           WriteText(Velmorant(root) / "settings.dat", ToolSettingsFile(ToolSettings{}));
+                           if (prepare) prepare(root);
+                         });
+  }
+  static std::filesystem::path Velmorant(const std::filesystem::path& root) {
+    return root / "My Documents" / "Velmorant";
+  }
+  static std::vector<HostState> States(const AppRun& run) { return ReadHostStates(run.dir / "states.txt"); }
+
+  // The menu bar's "?" item, then the list's row for the tutorial.
+  std::string OpenTutorial(int number) const {
+    const int32_t u = Unit();
+    const int32_t barY = GetParam().height - 10 * u;
+    const int32_t rowY = 18 * u + 5 + number * 25 * u + 6 * u;
+    return "tap " + Point2(200 * u, barY) + "\ntap " + Point2(5 + 8 * u, rowY) + "\nframes 1\n";
+  }
+  static std::string Repeat(const std::string& line, int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += line;
+    return script;
+  }
+  static std::string PressNext(int times) { return Repeat("press right\n", times); }
+  static std::string PressPrevious(int times) { return Repeat("press left\n", times); }
+};
+
+}  // namespace qm::test

@@ -1,0 +1,119 @@
+// The interpreter: one frame of the current step of a tutorial table.
+
+#include "tools/tutorial/TutorialRunner.h"
+
+#include "tools/calculator/CalculatorScreen.h"
+#include "ui/tutorial/TutorialFrame.h"
+#include "ui/widget/InputState.h"
+
+namespace qm::tutorial {
+
+namespace {
+
+// The box a typing step types into: its history row, focused first so
+// that the hint reads it (none when the history lacks that row), or the
+// focused box for a step that names no row.
+TextBox* TypingBox(const Step& step, TutorialContext& context) {
+  if (step.row < 0) return GetFocusedTextBox();
+  if (context.calculator == nullptr) return nullptr;
+  TextBoxList& history = context.calculator->History();
+  if (step.row >= static_cast<int32_t>(history.rows.size())) return nullptr;
+  TextBox& row = history.rows[static_cast<size_t>(step.row)];
+  if (!row.HasFocus()) history.Select(step.row);
+  return &row;
+}
+
+void RunTypeStep(const Step& step, TutorialContext& context) {
+  TutorialFrame& frame = context.frame;
+  TextBox* box = TypingBox(step, context);
+  if (box == nullptr) {
+    // Nothing to type into: the arrows still lead on and back.
+    frame.SetText(step.shownText.empty() ? step.text : step.shownText);
+    gAllowedInputRect = Rect{};
+    if (frame.TakePrevious()) RunActions(step.onPrevious, context);
+    else if (frame.TakeNext()) RunActions(step.onNext, context);
+    return;
+  }
+  const TutorialTypeResult result = frame.TutorialTypeStep(step.text, *box, step.keyboard);
+  if (!step.shownText.empty()) frame.SetText(step.shownText);
+  if (result == kTypeWentBack) RunActions(step.onPrevious, context);
+  if (result == kTypeSkipped) RunActions(step.onNext, context);
+}
+
+// Every other kind: the text and area, the arrows' actions, the check.
+void RunShownStep(const Step& step, TutorialContext& context) {
+  TutorialFrame& frame = context.frame;
+  switch (step.kind) {
+    case StepKind::kStepText:
+      frame.SetStepText(step.text);
+      break;
+    case StepKind::kFinished:
+      frame.ShowFinished();
+      break;
+    default:
+      frame.SetText(step.text);
+      gAllowedInputRect = ResolveArea(step.area, context);
+      break;
+  }
+  if (frame.TakeNext()) {
+    RunActions(step.onNext, context);
+    return;
+  }
+  if (frame.TakePrevious()) {
+    RunActions(step.onPrevious, context);
+    return;
+  }
+  if (step.advance.check != Check::kNever && ConditionHolds(step.advance, context))
+    frame.SetCurrentStep(frame.GetCurrentStep() + 1);
+}
+
+void RunCurrentStep(const Script& script, TutorialContext& context) {
+  TutorialFrame& frame = context.frame;
+  const int32_t count = static_cast<int32_t>(script.steps.size());
+  int32_t current = frame.GetCurrentStep();
+  if (current < 0 || current >= count) {
+    // A step set from outside the table (a stray solve on the last step).
+    current = current < 0 ? 0 : count - 1;
+    frame.SetCurrentStep(current);
+  }
+  const Step& step = script.steps[static_cast<size_t>(current)];
+  frame.SetPosition(script.frameX, step.frameTop >= 0 ? step.frameTop : script.frameTop);
+  if (step.routine != nullptr) {
+    step.routine(step, context);
+    return;
+  }
+  switch (step.kind) {
+    case StepKind::kType:
+      RunTypeStep(step, context);
+      break;
+    case StepKind::kSolve: {
+      const int32_t result = TutorialSolveStep(context, step.text);
+      if (result == kTypeWentBack) RunActions(step.onPrevious, context);
+      if (result == kTypeSkipped) RunActions(step.onNext, context);
+      break;
+    }
+    default:
+      RunShownStep(step, context);
+      break;
+  }
+}
+
+}  // namespace
+
+void RunTutorialStep(const Script& script, TutorialContext& context) {
+  TutorialFrame& frame = context.frame;
+  const int32_t count = static_cast<int32_t>(script.steps.size());
+  if (count == 0) return;
+  frame.SetStepCount(count);
+  // A step that is done at once shows the next one in the same frame, so
+  // the band and the allowed area never lag a frame behind the step (a tap
+  // in that frame would land on the area of the step just done); at most
+  // one pass per step.
+  for (int32_t pass = 0; pass < count; ++pass) {
+    const int32_t before = frame.GetCurrentStep();
+    RunCurrentStep(script, context);
+    if (frame.GetCurrentStep() == before) break;
+  }
+}
+
+}  // namespace qm::tutorial

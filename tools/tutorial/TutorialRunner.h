@@ -1,0 +1,59 @@
+#pragma once
+// The one interpreter of the scripted tutorials (TutorialScript.h): the
+// owning screen calls RunTutorialStep from its Draw every frame while its
+// tutorial runs; it lays out the band, shows the current step, sets
+// gAllowedInputRect, runs the actions of an arrow press and moves on when
+// the step is done.
+//
+// The shared step routines are here too, for steps that a table cannot
+// describe and for tests.
+
+#include <cstdint>
+#include <string_view>
+
+#include "tools/tutorial/TutorialScript.h"
+#include "ui/graphics/KitSurfaceTypes.h"
+
+namespace qm {
+
+class CalculatorScreen;
+class ProgramBar;
+class TextBox;
+class TutorialFrame;
+
+// What a step works on: the frame, and the screens it may touch (null when
+// the step's owner has none).
+struct TutorialContext {
+  TutorialFrame& frame;
+  CalculatorScreen* calculator = nullptr;
+  ProgramBar* programBar = nullptr;
+};
+
+namespace tutorial {
+
+void RunTutorialStep(const Script& script, TutorialContext& context);
+
+// The step's allowed area on the screen as it is now; empty when the role
+// names something the screen does not have.
+Rect ResolveArea(const AreaRef& where, TutorialContext& context);
+bool ConditionHolds(const Condition& when, TutorialContext& context);
+void RunAction(const Action& action, TutorialContext& context);
+void RunActions(const std::vector<Action>& actions, TutorialContext& context);
+
+// The pad key of that role on the pad's layout now; -1 when it has none.
+int32_t FindPadKey(PadKey key);
+// The box's text := text, the caret at its end.
+void SetTextCaretAtEnd(TextBox& box, std::u16string_view text);
+
+}  // namespace tutorial
+
+// "Tap Solve": the action item; a next press solves for the user (and takes
+// back the step SolveInput adds), a previous press puts restore back into
+// the focused box.
+// Answers what the arrows did (kTypeWaiting, kTypeWentBack or kTypeSkipped).
+int32_t TutorialSolveStep(TutorialContext& context, std::u16string_view restore);
+// Takes back the last solve: the last two history rows go and the new last
+// row is focused. Nothing with fewer than three rows.
+void TutorialUndoSolve(CalculatorScreen& calculator);
+
+}  // namespace qm

@@ -1,0 +1,312 @@
+#pragma once
+// A scripted tutorial held as data: one row per step, run frame by frame by
+// RunTutorialStep (TutorialRunner.h). A step names what the band shows,
+// the one area the user may tap (by role, resolved on the layout shown
+// now), when the step is done, and what a press of the frame's next or
+// previous arrow does on top of moving the step.
+//
+// Every index in a row (history row, menu row, pop-up row, key role) is
+// checked when the step runs: an index the screen does not have gives an
+// empty area (nothing can be tapped but the frame's own arrows) and an
+// action on it does nothing.
+//
+// Steps that need something no role or action here covers use the custom
+// hooks (a plain function taking the context), so a new tutorial is one
+// new table file.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ui/graphics/KitSurfaceTypes.h"
+
+namespace qm {
+
+struct TutorialContext;
+
+namespace tutorial {
+
+// What the band shows and how the step reacts to the arrows.
+enum class StepKind : uint8_t {
+  // text as given; the area as given (the next arrow when none).
+  kFrameText,
+  // SetStepText: text plus the closing line; the next arrow.
+  kStepText,
+  // TutorialTypeStep: text is the expression, row the box it goes into.
+  kType,
+  // TutorialSolveStep: text is what a previous press puts back.
+  kSolve,
+  // The stack's Enter step: row is the row count that ends it.
+  kRpnEnter,
+  // The data editor's Enter step: row is the cell row that must lose focus.
+  kDataEditorEnter,
+  kFinished,
+};
+
+// The areas a step can allow, by role.
+enum class Area : uint8_t {
+  kNone,
+  kNextButton,
+  kCloseBox,
+  // The menu bar's items.
+  kMenuFile,
+  kMenuEdit,
+  kMenuKeyboard,
+  kMenuAction,
+  kMenuHelp,
+  // index: the row of the open File or Edit menu.
+  kFileMenuRow,
+  kEditMenuRow,
+  // index: the history row; trimLeft and trimRight narrow it.
+  kHistoryRow,
+  // key: the pad key found by its role on the pad's own layout.
+  kPadKey,
+  // index: the row of the pad's open name pop-up, as last laid out.
+  kPopupRow,
+  kCustom,
+};
+
+// The pad keys a step can point at, found by what they are, not where
+// they sit, so they hold on every pad layout.
+enum class PadKey : uint8_t { kVars, kList, kMatrix, kRoot, kPlusMinus };
+
+// The two menu-bar menus.
+enum class Menu : uint8_t { kFile, kEdit };
+
+struct AreaRef {
+  Area area = Area::kNone;
+  int32_t index = 0;
+  PadKey key = PadKey::kVars;
+  int32_t trimLeft = 0;
+  int32_t trimRight = 0;
+  Rect (*custom)(TutorialContext&) = nullptr;
+};
+
+// When a step is done (beyond the next arrow and the Solve item, which
+// every step takes).
+enum class Check : uint8_t {
+  kNever,
+  kRowFocused,
+  kMenuOpen,
+  kMenuClosed,
+  kKeyboardShown,
+  kKeyboardHidden,
+  kPopupOpen,
+  kPopupClosed,
+  // index: the history's row count.
+  kHistoryRows,
+  kRowEmpty,
+  kRowReads,
+  // index: the row; text: one character that the second character of the
+  // row must no longer be.
+  kSecondCharacterIsNot,
+  kCustom,
+};
+
+struct Condition {
+  Check check = Check::kNever;
+  int32_t index = 0;
+  Menu menu = Menu::kFile;
+  std::u16string_view text;
+  bool (*custom)(TutorialContext&) = nullptr;
+};
+
+// The small actions a next or previous press runs, in order.
+enum class Do : uint8_t {
+  // index: the row; text: its new text, the caret at its end.
+  kSetRow,
+  kFocusRow,
+  kFocusLastRow,
+  kClearFocused,
+  kTypeIntoFocused,
+  kOpenMenu,
+  kCloseMenus,
+  kOpenPadPopup,
+  kClosePopup,
+  kInsertLine,
+  kDeleteLine,
+  kClearAll,
+  // SolveInput with its own step increment taken back.
+  kSolve,
+  kUndoSolve,
+  kShowKeyboard,
+  kShowPad,
+  kSetStep,
+  kRpnEnter,
+  kRpnDrop,
+  kRpnCloseList,
+  // text: the pad key's label as the stack reads it.
+  kPadKey,
+  kCustom,
+};
+
+struct Action {
+  Do what = Do::kCustom;
+  int32_t index = 0;
+  std::u16string_view text;
+  Menu menu = Menu::kFile;
+  PadKey key = PadKey::kVars;
+  void (*custom)(TutorialContext&) = nullptr;
+};
+
+struct Step {
+  StepKind kind = StepKind::kFrameText;
+  std::u16string_view text;
+  AreaRef area;
+  Condition advance;
+  std::vector<Action> onNext;
+  std::vector<Action> onPrevious;
+  // The history row (or cell row) the step works on; -1 the focused box.
+  int32_t row = -1;
+  bool keyboard = false;
+  // A typing step shows this in place of the hint's own text.
+  std::u16string_view shownText;
+  // The band's top for this step; -1 the script's.
+  int32_t frameTop = -1;
+  // Runs the step in place of the interpreter's handling of its kind (a
+  // step routine that belongs to another screen).
+  void (*routine)(const Step&, TutorialContext&) = nullptr;
+
+  Step Allow(const AreaRef& where) const { Step s = *this; s.area = where; return s; }
+  Step AdvanceWhen(const Condition& when) const { Step s = *this; s.advance = when; return s; }
+  Step OnNext(std::vector<Action> actions) const { Step s = *this; s.onNext = std::move(actions); return s; }
+  Step OnPrevious(std::vector<Action> actions) const { Step s = *this; s.onPrevious = std::move(actions); return s; }
+  Step Showing(std::u16string_view text) const { Step s = *this; s.shownText = text; return s; }
+  Step AtTop(int32_t top) const { Step s = *this; s.frameTop = top; return s; }
+  Step WithKeyboard() const { Step s = *this; s.keyboard = true; return s; }
+  Step RunBy(void (*custom)(const Step&, TutorialContext&)) const { Step s = *this; s.routine = custom; return s; }
+};
+
+struct Script {
+  int32_t frameX = 0;
+  int32_t frameTop = 0;
+  std::vector<Step> steps;
+};
+
+// Table building.
+inline Step MakeStep(StepKind kind, std::u16string_view text, int32_t row = -1) {
+  Step step;
+  step.kind = kind;
+  step.text = text;
+  step.row = row;
+  return step;
+}
+inline Step FrameText(std::u16string_view text) {
+  Step step = MakeStep(StepKind::kFrameText, text);
+  step.area.area = Area::kNextButton;
+  return step;
+}
+inline Step FrameText(std::u16string_view text, const AreaRef& where) { return FrameText(text).Allow(where); }
+inline Step StepText(std::u16string_view text) { return MakeStep(StepKind::kStepText, text); }
+inline Step Type(std::u16string_view expression, int32_t row) { return MakeStep(StepKind::kType, expression, row); }
+inline Step Solve(std::u16string_view restore = {}) { return MakeStep(StepKind::kSolve, restore); }
+inline Step RpnEnter(int32_t rows) { return MakeStep(StepKind::kRpnEnter, {}, rows); }
+inline Step DataEditorEnter(int32_t row) { return MakeStep(StepKind::kDataEditorEnter, {}, row); }
+inline Step Finished() { return MakeStep(StepKind::kFinished, {}); }
+
+inline AreaRef AreaOf(Area area, int32_t index = 0) {
+  AreaRef where;
+  where.area = area;
+  where.index = index;
+  return where;
+}
+// A menu-bar item. (MenuItem is the same; unqualified in code that also
+// sees the menu lists' MenuItem, write BarItem.)
+inline AreaRef BarItem(Area item) { return AreaOf(item); }
+inline AreaRef MenuItem(Area item) { return BarItem(item); }
+inline AreaRef MenuRow(Menu menu, int32_t row) {
+  return AreaOf(menu == Menu::kFile ? Area::kFileMenuRow : Area::kEditMenuRow, row);
+}
+inline AreaRef HistoryRow(int32_t row, int32_t trimLeft = 0, int32_t trimRight = 0) {
+  AreaRef where = AreaOf(Area::kHistoryRow, row);
+  where.trimLeft = trimLeft;
+  where.trimRight = trimRight;
+  return where;
+}
+inline AreaRef KeyArea(PadKey key) {
+  AreaRef where = AreaOf(Area::kPadKey);
+  where.key = key;
+  return where;
+}
+inline AreaRef PopupRow(int32_t row) { return AreaOf(Area::kPopupRow, row); }
+inline AreaRef CustomArea(Rect (*custom)(TutorialContext&)) {
+  AreaRef where = AreaOf(Area::kCustom);
+  where.custom = custom;
+  return where;
+}
+
+inline Condition When(Check check, int32_t index = 0, std::u16string_view text = {}) {
+  Condition when;
+  when.check = check;
+  when.index = index;
+  when.text = text;
+  return when;
+}
+inline Condition WhenMenu(Check check, Menu menu) {
+  Condition when = When(check);
+  when.menu = menu;
+  return when;
+}
+inline Condition RowFocused(int32_t row) { return When(Check::kRowFocused, row); }
+inline Condition MenuOpen(Menu menu) { return WhenMenu(Check::kMenuOpen, menu); }
+inline Condition MenuClosed(Menu menu) { return WhenMenu(Check::kMenuClosed, menu); }
+inline Condition KeyboardShown() { return When(Check::kKeyboardShown); }
+inline Condition KeyboardHidden() { return When(Check::kKeyboardHidden); }
+inline Condition PopupOpen() { return When(Check::kPopupOpen); }
+inline Condition PopupClosed() { return When(Check::kPopupClosed); }
+inline Condition HistoryRows(int32_t count) { return When(Check::kHistoryRows, count); }
+inline Condition RowEmpty(int32_t row) { return When(Check::kRowEmpty, row); }
+inline Condition RowReads(int32_t row, std::u16string_view text) { return When(Check::kRowReads, row, text); }
+inline Condition SecondCharacterIsNot(int32_t row, std::u16string_view character) {
+  return When(Check::kSecondCharacterIsNot, row, character);
+}
+inline Condition CustomCondition(bool (*custom)(TutorialContext&)) {
+  Condition when = When(Check::kCustom);
+  when.custom = custom;
+  return when;
+}
+
+inline Action Act(Do what, int32_t index = 0, std::u16string_view text = {}) {
+  Action action;
+  action.what = what;
+  action.index = index;
+  action.text = text;
+  return action;
+}
+inline Action SetRow(int32_t row, std::u16string_view text) { return Act(Do::kSetRow, row, text); }
+inline Action FocusRow(int32_t row) { return Act(Do::kFocusRow, row); }
+inline Action FocusLastRow() { return Act(Do::kFocusLastRow); }
+inline Action ClearFocused() { return Act(Do::kClearFocused); }
+inline Action TypeIntoFocused(std::u16string_view text) { return Act(Do::kTypeIntoFocused, 0, text); }
+inline Action OpenMenu(Menu menu) {
+  Action action = Act(Do::kOpenMenu);
+  action.menu = menu;
+  return action;
+}
+inline Action CloseMenus() { return Act(Do::kCloseMenus); }
+inline Action OpenPadPopup(PadKey key) {
+  Action action = Act(Do::kOpenPadPopup);
+  action.key = key;
+  return action;
+}
+inline Action ClosePopup() { return Act(Do::kClosePopup); }
+inline Action InsertLine() { return Act(Do::kInsertLine); }
+inline Action DeleteLine() { return Act(Do::kDeleteLine); }
+inline Action ClearAll() { return Act(Do::kClearAll); }
+inline Action SolveRow() { return Act(Do::kSolve); }
+inline Action UndoSolve() { return Act(Do::kUndoSolve); }
+inline Action ShowKeyboard() { return Act(Do::kShowKeyboard); }
+inline Action ShowPad() { return Act(Do::kShowPad); }
+inline Action SetStep(int32_t step) { return Act(Do::kSetStep, step); }
+inline Action StackEnter() { return Act(Do::kRpnEnter); }
+inline Action StackDrop() { return Act(Do::kRpnDrop); }
+inline Action StackCloseList() { return Act(Do::kRpnCloseList); }
+inline Action PressPadKey(std::u16string_view label) { return Act(Do::kPadKey, 0, label); }
+inline Action CustomAction(void (*custom)(TutorialContext&)) {
+  Action action = Act(Do::kCustom);
+  action.custom = custom;
+  return action;
+}
+
+}  // namespace tutorial
+}  // namespace qm
