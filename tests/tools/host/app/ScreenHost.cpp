@@ -96,6 +96,9 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
                                                                              : kProgramCalculator;
   programBar_->SelectProgram(program);
   EnterProgram(program);
+  // Input may come before the first frame; the pad must already be put
+  // away for a program that has none.
+  HidePadFor(program);
   return kKitOk;
 }
 
@@ -134,16 +137,47 @@ void ScreenHost::Target(KitSurface& back) {
 }
 
 Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
-  // With the key pad, the work area ends at the pad; the pad is created
-  // with its class, so until then it ends at the menu bar.
-  const int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  // The work area ends at the pad while the pad is shown (the keyboard
+  // stands at the same place), else at the menu bar.
+  int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  if (gKeyPad != nullptr && !gInputPadHidden && !gInputPadCollapsed) bottom = gKeyPad->y;
   return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
 }
 
-bool ScreenHost::PadShown() const {
-  // Only the calculator of the host's programs has the key pad.
-  return gKeyPad != nullptr && calculator_ && programBar_ &&
-         programBar_->GetSelectedProgram() == kProgramCalculator && !calculator_->tutorialListShown;
+bool ScreenHost::CalculatorInRpn() const {
+  return programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator && gCalculatorMode == 1;
+}
+
+void ScreenHost::HidePadFor(int32_t program) {
+  gInputPadHidden = false;
+  switch (program) {
+    case kProgramCalculator:
+      gInputPadHidden = calculator_ && calculator_->tutorialListShown;
+      break;
+    case kProgramGeneralSettings:
+    case kProgramButtonConfig:
+    case kProgramInformation:
+      // No menu bar and no pad.
+      gMenuBar->active = false;
+      gInputPadHidden = true;
+      break;
+    case kProgramDataEditor:
+      gInputPadHidden = !gDataEditor || gDataEditor->tutorialListShown || !gDataEditor->IsEditorPage();
+      break;
+    case kProgramFormulas:
+      gInputPadHidden = formulas_ && formulas_->tutorialListShown;
+      break;
+    case kProgramFinance:
+      gInputPadHidden = finance_ && finance_->TutorialListShown();
+      break;
+    case kProgramScreenshots:
+      break;
+    default:
+      // The grapher is not on the host: its program shows an empty work
+      // area with nothing to type into.
+      gInputPadHidden = true;
+      break;
+  }
 }
 
 void ScreenHost::MakeDataEditor() {
@@ -235,19 +269,13 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   if (!programBar_) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   programBar_->shown = true;
-  gInputPadHidden = false;
   gMenuBar->active = true;
-  // The settings, button-configuration and information programs have no
-  // menu bar and no pad.
-  if (program == kProgramGeneralSettings || program == kProgramButtonConfig || program == kProgramInformation) {
-    gMenuBar->active = false;
-    gInputPadHidden = true;
-  }
+  HidePadFor(program);
   FinanceScreen* finance = CurrentFinance();
-  if (finance) gInputPadHidden = finance->TutorialListShown();
   workArea_ = GetWorkArea(back.GetWidth());
-  // The key pad and the keyboard are drawn here, before the program.
-  if (PadShown()) gKeyPad->Draw();
+  // The key pad and the keyboard are drawn here, before the program; the
+  // pad closes its pop-up itself while it is hidden.
+  if (gKeyPad != nullptr) gKeyPad->Draw();
   if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
   if (program == kProgramDataEditor && gDataEditor) {
@@ -261,10 +289,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     buttons_->Draw(keys);
   }
   if (program == kProgramInformation) information_->Draw(GetKitContext(), &pack_);
-  if (program == kProgramFormulas && formulas_) {
-    gInputPadHidden = formulas_->tutorialListShown;
-    formulas_->Draw(workArea_);
-  }
+  if (program == kProgramFormulas && formulas_) formulas_->Draw(workArea_);
   if (finance) finance->Draw();
 
   gMenuBar->topLine = true;
@@ -307,8 +332,8 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     return kKitOk;
   }
   // The keyboard is offered the pen after the pad once its class exists.
-  if (PadShown()) {
-    const bool rpn = gCalculatorMode == 1;
+  if (gKeyPad != nullptr) {
+    const bool rpn = CalculatorInRpn();
     gKeyPad->insertsText = !rpn;
     if (gKeyPad->OnPenDown(point)) {
       if (rpn) {
@@ -345,14 +370,14 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   }
   // The key pad's pop-up and the key pad take the pen-up here, the
   // keyboard after them once its class exists.
-  if (PadShown() && gKeyPad->IsPopupOpen()) {
+  if (gKeyPad != nullptr && gKeyPad->IsPopupOpen()) {
     NamePopupPick pick;
     if (gKeyPad->OnPopupPenUp(point, pick)) {
-      if (pick.picked && gCalculatorMode == 1) calculator_->OnPadKey(pick.name);
+      if (pick.picked && CalculatorInRpn()) calculator_->OnPadKey(pick.name);
       return kKitOk;
     }
   }
-  if (PadShown() && gKeyPad->OnPenUp(point)) return kKitOk;
+  if (gKeyPad != nullptr && gKeyPad->OnPenUp(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   if (program == kProgramCalculator) calculator_->OnPenUp(point);
   if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
@@ -368,12 +393,13 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  if (gKeyPad != nullptr) gKeyPad->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
     gDataEditor->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramScreenshots) capture_->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
     formulas_->OnPenMove(Point{x, y});
-  // The settings screen takes no pen moves; the key pad's come here.
+  // The settings screen takes no pen moves.
   return kKitOk;
 }
 

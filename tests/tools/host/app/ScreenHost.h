@@ -50,7 +50,10 @@ private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
-  bool PadShown() const;
+  // Whether the pad is hidden this frame, by program, as the shell decides.
+  void HidePadFor(int32_t program);
+  // The calculator is current in RPN mode: the pad's presses go to it.
+  bool CalculatorInRpn() const;
   void LeaveProgram(int32_t program);
   // The hardware-button commands the host's programs have.
   void RunButtonCommands(uint32_t key);
