@@ -3,53 +3,13 @@
 // read back from "calculator.dat" after the run, and the result row's
 // colour probed on a shot.
 
-#include <sstream>
-
-#include "tests/ui/gallery/GalleryTestSupport.h"
+#include "tests/tools/calculator/CalculatorHostSupport.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 
 namespace qm::test {
 namespace {
 
-// The data file's strings, in order, from a Standard-layout history.
-std::vector<std::string> HistoryTexts(const std::string& bytes) {
-  std::istringstream in(bytes);
-  std::string line;
-  std::vector<std::string> texts;
-  std::getline(in, line);  // mode
-  std::getline(in, line);
-  const int rows = std::stoi(line);
-  for (int i = 0; i < rows; ++i) {
-    std::getline(in, line);
-    std::string text;
-    if (std::stoi(line) > 0) std::getline(in, text);
-    texts.push_back(text);
-    std::getline(in, line);  // colour
-  }
-  return texts;
-}
-
-class CalculatorHost : public GalleryTest {
-protected:
-  AppRun RunHost(const std::string& name, const std::string& script) {
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}});
-  }
-  // The action button is the menu bar's fourth title.
-  std::string TapSolve() {
-    Sprite& bar = Image(u"/MainMenu.bmp", u"/vga/MainMenu.png", 1);
-    const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
-    return "tap " + std::to_string(3 * title + title / 2) + " " +
-           std::to_string(GetParam().height - bar.GetHeight() / 2) + "\n";
-  }
-  std::string SolveRows(std::initializer_list<const char*> inputs) {
-    std::string script;
-    for (const char* input : inputs) script += std::string("type ") + input + "\n" + TapSolve() + "frames 1\n";
-    return script;
-  }
-  static std::filesystem::path HistoryFile(const AppRun& run) {
-    return run.dir / "root" / "My Documents" / "Velmorant" / "calculator.dat";
-  }
-};
+class CalculatorHost : public CalculatorHostTest {};
 
 TEST_P(CalculatorHost, OnePlusTwoIsThreeInRed) {
   const AppRun run = RunHost("sum", SolveRows({"1+2"}) + "shot sum.png\n");
@@ -87,7 +47,50 @@ TEST_P(CalculatorHost, ErrorsAndAssignmentsInTheHistory) {
                                          "x*2",
                                          "10",
                                          ""};
-  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run))), want);
+  EXPECT_EQ(History(run), want);
+}
+
+// Enough solves to fill the history: the work area ends at the pad, the
+// history stays above it, and the new input row is drawn (so it takes the
+// keys of the next row) at the bottom of the history after every solve.
+TEST_P(CalculatorHost, AFullHistoryKeepsItsInputRowInViewAboveThePad) {
+  std::string script = "frames 1\nshot empty.png\n";
+  std::vector<std::string> want;
+  for (int i = 1; i <= 14; ++i) {
+    const std::string input = std::to_string(i) + "+" + std::to_string(i);
+    script += "type " + input + "\n" + TapSolve();
+    want.push_back(input);
+    want.push_back(std::to_string(2 * i));
+  }
+  want.emplace_back();
+  const AppRun run = RunHost("full", script + "shot full.png\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(History(run), want);
+
+  ASSERT_NE(gKeyPad, nullptr);
+  const int32_t padTop = gKeyPad->y, barTop = bar_->y;
+  const DecodedImage empty = Shot(run, "empty.png"), full = Shot(run, "full.png");
+  ASSERT_EQ(full.width, Width());
+  // Nothing of the history, its scroll bar included, is drawn over the pad.
+  int32_t changed = 0;
+  for (int32_t y = padTop; y < barTop; ++y)
+    for (int32_t x = 0; x < Width(); ++x) changed += At(empty, x, y) != At(full, x, y);
+  EXPECT_EQ(changed, 0);
+  // The lowest separator stands above the empty input row, which fits
+  // above the pad; the last result ("28", red) is just above it.
+  const uint16_t separator = ReduceColor(0x7D7D7D), red = ReduceColor(0x0000FF);
+  int32_t lowestSeparator = -1;
+  for (int32_t y = U(18); y < padTop; ++y)
+    if (At(full, U(5), y) == separator && At(full, Width() / 2, y) == separator) lowestSeparator = y;
+  ASSERT_GT(lowestSeparator, 0);
+  const int32_t lineHeight = font_->GetLineHeight();
+  EXPECT_LE(lowestSeparator + 2 + lineHeight, padTop);
+  int32_t redAbove = 0, redBelow = 0;
+  for (int32_t y = lowestSeparator - lineHeight - 2; y < padTop; ++y)
+    for (int32_t x = 0; x < Width() / 2; ++x)
+      if (At(full, x, y) == red) (y < lowestSeparator ? redAbove : redBelow) += 1;
+  EXPECT_GT(redAbove, 3);
+  EXPECT_EQ(redBelow, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorHost, ::testing::ValuesIn(kGallerySkins),
