@@ -2,8 +2,6 @@
 // through the host, the names and their values are seen on the data
 // editor's pages, and its files hold them after the run.
 
-#include <optional>
-
 #include "tests/tools/calculator/CalculatorHostSupport.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 
@@ -30,36 +28,9 @@ protected:
   std::string TapFirstRow() const { return "tap " + Point2(U(40), U(18) + tab->GetHeight() + U(8)) + "\nframes 2\n"; }
   int32_t PageTop() const { return U(18) + tab->GetHeight(); }
 
-  // Where the shot shows the text in white on black between the page's top
-  // and the pad, first in reading order. A caret line may cross it.
+  // The text in white on black between the page's top and the pad.
   std::optional<Point> FindText(const DecodedImage& shot, std::u16string_view text) {
-    const int32_t w = font_->GetTextWidth(text), h = font_->GetLineHeight();
-    KitSurface expected(&context_);
-    if (KitFailed(expected.CreateSurface(w, h))) return std::nullopt;
-    expected.FillArea(nullptr, 0);
-    font_->SetTarget(&expected);
-    font_->SetColor(0xFFFFFF);
-    font_->DrawMarkup(text, 0, 0);
-    font_->SetTarget(nullptr);
-    const int32_t bottom = gKeyPad != nullptr ? gKeyPad->y : shot.height;
-    for (int32_t y = PageTop(); y + h <= bottom; ++y) {
-      for (int32_t x = 0; x + w <= shot.width; ++x) {
-        // Every pixel of the glyphs exactly; of the black around them all
-        // but a caret's line.
-        int32_t wrong = 0;
-        bool inkMissing = false;
-        for (int32_t j = 0; j < h && !inkMissing && wrong <= h; ++j) {
-          for (int32_t i = 0; i < w && !inkMissing && wrong <= h; ++i) {
-            const uint16_t want = expected.PixelData()[j * w + i];
-            if (At(shot, x + i, y + j) == want) continue;
-            if (want != 0) inkMissing = true;
-            ++wrong;
-          }
-        }
-        if (!inkMissing && wrong <= h) return Point{x, y};
-      }
-    }
-    return std::nullopt;
+    return FindWhiteText(shot, text, PageTop(), gKeyPad != nullptr ? gKeyPad->y : shot.height);
   }
   // The texts stand in one grid column, each below the one before.
   void ExpectColumn(const DecodedImage& shot, std::initializer_list<const char16_t*> texts, int32_t& columnX) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,37 @@ protected:
     return r;
   }
 
+  // Where the shot shows the text in white on black between the rows top
+  // and bottom, first in reading order. A caret line may cross it.
+  std::optional<Point> FindWhiteText(const DecodedImage& shot, std::u16string_view text, int32_t top,
+                                     int32_t bottom) {
+    const int32_t w = font_->GetTextWidth(text), h = font_->GetLineHeight();
+    KitSurface expected(&context_);
+    if (KitFailed(expected.CreateSurface(w, h))) return std::nullopt;
+    expected.FillArea(nullptr, 0);
+    font_->SetTarget(&expected);
+    font_->SetColor(0xFFFFFF);
+    font_->DrawMarkup(text, 0, 0);
+    font_->SetTarget(nullptr);
+    for (int32_t y = top; y + h <= std::min(bottom, shot.height); ++y) {
+      for (int32_t x = 0; x + w <= shot.width; ++x) {
+        // Every pixel of the glyphs exactly; of the black around them all
+        // but a caret's line.
+        int32_t wrong = 0;
+        bool inkMissing = false;
+        for (int32_t j = 0; j < h && !inkMissing && wrong <= h; ++j) {
+          for (int32_t i = 0; i < w && !inkMissing && wrong <= h; ++i) {
+            const uint16_t want = expected.PixelData()[j * w + i];
+            if (At(shot, x + i, y + j) == want) continue;
+            if (want != 0) inkMissing = true;
+            ++wrong;
+          }
+        }
+        if (!inkMissing && wrong <= h) return Point{x, y};
+      }
+    }
+    return std::nullopt;
+  }
   static std::filesystem::path DataFolder(const AppRun& run) {
     return run.dir / "root" / "My Documents" / "Velmorant";
   }

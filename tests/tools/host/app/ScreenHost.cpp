@@ -6,13 +6,13 @@
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/textbox/ClipboardCommands.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
-#include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -314,8 +314,13 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const int32_t before = programBar_->GetSelectedProgram();
   // A row of an open menu is picked by the pen-down that closes it.
   const bool fileMenuOpen = gMenuBar->GetFileMenu().IsOpen();
+  const bool editMenuOpen = gMenuBar->GetEditMenu().IsOpen();
   if (gMenuBar->OnPenDown(point)) {
     if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
+    if (before == kProgramCalculator && fileMenuOpen && gMenuBar->GetLastHit() == MenuBar::kHitFile)
+      RunCalculatorFileRow(gMenuBar->GetFileMenu().GetHighlightedRow());
+    if (editMenuOpen && gMenuBar->GetLastHit() == MenuBar::kHitEdit)
+      RunEditRow(before, gMenuBar->GetEditMenu().GetHighlightedRow());
     if (fileMenuOpen) {
       DispatchMenuPick();
     } else {
@@ -360,10 +365,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   SetPenDown(false);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  if (gMenuBar->OnPenUp(point)) {
-    if (programBar_->GetSelectedProgram() == kProgramCalculator) RunCalculatorMenu();
-    return kKitOk;
-  }
+  if (gMenuBar->OnPenUp(point)) return kKitOk;
   if (programBar_->OnPenUp(point)) {
     if (programBar_->TakeCloseRequest()) CloseOrMinimize();
     return kKitOk;
@@ -436,19 +438,34 @@ KitStatus ScreenHost::OnKeyRelease(uint32_t key, const KeyList&) {
   return kKitOk;
 }
 
-void ScreenHost::RunCalculatorMenu() {
-  const int32_t fileRow = gMenuBar->GetFileMenu().GetHighlightedRow();
-  const int32_t editRow = gMenuBar->GetEditMenu().GetHighlightedRow();
-  switch (fileRow) {
+void ScreenHost::RunCalculatorFileRow(int32_t row) {
+  switch (row) {
     case 0: calculator_->FileNew(); return;
     case 1: calculator_->FileOpen(); return;
     case 2: calculator_->FileSave(); return;
     case 3: calculator_->FileSaveAs(); return;
-    case 4: CloseOrMinimize(); return;
+    case 4:
+      // "Exit" ends the run, whatever the close box is set to do.
+      if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
+      RequestExit();
+      return;
+    default: return;
+  }
+}
+
+void ScreenHost::RunEditRow(int32_t program, int32_t row) {
+  // Rows 0-5 are the same in every mode: Undo and Redo do nothing, the
+  // others act on the focused box.
+  switch (row) {
+    case 2: CutFocusedText(); return;
+    case 3: CopyFocusedText(); return;
+    case 4: PasteIntoFocused(); return;
+    case 5: ClearFocusedText(); return;
     default: break;
   }
-  if (editRow == 6) calculator_->InsertLine();
-  if (editRow == 7) calculator_->DeleteLine();
+  if (program != kProgramCalculator) return;
+  if (row == 6) calculator_->InsertLine();
+  if (row == 7) calculator_->DeleteLine();
 }
 
 }  // namespace qm::host

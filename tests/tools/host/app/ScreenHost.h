@@ -66,8 +66,11 @@ private:
   void DispatchMenuPick();
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
-  // The menu bar's picks for the calculator, the one program with menus.
-  void RunCalculatorMenu();
+  // A File row picked while the calculator is current.
+  void RunCalculatorFileRow(int32_t row);
+  // An Edit row picked: the clipboard rows for every program, the cell
+  // rows for the calculator.
+  void RunEditRow(int32_t program, int32_t row);
 
   ResourcePack pack_;
   SkinLoader skin_;
