@@ -91,10 +91,8 @@ void TextBoxList::Select(int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= rows.size()) return;
   selectedRow = i;
   SetFocusedTextBox(&rows[static_cast<size_t>(i)]);
-  // Rows never drawn (new ones, or ones filled below the view) would count
-  // one line each.
-  MeasureRows();
   ScrollToShowRow(i);
+  // Rows never drawn count one line each here; the next draw measures them.
   revealRow_ = i;
 }
 

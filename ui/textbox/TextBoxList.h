@@ -36,9 +36,10 @@ public:
   void Refresh() {}
 
   // Ignored unless 0 <= i < row count. Focuses the row and scrolls so that
-  // its last line is visible, by the rows' texts as they are now; the next
-  // draw looks again, as the owner may change texts after selecting (a
-  // result row filled after its input was solved).
+  // its last line is visible by the line counts of the last draw; the next
+  // draw measures every row and looks again, as rows never drawn count one
+  // line and owners change texts after selecting (a result row filled after
+  // its input was solved).
   void Select(int32_t i);
   void SelectNext();
   int32_t GetSelected() const { return selectedRow; }

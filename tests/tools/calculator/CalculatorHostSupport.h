@@ -112,27 +112,17 @@ protected:
   }
   // Row i of the file browser's list (rows are laid out alike whatever
   // they hold), or its Cancel button.
-  Rect BrowserRow(int32_t i) {
+  Rect BrowserRow(int32_t i) { return BrowserControl(i); }
+  Rect BrowserCancel() { return BrowserControl(-1); }
+  Rect BrowserControl(int32_t row) {
     const ScopedEnv root("QUENMORAL_ROOT", FreshDirectory("browser-layout").string());
     FileBrowser browser;
     browser.Open();
-    MenuItem row;
-    row.text = u"row";
-    browser.list.items.assign(static_cast<size_t>(i) + 1, row);
+    MenuItem item;
+    item.text = u"row";
+    browser.list.items.assign(static_cast<size_t>(std::max(row, 0)) + 1, item);
     browser.Draw();
-    const Rect r = browser.list.GetItemRect(i);
-    browser.Close();
-    return r;
-  }
-  Rect BrowserCancel() {
-    const ScopedEnv root("QUENMORAL_ROOT", FreshDirectory("browser-layout").string());
-    FileBrowser browser;
-    browser.Open();
-    MenuItem row;
-    row.text = u"row";
-    browser.list.items.assign(1, row);
-    browser.Draw();
-    const Rect r = browser.cancelButton.GetRect();
+    const Rect r = row >= 0 ? browser.list.GetItemRect(row) : browser.cancelButton.GetRect();
     browser.Close();
     return r;
   }
