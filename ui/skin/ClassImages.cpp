@@ -2,6 +2,7 @@
 
 #include "ui/controls/Slider.h"
 #include "ui/draw/Sprite.h"
+#include "ui/keyboard/Keyboard.h"
 
 namespace qm {
 
@@ -33,6 +34,15 @@ void HandSliderSkins(KitContext* context, ResourcePack* pack, bool vga) {
   for (const SliderSkinEntry& e : kSliderSkins)
     e.hand(new Sprite(context, pack, vga ? e.vgaTrack : e.smallTrack, 1),
            new Sprite(context, pack, vga ? e.vgaThumb : e.smallThumb, 1), e.smallOffset << (vga ? 1 : 0));
+}
+
+void HandKeyboardImages(KitContext* context, ResourcePack* pack, bool vga, bool lowResOnVga) {
+  const auto image = [&](const char16_t* small, const char16_t* large) {
+    return new Sprite(context, pack, vga ? large : small, 1);
+  };
+  Keyboard::SetImages(image(lowResOnVga ? u"/Keyboard480.bmp" : u"/Keyboard.bmp", u"/vga/Keyboard.png"),
+                      image(u"/KeyboardCircuits.bmp", u"/vga/KeyboardCircuits.png"),
+                      image(u"/SpacebarCircuits.bmp", u"/vga/SpacebarCircuits.png"));
 }
 
 }  // namespace qm

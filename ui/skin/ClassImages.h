@@ -25,4 +25,8 @@ void HandClassImages(KitContext* context, ResourcePack* pack, bool vga, std::spa
 // The horizontal and vertical slider's track and thumb.
 void HandSliderSkins(KitContext* context, ResourcePack* pack, bool vga);
 
+// The on-screen keyboard's image (the wide one with the small skin on a
+// 480 x 640 screen), its key highlight and its space-bar highlight.
+void HandKeyboardImages(KitContext* context, ResourcePack* pack, bool vga, bool lowResOnVga);
+
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/keyboard/Keyboard.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/lists/MenuList.h"
 #include "ui/popups/BigDropDownList.h"
@@ -82,7 +83,7 @@ void (*const kFrees[])() = {&CheckBox::FreeSkin,     &IconButton::FreeSkins, &Te
                             &Divider::FreeSkin,      &CloseButton::FreeSkin, &DropDownList::FreeSkin,
                             &BigDropDownList::FreeSkin, &RadioButton::FreeImage, &Slider::FreeSkins,
                             &TabControl::FreeImages, &PopupMenu::FreeSkin,   &MenuBar::FreeSkins,
-                            &TextBox::FreeSkin,      &MenuList::FreeSkins};
+                            &TextBox::FreeSkin,      &MenuList::FreeSkins,   &Keyboard::FreeImages};
 
 Sprite* LoadImage(KitContext* context, ResourcePack* pack, const char16_t* path, int32_t frames, bool loose) {
   if (loose) return new Sprite(context, 0, path, frames);
@@ -128,11 +129,11 @@ void SkinLoader::LoadClassImages(KitContext* context, ResourcePack* pack) {
   TabControl::SetImages(left, selected, tab, right, 0, kTabCount);
 
   HandSliderSkins(context, pack, vga);
+  HandKeyboardImages(context, pack, vga, choice_.lowResOnVga);
 
   PopupMenu::SetSkin(new Sprite(context, pack, vga ? u"/vga/MenuItem.png" : u"/MenuItem.bmp", 2));
   // The menu lists' selector bar and header go in together; their rows
-  // take their height from the icon strip. The keyboard's images join here
-  // with its class.
+  // take their height from the icon strip.
   MenuList::SetSkin(new Sprite(context, pack, vga ? u"/vga/MenuSelector.png" : u"/MenuSelector.bmp", 1),
                     new Sprite(context, pack, vga ? u"/vga/MenuSystemHeader.png" : u"/MenuSystemHeader.bmp", 1));
   MenuList::SetIconStrip(

@@ -10,7 +10,8 @@
 // does not load is reported, since nothing on the screen could be read.
 //
 // The calculator key pad is made here too, last, into gKeyPad; it owns its
-// two images. The on-screen keyboard is not made here yet.
+// two images. The on-screen keyboard only gets its class images here: its
+// owner (the shell) creates it after the menu bar, at the key pad's place.
 
 #include <cstdint>
 #include <memory>

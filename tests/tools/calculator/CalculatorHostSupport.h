@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/dialogs/FileBrowser.h"
@@ -22,24 +22,6 @@
 #include "ui/widget/InputState.h"
 
 namespace qm::test {
-
-// The data file's strings, in order, from a Standard-layout history.
-inline std::vector<std::string> HistoryTexts(const std::string& bytes) {
-  std::istringstream in(bytes);
-  std::string line;
-  std::vector<std::string> texts;
-  std::getline(in, line);  // mode
-  if (!std::getline(in, line)) return texts;
-  const int rows = std::stoi(line);
-  for (int i = 0; i < rows; ++i) {
-    std::getline(in, line);
-    std::string text;
-    if (std::stoi(line) > 0) std::getline(in, text);
-    texts.push_back(text);
-    std::getline(in, line);  // colour
-  }
-  return texts;
-}
 
 class CalculatorHostTest : public GalleryTest {
 protected:
@@ -161,7 +143,6 @@ protected:
   static std::filesystem::path DataFolder(const AppRun& run) {
     return run.dir / "root" / "My Documents" / "Velmorant";
   }
-  static std::filesystem::path HistoryFile(const AppRun& run) { return DataFolder(run) / "calculator.dat"; }
   static std::filesystem::path DocumentsFolder(const std::filesystem::path& root) {
     return root / "Program Files" / "Quenmoral" / "Calculator";
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 
 namespace qm::test {
@@ -99,24 +100,6 @@ protected:
     return "tap " + std::to_string(3 * title + title / 2) + " " + std::to_string(GetParam().height - barHeight / 2) +
            "\n";
   }
-  static std::filesystem::path HistoryFile(const AppRun& run) {
-    return run.dir / "root" / "My Documents" / "Velmorant" / "calculator.dat";
-  }
-  // The stack as "calculator.dat" holds it: the count, then each text as its
-  // length and its characters.
-  static std::vector<std::string> StackTexts(const std::string& bytes) {
-    std::istringstream in(bytes);
-    std::string line;
-    std::vector<std::string> texts;
-    if (!std::getline(in, line)) return texts;
-    const int rows = std::stoi(line);
-    for (int i = 0; i < rows && std::getline(in, line); ++i) {
-      std::string text;
-      if (std::stoi(line) > 0) std::getline(in, text);
-      texts.push_back(text);
-    }
-    return texts;
-  }
   // Pixels of the result colour (red by default) in the band of the first
   // history line: the "1: " label.
   int32_t RedInFirstLine(const DecodedImage& shot) const {
@@ -162,14 +145,14 @@ TEST_P(RpnHost, KeyTable) {
   for (const HostCase& c : cases) {
     const AppRun run = RunHost(c.name, Keys(c.keys));
     ASSERT_EQ(run.exit, 0) << c.name << run.output;
-    EXPECT_EQ(StackTexts(ReadText(HistoryFile(run))), c.stack) << c.name;
+    EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run)), false), c.stack) << c.name;
   }
 }
 
 TEST_P(RpnHost, DivisionByZeroShowsOverflowAndKeepsTheLevels) {
   const AppRun run = RunHost("overflow", Keys({"1", "Enter", "0", "/"}) + "frames 1\nshot overflow.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(StackTexts(ReadText(HistoryFile(run))), (std::vector<std::string>{"1", "0", ""}));
+  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run)), false), (std::vector<std::string>{"1", "0", ""}));
   // The prompt's band with its message and OK button stands from y = 80.
   const DecodedImage before = Shot(run, "overflow.png");
   const AppRun plain = RunHost("levels", Keys({"1", "Enter", "0"}) + "frames 1\nshot levels.png\n");
@@ -189,7 +172,7 @@ TEST_P(RpnHost, DeterminantThroughTheMatrixRows) {
   const AppRun run = RunHost("matrix", Keys({"{{", "12", "Enter", "3.2", "+/-", "},{", "41", "Enter", "9.8", "}}"}) +
                                            "frames 1\nshot matrix.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(StackTexts(ReadText(HistoryFile(run))), (std::vector<std::string>{"{{12,-3.2},{41,9.8}}", ""}));
+  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run)), false), (std::vector<std::string>{"{{12,-3.2},{41,9.8}}", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, RpnHost, ::testing::ValuesIn(kGallerySkins),

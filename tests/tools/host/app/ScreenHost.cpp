@@ -7,12 +7,13 @@
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/textbox/ClipboardCommands.h"
-#include "ui/textbox/TextBox.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -67,8 +68,10 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
   programBar_ = std::make_unique<ProgramBar>();
   gMenuBar = new MenuBar();
   gMenuBar->SetPosition(0, height - gMenuBar->GetHeight());
-  // The on-screen keyboard is created here, inactive at the key pad's
-  // place, once its class exists.
+  keyboard_ = std::make_unique<Keyboard>();
+  keyboard_->active = false;
+  if (gKeyPad != nullptr) keyboard_->SetPosition(gKeyPad->x, gKeyPad->y);
+  gKeyboard = keyboard_.get();
   variables_ = std::make_unique<ComplexVariableTable>();
   gComplexVariables = gEvalVariables = variables_.get();
   workArea_ = GetWorkArea(width);
@@ -103,6 +106,7 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
 }
 
 ScreenHost::~ScreenHost() {
+  EndRunningTutorial();
   if (created_) {
     RegistryKey registry;
     registry.Open(kRegistryPath);
@@ -110,8 +114,10 @@ ScreenHost::~ScreenHost() {
     registry.Close();
   }
   programBar_.reset();
+  skin_.ReleaseKeyPad();
   delete gMenuBar;
   gMenuBar = nullptr;
+  keyboard_.reset();
   settings_.reset();
   calculator_.reset();
   // Saves its files and takes its variables out of the table.
@@ -213,6 +219,11 @@ void ScreenHost::LeaveProgram(int32_t program) {
 }
 
 void ScreenHost::OnMenuHit(int32_t program) {
+  if (gMenuBar->GetLastHit() == MenuBar::kHitKeyboard) {
+    if (gKeyPad != nullptr) gKeyPad->active = !gKeyPad->active;
+    if (gKeyboard != nullptr) gKeyboard->active = !gKeyboard->active;
+  }
+  if (gMenuBar->GetLastHit() == MenuBar::kHitHelp) ToggleTutorialList();
   if (program != kProgramFormulas || !formulas_) return;
   switch (gMenuBar->GetLastHit()) {
     case MenuBar::kHitFile:
@@ -221,12 +232,45 @@ void ScreenHost::OnMenuHit(int32_t program) {
     case MenuBar::kHitAction:
       formulas_->NextBox();
       break;
-    case MenuBar::kHitHelp:
-      formulas_->ToggleTutorialList();
-      break;
     default:
       break;
   }
+}
+
+void ScreenHost::ToggleTutorialList() {
+  switch (programBar_->GetSelectedProgram()) {
+    case kProgramCalculator: calculator_->tutorialListShown = !calculator_->tutorialListShown; break;
+    case kProgramDataEditor:
+      if (gDataEditor) gDataEditor->tutorialListShown = !gDataEditor->tutorialListShown;
+      break;
+    case kProgramFormulas:
+      if (formulas_) formulas_->ToggleTutorialList();
+      break;
+    case kProgramFinance:
+      if (finance_) finance_->ToggleTutorialList();
+      break;
+    default: break;
+  }
+  TutorialFrame::ShowKeyboard(false);
+}
+
+void ScreenHost::EndClosedTutorial() {
+  // RPN I takes the user to the settings screen and back; the calculator
+  // ends it wherever the close comes.
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (calculator_ && (calculator_->GetTutorialNumber() != 0 || program == kProgramCalculator)) {
+    calculator_->EndTutorial();
+  } else if (program == kProgramDataEditor && gDataEditor) {
+    gDataEditor->ReloadListSets();
+  }
+  // The formulas and finance tutorials end with the frame itself.
+}
+
+void ScreenHost::EndRunningTutorial() {
+  if (!programBar_ || gTutorialFrame != &TutorialFrame::GetInstance() || !gTutorialFrame->IsActive()) return;
+  TutorialFrame::GetInstance().Stop();
+  gTutorialFrame->TakeClosed();
+  EndClosedTutorial();
 }
 
 FinanceScreen* ScreenHost::CurrentFinance() const {
@@ -237,7 +281,6 @@ void ScreenHost::DispatchMenuHit() {
   FinanceScreen* finance = CurrentFinance();
   if (finance == nullptr) return;
   if (gMenuBar->GetLastHit() == MenuBar::kHitAction) finance->SolveFocused();
-  if (gMenuBar->GetLastHit() == MenuBar::kHitHelp) finance->ToggleTutorialList();
 }
 
 void ScreenHost::DispatchMenuPick() {
@@ -273,9 +316,11 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   HidePadFor(program);
   FinanceScreen* finance = CurrentFinance();
   workArea_ = GetWorkArea(back.GetWidth());
-  // The key pad and the keyboard are drawn here, before the program; the
-  // pad closes its pop-up itself while it is hidden.
-  if (gKeyPad != nullptr) gKeyPad->Draw();
+  // The key pad and the keyboard are drawn here, before the program; each
+  // draws only while it is active and not put away (the pad closes its
+  // pop-up itself while it is hidden).
+  if (gKeyPad) gKeyPad->Draw();
+  if (gKeyboard) gKeyboard->Draw();
   if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
   if (program == kProgramDataEditor && gDataEditor) {
@@ -299,6 +344,8 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   }
   programBar_->Draw();
   gMenuBar->Draw();
+  // Every tutorial but the welcome tour may be closed on any step.
+  if (gTutorialFrame == &TutorialFrame::GetInstance()) TutorialFrame::GetInstance().closeAllowed = !gWelcomeTourActive;
   if (gTutorialFrame && gTutorialFrame->IsActive()) {
     gTutorialFrame->Draw();
     gInputPadCollapsed = false;
@@ -336,7 +383,6 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     }
     return kKitOk;
   }
-  // The keyboard is offered the pen after the pad once its class exists.
   if (gKeyPad != nullptr) {
     const bool rpn = CalculatorInRpn();
     gKeyPad->insertsText = !rpn;
@@ -349,6 +395,8 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
       return kKitOk;
     }
   }
+  // The keyboard types into the focused box in both calculator modes.
+  if (gKeyboard && gKeyboard->OnPenDown(point)) return kKitOk;
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   if (program == kProgramCalculator) calculator_->OnPenDown(point);
@@ -370,8 +418,8 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
     if (programBar_->TakeCloseRequest()) CloseOrMinimize();
     return kKitOk;
   }
-  // The key pad's pop-up and the key pad take the pen-up here, the
-  // keyboard after them once its class exists.
+  // The key pad's pop-up, the key pad and the keyboard take the pen-up
+  // in this order; each refuses it while put away.
   if (gKeyPad != nullptr && gKeyPad->IsPopupOpen()) {
     NamePopupPick pick;
     if (gKeyPad->OnPopupPenUp(point, pick)) {
@@ -380,6 +428,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
     }
   }
   if (gKeyPad != nullptr && gKeyPad->OnPenUp(point)) return kKitOk;
+  if (gKeyboard != nullptr && gKeyboard->OnPenUp(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   if (program == kProgramCalculator) calculator_->OnPenUp(point);
   if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
@@ -388,7 +437,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   if (program == kProgramFormulas && formulas_) formulas_->OnPenUp(point);
   if (FinanceScreen* finance = CurrentFinance()) finance->OnPenUp(point);
   if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenUp(point);
-  if (gTutorialFrame && gTutorialFrame->OnPenUp(point)) gTutorialFrame->TakeClosed();
+  if (gTutorialFrame && gTutorialFrame->OnPenUp(point) && gTutorialFrame->TakeClosed()) EndClosedTutorial();
   return kKitOk;
 }
 

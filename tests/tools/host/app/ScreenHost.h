@@ -3,10 +3,11 @@
 // started, drawn, routed and torn down in the shell's order, so that the
 // tests see them as the program will show them. It is test support, not
 // the shell: programs without a screen yet show an empty work area, and
-// the key pad, keyboard and tutorial frame take part once they exist
-// (their globals are null until then). The menu bar's action button, its
-// "?" area and the File menu's rows reach the finance screen as the shell
-// will route them.
+// the key pad and the on-screen keyboard (gKeyPad, gKeyboard) stand below
+// the calculator only. The menu bar's keyboard item swaps the two, its
+// action button, its "?" area and the File menu's rows reach the screens
+// as the shell will route them, and a tutorial the user closes, or one
+// still running when the run ends, is ended by the screen that owns it.
 
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/RegistryKey.h"
 #include "ui/frame/AppFrame.h"
+#include "ui/keyboard/Keyboard.h"
 #include "ui/pack/ResourcePack.h"
 #include "ui/skin/SkinLoader.h"
 #include "KeptSettingsBlocks.h"
@@ -33,8 +35,10 @@ public:
   // The data editor, made on first use as the shell makes it.
   void MakeDataEditor();
   explicit ScreenHost(const AppFrameConfig& config);
-  // The registry value, then the bars, the screens (which save their
-  // files), the font, the variable table and the skin images.
+  // A running tutorial is ended first, so that no screen saves its files
+  // over the user's; then the registry value, the bars, the key pad and
+  // the keyboard, the screens (which save their files), the font, the
+  // variable table and the skin images.
   ~ScreenHost() override;
 
   KitStatus CreateResources(KitDisplay&, void*) override { return kKitOk; }
@@ -71,10 +75,21 @@ private:
   // An Edit row picked: the clipboard rows for every program, the cell
   // rows for the calculator.
   void RunEditRow(int32_t program, int32_t row);
+  // The menu bar's "?": the current program's tutorial list, with the key
+  // pad in place of the keyboard.
+  void ToggleTutorialList();
+  // The end operation of the tutorial the user closed: the calculator's
+  // when one of its tutorials runs (wherever it has taken the user), else
+  // the current program's.
+  void EndClosedTutorial();
+  // At the end of the run: the frame is closed and the tutorial ended.
+  void EndRunningTutorial();
 
   ResourcePack pack_;
   SkinLoader skin_;
   std::unique_ptr<ProgramBar> programBar_;
+  // Published as gKeyboard.
+  std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
   std::unique_ptr<GeneralSettingsScreen> settings_;
   // Made on the first entry of its program, as the shell makes it.

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "DialogsLayout.h"
-#include "GalleryKeyboardImages.h"
 #include "platform/FileStream.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextButton.h"
@@ -139,8 +138,6 @@ private:
     }
   }
 
-  // Declared first, so the keyboard is built with its size.
-  KeyboardImagesLoaded images_;
   TextBox document_;
   TextButton saveLaunch_, browseLaunch_, askLaunch_, okLaunch_, foldLaunch_;
   Label answer_;

@@ -14,6 +14,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
 #include "ui/draw/Sprite.h"
+#include "ui/keyboard/Keyboard.h"
 #include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/skin/ClassImages.h"
@@ -43,7 +44,8 @@ const ClassImageEntry kClassImages[] = {
 
 void (*const kFrees[])() = {&CheckBox::FreeSkin, &RadioButton::FreeImage, &IconButton::FreeSkins,
                             &CloseButton::FreeSkin, &TextButton::FreeSkin,  &Divider::FreeSkin,
-                            &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin};
+                            &Slider::FreeSkins,     &MenuList::FreeSkins, &TextBox::FreeSkin,
+                            &Keyboard::FreeImages};
 
 }  // namespace
 
@@ -56,6 +58,7 @@ KitStatus GallerySkin::Load(KitContext* context, ResourcePack* pack, int32_t scr
   gLowResSkinOnVga = smallOnVga;
   HandClassImages(context, pack, vga, kClassImages);
   HandSliderSkins(context, pack, vga);
+  HandKeyboardImages(context, pack, vga, smallOnVga);
   gSkinSpacing = vga ? 36 : 18;
   gButtonCaptionOffset = vga ? 2 : 0;
   renderer_ = std::make_unique<TextRenderer>(context, pack, vga ? u"/vga/Font.png" : u"/Font.bmp",

@@ -1,6 +1,5 @@
 #include "KeyboardScreens.h"
 
-#include "GalleryKeyboardImages.h"
 #include "KeyboardLayout.h"
 #include "ui/controls/Label.h"
 #include "ui/keyboard/Keyboard.h"
@@ -42,8 +41,6 @@ public:
   void OnPenUp(const Point& point) override { keyboard_.OnPenUp(point); }
 
 protected:
-  // Declared first, so the keyboard is built with its size.
-  KeyboardImagesLoaded images_;
   TextBox box_;
   Label echo_;
   Keyboard keyboard_;
