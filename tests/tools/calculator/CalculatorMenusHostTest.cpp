@@ -1,7 +1,7 @@
 // The calculator's File and Edit menus through the host: documents saved
 // through the save dialog, opened through the file browser and saved over,
 // cancelled dialogs that write nothing, the new-file question, and the cells
-// inserted and deleted in the history.
+// inserted and deleted in the history, and the clipboard rows.
 
 #include "tests/tools/calculator/CalculatorHostSupport.h"
 
@@ -14,7 +14,7 @@ constexpr char kSums[] = "0\n3\n3\n1+2\n65535\n1\n3\n63488\n0\n65535\n";
 
 class CalculatorMenusHost : public CalculatorHostTest {
 protected:
-  static constexpr int32_t kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3;
+  static constexpr int32_t kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3, kExit = 4;
   static constexpr int32_t kInsertCell = 6, kDeleteCell = 7;
 
   AppRun RunWithDocuments(const std::string& name, const std::string& script) {
@@ -79,9 +79,21 @@ TEST_P(CalculatorMenusHost, CellsAreInsertedAndDeletedAndNewAsksFirst) {
   look.background = 0;
   EXPECT_TRUE(ShowsTextLike(Shot(kept, "question.png"), 5, 80 + U(5), u"Are you sure", look));
 
-  const AppRun cleared = RunHost("new", edits + TapFileRow(kNew) + Tap(NewFileButton(true)));
-  ASSERT_EQ(cleared.exit, 0) << cleared.output;
+  // Yes clears the history; "Exit" then ends the run before the script.
+  const AppRun cleared =
+      RunHost("new", edits + TapFileRow(kNew) + Tap(NewFileButton(true)) + TapFileRow(kExit) + "frames 1\n");
+  EXPECT_NE(cleared.output.find("the program ended before this line ran"), std::string::npos) << cleared.output;
   EXPECT_EQ(ReadText(HistoryFile(cleared)), "0\n1\n0\n65535\n");
+}
+
+// The Edit menu's clipboard rows act on the input row.
+TEST_P(CalculatorMenusHost, CopyPasteAndClearOnTheInputRow) {
+  constexpr int32_t kCopy = 3, kPaste = 4, kClear = 5;
+  const AppRun run = RunHost("clipboard", "type 12\n" + TapEditRow(kCopy) + TapEditRow(kPaste) + TapSolve() +
+                                              TapEditRow(kPaste) + TapSolve() + "type 9\n" + TapEditRow(kClear) +
+                                              TapSolve());
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(History(run), (std::vector<std::string>{"1212", "1212", "12", "12", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorMenusHost, ::testing::ValuesIn(kGallerySkins),
