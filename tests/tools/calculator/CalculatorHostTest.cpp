@@ -93,6 +93,28 @@ TEST_P(CalculatorHost, AFullHistoryKeepsItsInputRowInViewAboveThePad) {
   EXPECT_EQ(redBelow, 0);
 }
 
+// Folding the pad away gives the history the screen down to the menu bar;
+// resized, the history still shows its input row, which takes the next row.
+TEST_P(CalculatorHost, FoldingThePadKeepsTheInputRowInView) {
+  std::string script;
+  for (int i = 1; i <= 14; ++i) script += "type " + std::to_string(i) + "\n" + TapSolve();
+  script += Tap(bar_->GetTitleRect(MenuBar::kHitFold)) + "type 99\n" + TapSolve() + "shot folded.png\n";
+  const AppRun run = RunHost("fold", script);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<std::string> rows = History(run);
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows[28], "99");
+  EXPECT_EQ(rows[29], "99");
+  // The empty input row under the last separator fits above the menu bar.
+  const DecodedImage shot = Shot(run, "folded.png");
+  const uint16_t separator = ReduceColor(0x7D7D7D);
+  int32_t lowestSeparator = -1;
+  for (int32_t y = U(18); y < bar_->y; ++y)
+    if (At(shot, U(5), y) == separator && At(shot, Width() / 2, y) == separator) lowestSeparator = y;
+  ASSERT_GT(lowestSeparator, gKeyPad != nullptr ? gKeyPad->y : 0);
+  EXPECT_LE(lowestSeparator + 2 + font_->GetLineHeight(), bar_->y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorHost, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
