@@ -9,7 +9,17 @@
 namespace qm::test {
 namespace {
 
-class CalculatorHost : public CalculatorHostTest {};
+class CalculatorHost : public CalculatorHostTest {
+protected:
+  // The lowest history separator line above bottom, -1 when none.
+  int32_t LowestSeparator(const DecodedImage& shot, int32_t bottom) const {
+    const uint16_t separator = ReduceColor(0x7D7D7D);
+    int32_t lowest = -1;
+    for (int32_t y = U(18); y < bottom; ++y)
+      if (At(shot, U(5), y) == separator && At(shot, Width() / 2, y) == separator) lowest = y;
+    return lowest;
+  }
+};
 
 TEST_P(CalculatorHost, OnePlusTwoIsThreeInRed) {
   const AppRun run = RunHost("sum", SolveRows({"1+2"}) + "shot sum.png\n");
@@ -78,10 +88,8 @@ TEST_P(CalculatorHost, AFullHistoryKeepsItsInputRowInViewAboveThePad) {
   EXPECT_EQ(changed, 0);
   // The lowest separator stands above the empty input row, which fits
   // above the pad; the last result ("28", red) is just above it.
-  const uint16_t separator = ReduceColor(0x7D7D7D), red = ReduceColor(0x0000FF);
-  int32_t lowestSeparator = -1;
-  for (int32_t y = U(18); y < padTop; ++y)
-    if (At(full, U(5), y) == separator && At(full, Width() / 2, y) == separator) lowestSeparator = y;
+  const uint16_t red = ReduceColor(0x0000FF);
+  const int32_t lowestSeparator = LowestSeparator(full, padTop);
   ASSERT_GT(lowestSeparator, 0);
   const int32_t lineHeight = font_->GetLineHeight();
   EXPECT_LE(lowestSeparator + 2 + lineHeight, padTop);
@@ -107,10 +115,7 @@ TEST_P(CalculatorHost, FoldingThePadKeepsTheInputRowInView) {
   EXPECT_EQ(rows[29], "99");
   // The empty input row under the last separator fits above the menu bar.
   const DecodedImage shot = Shot(run, "folded.png");
-  const uint16_t separator = ReduceColor(0x7D7D7D);
-  int32_t lowestSeparator = -1;
-  for (int32_t y = U(18); y < bar_->y; ++y)
-    if (At(shot, U(5), y) == separator && At(shot, Width() / 2, y) == separator) lowestSeparator = y;
+  const int32_t lowestSeparator = LowestSeparator(shot, bar_->y);
   ASSERT_GT(lowestSeparator, gKeyPad != nullptr ? gKeyPad->y : 0);
   EXPECT_LE(lowestSeparator + 2 + font_->GetLineHeight(), bar_->y);
 }
