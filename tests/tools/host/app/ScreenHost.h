@@ -2,12 +2,14 @@
 // The screen host: the tool screens that exist, on the application frame,
 // started, drawn, routed and torn down in the shell's order, so that the
 // tests see them as the program will show them. It is test support, not
-// the shell: programs without a screen yet show an empty work area, and
-// the key pad and the on-screen keyboard (gKeyPad, gKeyboard) stand below
-// the calculator only. The menu bar's keyboard item swaps the two, its
-// action button, its "?" area and the File menu's rows reach the screens
-// as the shell will route them, and a tutorial the user closes, or one
-// still running when the run ends, is ended by the screen that owns it.
+// the shell: programs without a screen yet show an empty work area. The
+// key pad and the on-screen keyboard (gKeyPad, gKeyboard) stand below the
+// work area of every program the shell shows them for, and the work area
+// ends at them while they are neither hidden nor folded. The menu bar's
+// keyboard item swaps the two, its action button, its "?" area and the
+// File and Edit menus' rows reach the screens as the shell will route
+// them, and a tutorial the user closes, or one still running when the run
+// ends, is ended by the screen that owns it.
 
 #include <memory>
 
