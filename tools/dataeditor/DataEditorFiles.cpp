@@ -44,6 +44,9 @@ bool ReadInRange(DataFile& file, int32_t low, int32_t high, int32_t& value) {
 void DataEditorScreen::LoadFiles() {
   LoadFile(kListSetsFile, listSets_, listSetChooser, false);
   LoadFile(kMatricesFile, matrices_, matrixChooser, true);
+  // What is held now is what the files hold: writing it back would only
+  // change their layout fields (a tutorial's end reads them again).
+  modified = false;
 }
 
 void DataEditorScreen::ReloadListSets() {

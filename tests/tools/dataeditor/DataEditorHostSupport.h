@@ -61,6 +61,7 @@ protected:
     button = &Image(u"/Button.bmp", u"/vga/Button.png", 2);
     track = &Image(u"/SlideBar.bmp", u"/vga/ScrollBar.png", 1);
     verticalTrack = &Image(u"/VerticalSlideBar.bmp", u"/vga/VerticalScrollBar.png", 1);
+    pad = &Image(u"/CalculatorButtonPad.bmp", u"/vga/CalculatorButtonPad.png", 1);
   }
   // The files to start with (empty: none) in the data folder.
   AppRun RunHost(const std::string& name, const std::string& script, const std::string& tables = {},
@@ -164,9 +165,11 @@ protected:
     return Tap(column * columnWidth + columnWidth / 2, TabBottom() + (row + 1) * RowHeight() + 2 + RowHeight() / 2);
   }
   int32_t GridWidth() const { return Width() - verticalTrack->GetFrameWidth(); }
-  // A new grid's record fields: laid out under the tabs down to the menu bar.
+  // A grid's record fields as the Editor page last laid it out: under the
+  // tabs down to the key pad, which that page shows.
   GridRecord Record(const std::string& name, std::vector<std::vector<std::string>> columns) const {
-    return GridRecord{name, TabBottom(), GridWidth(), Height() - bar->GetHeight() - TabBottom(), std::move(columns)};
+    const int32_t padTop = Height() - bar->GetHeight() - pad->GetHeight();
+    return GridRecord{name, TabBottom(), GridWidth(), padTop - TabBottom(), std::move(columns)};
   }
 
   // White text over the screen's black, at the left margin.
@@ -193,6 +196,7 @@ protected:
   Sprite* button = nullptr;
   Sprite* track = nullptr;
   Sprite* verticalTrack = nullptr;
+  Sprite* pad = nullptr;
 };
 
 inline auto SkinName = [](const auto& info) { return std::string(info.param.vga ? "vga" : "small"); };

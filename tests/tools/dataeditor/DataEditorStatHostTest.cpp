@@ -93,10 +93,9 @@ TEST_P(DataEditorStat, OneAndTwoVariableStatisticsOfTwoLists) {
   EXPECT_FALSE(ShowsLine(Shot(run, "unmatched.png"), kOneVariable[0]));
   const DecodedImage two = Shot(run, "two.png");
   ExpectLines(two, std::begin(kOneVariable), std::end(kOneVariable));
-  // With the VGA skin the list pages by the font's line height but draws a
-  // pixel more a line, so its very last line stays below the view.
+  // Scrolled to its end, the list shows its very last line in both skins.
   const DecodedImage end = Shot(run, "end.png");
-  ExpectLines(end, std::begin(kTwoVariable), std::end(kTwoVariable) - (GetParam().vga ? 1 : 0));
+  ExpectLines(end, std::begin(kTwoVariable), std::end(kTwoVariable));
 
   // The one small divider spans the screen under the output.
   Sprite& divider = Image(u"/Divider.bmp", u"/Divider.bmp", 1);
