@@ -3,7 +3,8 @@
 // budget is 0.5 ms a frame. The rows are laid out incrementally (only the
 // rows in view are drawn, a long text is measured once per line and shown
 // through views of it), so the cost follows what is on screen, not the
-// length of the history. "PlainVisibleLines" is the floor: the same number
+// length of the history. "SelectAndDrawAtEnd" is a solve's one-off cost:
+// the frame after a selection measures every row. "PlainVisibleLines" is the floor: the same number
 // of screen lines drawn as ready-cut plain runs, no layout at all.
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,22 @@ void HistoryAtEnd(benchmark::State& state) { HistoryDraw(state, &ExpressionRow, 
 void HistoryInTheMiddle(benchmark::State& state) { HistoryDraw(state, &ExpressionRow, true); }
 void UnbrokenHistoryAtEnd(benchmark::State& state) { HistoryDraw(state, &UnbrokenRow, false); }
 
+// A solve on the full history: the new last row selected, then the frame.
+// The frame after a selection measures every row once (rows never drawn
+// would count one line each), so this is the cost of one solve, not of
+// every frame.
+void SelectAndDrawAtEnd(benchmark::State& state) {
+  Screen screen;
+  TextBoxList list;
+  FillHistory(list, &ExpressionRow, false);
+  const int32_t last = static_cast<int32_t>(list.rows.size()) - 1;
+  for (auto _ : state) {
+    list.Select(last);
+    list.Draw();
+    benchmark::ClobberMemory();
+  }
+}
+
 // The floor: as many full lines as the list shows, drawn as plain runs that
 // were cut beforehand.
 void PlainVisibleLines(benchmark::State& state) {
@@ -99,6 +116,7 @@ void PlainVisibleLines(benchmark::State& state) {
 BENCHMARK(HistoryAtEnd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HistoryInTheMiddle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnbrokenHistoryAtEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectAndDrawAtEnd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainVisibleLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

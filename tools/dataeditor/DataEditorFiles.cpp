@@ -44,6 +44,9 @@ bool ReadInRange(DataFile& file, int32_t low, int32_t high, int32_t& value) {
 void DataEditorScreen::LoadFiles() {
   LoadFile(kListSetsFile, listSets_, listSetChooser, false);
   LoadFile(kMatricesFile, matrices_, matrixChooser, true);
+  // What is held now is what the files hold: writing it back would only
+  // change their layout fields (a tutorial's end reads them again).
+  modified = false;
 }
 
 void DataEditorScreen::ReloadListSets() {
@@ -58,24 +61,29 @@ void DataEditorScreen::ReloadListSets() {
 void DataEditorScreen::LoadFile(const char16_t* name, GridList& grids, MenuList& chooser, bool matrices) {
   DataFile file;
   if (!OpenInDataFolder(file, name, DataFileRead)) return;
+  // A damaged count is bounded by the records the file holds: reading stops
+  // at the first record that has no name or no columns (one cut before
+  // them, or the fields after the last record) and after one whose counts
+  // broke off, so the sets that were saved are read and saved back.
   int count = 0;
-  if (file.ReadCount(count)) {
-    for (int i = 0; i < count; ++i) {
-      auto grid = std::make_unique<CellGrid>();
-      if (matrices) grid->entryCellMode = false;
-      grid->Load(file);
-      grid->SetVisibleColumns(GetVisibleColumns());
-      PlaceGrid(*grid, layoutRect_);
-      const std::u16string title = grid->caption;
-      grids.push_back(std::move(grid));
-      MenuList::AddItemWithValue(chooser.items, title, u"", 1);
-      const int32_t row = static_cast<int32_t>(grids.size()) - 1;
-      if (matrices) {
-        RefreshMatrixItem(row);
-      } else {
-        RefreshListSetItem(row);
-      }
+  file.ReadInt(count);
+  for (int i = 0; i < count; ++i) {
+    auto grid = std::make_unique<CellGrid>();
+    if (matrices) grid->entryCellMode = false;
+    const bool whole = grid->Load(file);
+    if (grid->caption.empty() || grid->GetColumnCount() == 0) break;
+    grid->SetVisibleColumns(GetVisibleColumns());
+    PlaceGrid(*grid, layoutRect_);
+    const std::u16string title = grid->caption;
+    grids.push_back(std::move(grid));
+    MenuList::AddItemWithValue(chooser.items, title, u"", 1);
+    const int32_t row = static_cast<int32_t>(grids.size()) - 1;
+    if (matrices) {
+      RefreshMatrixItem(row);
+    } else {
+      RefreshListSetItem(row);
     }
+    if (!whole) break;
   }
   int reserved = 0;
   file.ReadInt(reserved);

@@ -194,6 +194,9 @@ void DataEditorScreen::Draw(const Rect& workArea) {
 }
 
 void DataEditorScreen::DrawChooserPage(MenuList& chooser, const GridList& grids, Label& emptyLabel) {
+  // An open dialog covers the page; the chooser's rows would show through
+  // its name line.
+  if (listSetDialog.IsOpen() || matrixDialog.IsOpen()) return;
   if (!grids.empty() || IsModalActive()) {
     chooser.Draw();
   } else {
@@ -399,6 +402,8 @@ bool DataEditorScreen::OnPenMove(const Point& point) {
 }
 
 void DataEditorScreen::OnKeyDown(uint32_t key, const KeyList& keys) {
+  // A move would hand a cell the focus from the open dialog's name box.
+  if (IsModalActive()) return;
   if (gCurrentCellGrid) gCurrentCellGrid->OnKey(key, keys);
 }
 

@@ -133,9 +133,11 @@ public:
 
   // The grid record: Save writes only into a file open for writing, Load
   // reads only from one open for reading. Load bounds every count by the
-  // bytes left; the owner lays the grid out (SetSize) after it.
+  // bytes left; the owner lays the grid out (SetSize) after it. Load is
+  // false when a count could not be read; the grid keeps what was read
+  // before it.
   void Save(DataFile& file);
-  void Load(DataFile& file);
+  bool Load(DataFile& file);
 
   // Nothing while a modal window is open or without columns.
   void Draw();

@@ -42,9 +42,10 @@ void CellGrid::Save(DataFile& file) {
 }
 
 // The record comes from a file that may be damaged: every count is bounded
-// by the bytes left, and a count that is not stops the reading there.
-void CellGrid::Load(DataFile& file) {
-  if (!file.IsOpen() || file.IsWriting()) return;
+// by the bytes left, and a count that is not stops the reading there (and
+// makes the record not whole).
+bool CellGrid::Load(DataFile& file) {
+  if (!file.IsOpen() || file.IsWriting()) return false;
   CellFocusKeeper keeper(columns);
   Clear();
   file.TransferString(caption);
@@ -60,16 +61,17 @@ void CellGrid::Load(DataFile& file) {
   file.TransferInt(visible);
   SetVisibleColumns(visible);
   int count = 0;
-  if (!file.ReadCount(count)) return;
+  if (!file.ReadCount(count)) return false;
   columns.resize(static_cast<size_t>(count));
   headers.resize(static_cast<size_t>(count));
   for (int32_t c = 0; c < count; ++c) {
     file.TransferString(headers[c]);
     int cells = 0;
-    if (!file.ReadCount(cells)) return;
+    if (!file.ReadCount(cells)) return false;
     GrowColumn(columns[c], static_cast<size_t>(cells));
     for (TextBox& cell : columns[c]) file.TransferString(cell.caption);
   }
+  return true;
 }
 
 }  // namespace qm

@@ -59,6 +59,10 @@ public:
   void GetRect(Rect& out) const;
   Rect GetRect() const;
   int32_t GetLineCount() const { return lineCount_; }
+  // The lines the text takes wrapped in a box at x, that wide, as the next
+  // draw will lay it out; kept as the line count. Without a renderer the
+  // count stays.
+  int32_t MeasureWrappedLines(int32_t atX, int32_t atWidth);
 
   const std::u16string& GetText() const { return caption; }
   uint32_t GetCaret() const { return caret_; }

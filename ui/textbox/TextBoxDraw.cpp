@@ -88,6 +88,18 @@ void TextBox::Draw() {
   if (HasFocus()) DrawCaret();
 }
 
+int32_t TextBox::MeasureWrappedLines(int32_t atX, int32_t atWidth) {
+  TextRenderer* renderer = gTextRenderer;
+  if (renderer == nullptr) return lineCount_;
+  int32_t textX = atX + 2;
+  if (!label.empty()) textX += renderer->GetTextWidth(label) + 2;
+  // Line breaks do not depend on y; 0 keeps the renderer's bottom limit
+  // (a text starting below it would lift it).
+  const int32_t rightMargin = GetTargetWidth() - (atX + atWidth);
+  lineCount_ = renderer->CountLinesEx(caption, textX, 0, true, rightMargin, colorParentheses);
+  return lineCount_;
+}
+
 void TextBox::UpdateCaret() {
   if (!HasFocus() || gTextRenderer == nullptr) return;
   if (caption.empty()) {

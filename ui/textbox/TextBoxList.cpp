@@ -8,6 +8,7 @@
 #include "ui/files/DataFile.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
+#include "ui/widget/UiSettings.h"
 
 namespace qm {
 
@@ -19,6 +20,7 @@ void TextBoxList::SetSize(int32_t newWidth, int32_t newHeight) {
   scrollBar.SetPosition(x + newWidth - barWidth, y);
   scrollBar.SetLength(newHeight);
   scrollBar.SetPosition(0);
+  revealRow_ = selectedRow;
 }
 
 void TextBoxList::SetPosition(int32_t newX, int32_t newY) {
@@ -33,6 +35,7 @@ void TextBoxList::Clear() {
   scrollBar.SetCount(1);
   totalLines_ = 0;
   selectedRow = -1;
+  revealRow_ = -1;
 }
 
 int32_t TextBoxList::GetLineHeight() const {
@@ -47,17 +50,26 @@ int32_t TextBoxList::GetVisibleLineCount() const {
   if (pitch <= 0) return 0;
   int32_t lines = (height - topMargin) / pitch;
   if (!IsLowResOnVga() && !IsVgaSkin()) --lines;
-  return std::max(lines, 0);
+  // No more lines than the draw shows: it steps rows a line height plus one
+  // apart and draws a row only when its first line fits, so the count by
+  // line height alone (with the VGA skin) claims lines below the list.
+  const int32_t drawnPitch = GetLineHeight() + 1;
+  const int32_t drawnLines = (height - topMargin + (IsVgaSkin() ? 0 : 1)) / drawnPitch;
+  return std::max(std::min(lines, drawnLines), 0);
 }
 
 void TextBoxList::UpdateScrollRange() { scrollBar.SetCount(totalLines_ - GetVisibleLineCount() + 1); }
 
 void TextBoxList::ScrollToLastPosition() { scrollBar.SetPosition(scrollBar.GetCount() - 1); }
 
-void TextBoxList::Select(int32_t i) {
-  if (i < 0 || static_cast<size_t>(i) >= rows.size()) return;
-  selectedRow = i;
-  SetFocusedTextBox(&rows[static_cast<size_t>(i)]);
+void TextBoxList::MeasureRows() {
+  for (TextBox& row : rows) {
+    row.colorParentheses = gColorParentheses;
+    row.MeasureWrappedLines(x, width);
+  }
+}
+
+void TextBoxList::ScrollToShowRow(int32_t i) {
   int32_t total = 0;
   int32_t throughRow = 0;
   for (size_t j = 0; j < rows.size(); ++j) {
@@ -73,6 +85,15 @@ void TextBoxList::Select(int32_t i) {
   const int32_t lastLine = throughRow - 1;
   if (lastLine >= position && lastLine < position + visibleLines) return;
   scrollBar.SetPosition(std::max(throughRow - visibleLines, 0));
+}
+
+void TextBoxList::Select(int32_t i) {
+  if (i < 0 || static_cast<size_t>(i) >= rows.size()) return;
+  selectedRow = i;
+  SetFocusedTextBox(&rows[static_cast<size_t>(i)]);
+  ScrollToShowRow(i);
+  // Rows never drawn count one line each here; the next draw measures them.
+  revealRow_ = i;
 }
 
 void TextBoxList::SelectNext() {

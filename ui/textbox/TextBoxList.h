@@ -25,7 +25,8 @@ public:
   TextBoxList();
 
   // Rows take width - scroll-bar width; the scroll bar stands right of them,
-  // as long as the list is high, back at position 0.
+  // as long as the list is high, back at position 0; the next draw scrolls
+  // the selected row back into view.
   void SetSize(int32_t newWidth, int32_t newHeight) override;
   // The scroll bar moves with the list.
   void SetPosition(int32_t newX, int32_t newY) override;
@@ -35,7 +36,10 @@ public:
   void Refresh() {}
 
   // Ignored unless 0 <= i < row count. Focuses the row and scrolls so that
-  // its last line is visible.
+  // its last line is visible by the line counts of the last draw; the next
+  // draw measures every row and looks again, as rows never drawn count one
+  // line and owners change texts after selecting (a result row filled after
+  // its input was solved).
   void Select(int32_t i);
   void SelectNext();
   int32_t GetSelected() const { return selectedRow; }
@@ -78,12 +82,19 @@ public:
 private:
   bool IsSeparatorRow(int32_t row, size_t& nextSeparator) const;
   void ScrollToLastPosition();
+  // Every row's line count from its text, wrapped to the list's width.
+  void MeasureRows();
+  // Scrolls (by the rows' line counts) so that row i's last line shows.
+  void ScrollToShowRow(int32_t i);
 
   int32_t totalLines_ = 0;
   Rect clipRect_{};
   bool scrollToEndPending_ = false;
   // Cleared by the first draw that finds a focused row.
   bool firstFocusMarker_ = true;
+  // The row the next draw must show (-1: none), set by Select and SetSize
+  // and dropped when the user takes the scroll bar.
+  int32_t revealRow_ = -1;
 };
 
 // Row storage helpers: n default boxes at the end, or before index (clamped

@@ -47,7 +47,17 @@ void TextBoxList::Draw() {
   const RowClip clip(clipRect_);
 
   const bool atEnd = hasScrollBar && totalLines_ > 0 && scrollBar.GetPosition() == scrollBar.GetCount() - 1;
-  const int32_t previousTotal = totalLines_;
+  int32_t previousTotal = totalLines_;
+  if (revealRow_ >= 0 && static_cast<size_t>(revealRow_) < rows.size()) {
+    // Texts may have changed since the selection: measured now, the rows
+    // are laid out in this draw where the selected row shows, so that it is
+    // active for the next key. The totals are then current, so following
+    // new rows below cannot scroll the row away again.
+    MeasureRows();
+    ScrollToShowRow(revealRow_);
+    previousTotal = totalLines_;
+  }
+  revealRow_ = -1;
   const int32_t position = scrollBar.GetPosition();
   const int32_t fontLineHeight = gTextRenderer != nullptr ? gTextRenderer->GetLineHeight() : 0;
   const bool imageShown = rowsShowImage && gTextBoxSkin != nullptr;
@@ -102,6 +112,8 @@ void TextBoxList::Draw() {
 bool TextBoxList::OnPenDown(const Point& point) {
   if (!AcceptsInput(point)) return false;
   if (hasScrollBar && scrollBar.OnPenDown(point)) {
+    // The user's scrolling wins over a selection not yet shown.
+    revealRow_ = -1;
     pressed = true;
     return true;
   }

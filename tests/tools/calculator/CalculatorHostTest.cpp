@@ -3,29 +3,21 @@
 // read back from "calculator.dat" after the run, and the result row's
 // colour probed on a shot.
 
-#include "tests/tools/HistoryFileTexts.h"
-#include "tests/ui/gallery/GalleryTestSupport.h"
+#include "tests/tools/calculator/CalculatorHostSupport.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 
 namespace qm::test {
 namespace {
 
-class CalculatorHost : public GalleryTest {
+class CalculatorHost : public CalculatorHostTest {
 protected:
-  AppRun RunHost(const std::string& name, const std::string& script) {
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}});
-  }
-  // The action button is the menu bar's fourth title.
-  std::string TapSolve() {
-    Sprite& bar = Image(u"/MainMenu.bmp", u"/vga/MainMenu.png", 1);
-    const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
-    return "tap " + std::to_string(3 * title + title / 2) + " " +
-           std::to_string(GetParam().height - bar.GetHeight() / 2) + "\n";
-  }
-  std::string SolveRows(std::initializer_list<const char*> inputs) {
-    std::string script;
-    for (const char* input : inputs) script += std::string("type ") + input + "\n" + TapSolve() + "frames 1\n";
-    return script;
+  // The lowest history separator line above bottom, -1 when none.
+  int32_t LowestSeparator(const DecodedImage& shot, int32_t bottom) const {
+    const uint16_t separator = ReduceColor(0x7D7D7D);
+    int32_t lowest = -1;
+    for (int32_t y = U(18); y < bottom; ++y)
+      if (At(shot, U(5), y) == separator && At(shot, Width() / 2, y) == separator) lowest = y;
+    return lowest;
   }
 };
 
@@ -65,7 +57,67 @@ TEST_P(CalculatorHost, ErrorsAndAssignmentsInTheHistory) {
                                          "x*2",
                                          "10",
                                          ""};
-  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run))), want);
+  EXPECT_EQ(History(run), want);
+}
+
+// Enough solves to fill the history: the work area ends at the pad, the
+// history stays above it, and the new input row is drawn (so it takes the
+// keys of the next row) at the bottom of the history after every solve.
+TEST_P(CalculatorHost, AFullHistoryKeepsItsInputRowInViewAboveThePad) {
+  std::string script = "frames 1\nshot empty.png\n";
+  std::vector<std::string> want;
+  for (int i = 1; i <= 14; ++i) {
+    const std::string input = std::to_string(i) + "+" + std::to_string(i);
+    script += "type " + input + "\n" + TapSolve();
+    want.push_back(input);
+    want.push_back(std::to_string(2 * i));
+  }
+  want.emplace_back();
+  const AppRun run = RunHost("full", script + "shot full.png\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(History(run), want);
+
+  ASSERT_NE(gKeyPad, nullptr);
+  const int32_t padTop = gKeyPad->y, barTop = bar_->y;
+  const DecodedImage empty = Shot(run, "empty.png"), full = Shot(run, "full.png");
+  ASSERT_EQ(full.width, Width());
+  // Nothing of the history, its scroll bar included, is drawn over the pad.
+  int32_t changed = 0;
+  for (int32_t y = padTop; y < barTop; ++y)
+    for (int32_t x = 0; x < Width(); ++x) changed += At(empty, x, y) != At(full, x, y);
+  EXPECT_EQ(changed, 0);
+  // The lowest separator stands above the empty input row, which fits
+  // above the pad; the last result ("28", red) is just above it.
+  const uint16_t red = ReduceColor(0x0000FF);
+  const int32_t lowestSeparator = LowestSeparator(full, padTop);
+  ASSERT_GT(lowestSeparator, 0);
+  const int32_t lineHeight = font_->GetLineHeight();
+  EXPECT_LE(lowestSeparator + 2 + lineHeight, padTop);
+  int32_t redAbove = 0, redBelow = 0;
+  for (int32_t y = lowestSeparator - lineHeight - 2; y < padTop; ++y)
+    for (int32_t x = 0; x < Width() / 2; ++x)
+      if (At(full, x, y) == red) (y < lowestSeparator ? redAbove : redBelow) += 1;
+  EXPECT_GT(redAbove, 3);
+  EXPECT_EQ(redBelow, 0);
+}
+
+// Folding the pad away gives the history the screen down to the menu bar;
+// resized, the history still shows its input row, which takes the next row.
+TEST_P(CalculatorHost, FoldingThePadKeepsTheInputRowInView) {
+  std::string script;
+  for (int i = 1; i <= 14; ++i) script += "type " + std::to_string(i) + "\n" + TapSolve();
+  script += Tap(bar_->GetTitleRect(MenuBar::kHitFold)) + "type 99\n" + TapSolve() + "shot folded.png\n";
+  const AppRun run = RunHost("fold", script);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<std::string> rows = History(run);
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows[28], "99");
+  EXPECT_EQ(rows[29], "99");
+  // The empty input row under the last separator fits above the menu bar.
+  const DecodedImage shot = Shot(run, "folded.png");
+  const int32_t lowestSeparator = LowestSeparator(shot, bar_->y);
+  ASSERT_GT(lowestSeparator, gKeyPad != nullptr ? gKeyPad->y : 0);
+  EXPECT_LE(lowestSeparator + 2 + font_->GetLineHeight(), bar_->y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorHost, ::testing::ValuesIn(kGallerySkins),

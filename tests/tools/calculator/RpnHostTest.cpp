@@ -9,6 +9,8 @@
 
 #include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
+#include "ui/bars/ProgramBar.h"
+#include "ui/bars/ProgramIndex.h"
 
 namespace qm::test {
 namespace {
@@ -173,6 +175,24 @@ TEST_P(RpnHost, DeterminantThroughTheMatrixRows) {
                                            "frames 1\nshot matrix.png\n");
   ASSERT_EQ(run.exit, 0) << run.output;
   EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(run)), false), (std::vector<std::string>{"{{12,-3.2},{41,9.8}}", ""}));
+}
+
+// The pad is shown on the formulas screen too; its keys there are not
+// stack operations (the 3 stays alone on level 1, nothing was added to it).
+TEST_P(RpnHost, PadKeysOnAnotherProgramLeaveTheStackAlone) {
+  Sprite& cell = Image(u"/SmallButton.bmp", u"/vga/SmallButton.png", 3);
+  const int32_t w = cell.GetFrameWidth();
+  const std::string formulas =
+      "tap " + std::to_string(ProgramBar::ProgramCell(kProgramFormulas) * w + w / 2) + " " + std::to_string(9 * Unit()) +
+      "\nframes 1\n";
+  const std::string calculator =
+      "tap " + std::to_string(ProgramBar::ProgramCell(kProgramCalculator) * w + w / 2) + " " +
+      std::to_string(9 * Unit()) + "\nframes 1\n";
+  const AppRun run = RunHost("elsewhere", Keys({"3", "Enter"}) + formulas + Keys({"7", "+"}) + calculator);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<std::string> stack = HistoryTexts(ReadText(HistoryFile(run)), false);
+  ASSERT_EQ(stack.size(), 2u);
+  EXPECT_EQ(stack[0], "3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, RpnHost, ::testing::ValuesIn(kGallerySkins),

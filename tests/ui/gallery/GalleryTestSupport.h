@@ -119,6 +119,9 @@ protected:
     uint32_t background = gallery::kGalleryBackground;
     int32_t firstRow = 0;
     int32_t endRow = 0;
+    // Only the text's own pixels are compared, for text over a picture
+    // (a selected row's bar) rather than a plain background.
+    bool inkOnly = false;
   };
 
   // Whether the shot holds exactly what the font draws for the text at
@@ -142,6 +145,7 @@ protected:
     const int32_t w = std::min(font_->GetTextWidth(text) + 2, room);
     if (w <= 0 || y + h > shot.height || KitFailed(expected.CreateSurface(room, h))) return false;
     expected.FillArea(nullptr, look.background);
+    const uint16_t backgroundPixel = expected.PixelData()[0];
     font_->SetTarget(&expected);
     font_->SetColor(look.color);
     if (look.maxWidth > 0) {
@@ -152,9 +156,11 @@ protected:
     font_->SetTarget(nullptr);
     const int32_t end = look.endRow > 0 ? std::min(h, look.endRow - y) : h;
     for (int32_t j = std::max(0, look.firstRow - y); j < end; ++j)
-      for (int32_t i = 0; i < w; ++i)
-        if (shot.pixels[static_cast<size_t>((y + j) * shot.width + x + i)] != expected.PixelData()[j * room + i])
-          return false;
+      for (int32_t i = 0; i < w; ++i) {
+        const uint16_t want = expected.PixelData()[j * room + i];
+        if (look.inkOnly && want == backgroundPixel) continue;
+        if (shot.pixels[static_cast<size_t>((y + j) * shot.width + x + i)] != want) return false;
+      }
     return true;
   }
   uint16_t At(const DecodedImage& shot, int32_t x, int32_t y) const {

@@ -30,9 +30,11 @@ TEST_F(TextBoxListTest, VisibleLineCountBySkin) {
     bool vga, lowResOnVga;
     int32_t lines;
   };
+  // With the VGA skin, 56 / 8 lines would be 7, but rows stand 9 apart and
+  // only 6 of them fit: the count is what the draw shows.
   for (const Case& c : {Case{56, 0, false, false, 6}, Case{63, 0, false, false, 6}, Case{64, 8, false, false, 6},
-                        Case{56, 0, true, false, 7}, Case{60, 0, false, true, 6}, Case{4, 0, false, false, 0},
-                        Case{0, 20, false, false, 0}}) {
+                        Case{56, 0, true, false, 6}, Case{63, 0, true, false, 7}, Case{60, 0, false, true, 6},
+                        Case{4, 0, false, false, 0}, Case{0, 20, false, false, 0}}) {
     gVgaSkin = c.vga;
     gLowResOnVga = c.lowResOnVga;
     list.topMargin = c.topMargin;
@@ -179,6 +181,44 @@ TEST_F(TextBoxListTest, WrappedRowsAddTheirLines) {
   EXPECT_GT(lines, 1);
   EXPECT_EQ(list.GetTotalLines(), 2 + lines);
   EXPECT_EQ(list.rows[2].y, (1 + lines) * 9 + 2);
+}
+
+// The row a list selected is drawn (and so takes keys) in the next draw,
+// however the rows changed after the selection.
+TEST_F(TextBoxListTest, TheSelectedRowIsDrawnInTheNextDraw) {
+  const auto shown = [&](size_t row) {
+    const Rect rect = list.rows[row].GetRect();
+    return list.rows[row].active && rect.top >= list.y && rect.top + 8 <= list.y + list.GetHeight();
+  };
+  // As a solve does it: two rows appended, the new last one selected, the
+  // result row filled in afterwards with a text that wraps.
+  Fill(10, 56);
+  list.Select(9);
+  list.Draw();
+  AppendTextBoxes(list.rows, 2);
+  list.Select(11);
+  list.rows[10].caption = std::u16string(60, u'7');
+  list.Draw();
+  EXPECT_GT(list.rows[10].GetLineCount(), 1);
+  EXPECT_TRUE(shown(11));
+  // Texts filled in below the view before a selection count as they wrap.
+  list.Clear();
+  Fill(10, 56);
+  for (size_t i = 0; i < 10; ++i) list.rows[i].caption = std::u16string(30, u'1');
+  list.Select(9);
+  list.Draw();
+  EXPECT_TRUE(shown(9));
+  // Resizing scrolls back to the top; the selected row comes back in view.
+  list.SetSize(200, 48);
+  list.Draw();
+  EXPECT_TRUE(shown(9));
+  // With the VGA skin rows stand 9 apart and 6 fit, not 56 / 8.
+  gVgaSkin = true;
+  list.Clear();
+  Fill(10, 56);
+  list.Select(9);
+  list.Draw();
+  EXPECT_TRUE(shown(9));
 }
 
 }  // namespace

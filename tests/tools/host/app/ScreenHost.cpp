@@ -9,6 +9,7 @@
 #include "tools/shell/SettingsFile.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/textbox/ClipboardCommands.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
@@ -112,6 +113,9 @@ KitStatus ScreenHost::CreateDisplayResources(KitDisplay& display, void*) {
                                                                              : kProgramCalculator;
   programBar_->SelectProgram(program);
   EnterProgram(program);
+  // Input may come before the first frame; the pad must already be put
+  // away for a program that has none.
+  HidePadFor(program);
   return kKitOk;
 }
 
@@ -154,19 +158,47 @@ void ScreenHost::Target(KitSurface& back) {
 }
 
 Rect ScreenHost::GetWorkArea(int32_t screenWidth) const {
-  // With the key pad, the work area ends at the pad; the pad is created
-  // with its class, so until then it ends at the menu bar.
-  const int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  // The work area ends at the pad while the pad is shown (the keyboard
+  // stands at the same place), else at the menu bar.
+  int32_t bottom = gMenuBar ? gMenuBar->y : GetTargetHeight();
+  if (gKeyPad != nullptr && !gInputPadHidden && !gInputPadCollapsed) bottom = gKeyPad->y;
   return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
 }
 
-bool ScreenHost::InputPanelAreaShown() const {
-  // The calculator has the key pad, and the data editor on its Editor page.
-  if (!programBar_) return false;
-  const int32_t program = programBar_->GetSelectedProgram();
-  if (program == kProgramDataEditor)
-    return gDataEditor != nullptr && gDataEditor->IsEditorPage() && !gDataEditor->tutorialListShown;
-  return calculator_ && program == kProgramCalculator && !calculator_->tutorialListShown;
+bool ScreenHost::CalculatorInRpn() const {
+  return programBar_ && programBar_->GetSelectedProgram() == kProgramCalculator && gCalculatorMode == 1;
+}
+
+void ScreenHost::HidePadFor(int32_t program) {
+  gInputPadHidden = false;
+  switch (program) {
+    case kProgramCalculator:
+      gInputPadHidden = calculator_ && calculator_->tutorialListShown;
+      break;
+    case kProgramGeneralSettings:
+    case kProgramButtonConfig:
+    case kProgramInformation:
+      // No menu bar and no pad.
+      gMenuBar->active = false;
+      gInputPadHidden = true;
+      break;
+    case kProgramDataEditor:
+      gInputPadHidden = !gDataEditor || gDataEditor->tutorialListShown || !gDataEditor->IsEditorPage();
+      break;
+    case kProgramFormulas:
+      gInputPadHidden = formulas_ && formulas_->tutorialListShown;
+      break;
+    case kProgramFinance:
+      gInputPadHidden = finance_ && finance_->TutorialListShown();
+      break;
+    case kProgramScreenshots:
+      break;
+    default:
+      // The grapher is not on the host: its program shows an empty work
+      // area with nothing to type into.
+      gInputPadHidden = true;
+      break;
+  }
 }
 
 void ScreenHost::MakeDataEditor() {
@@ -199,15 +231,6 @@ void ScreenHost::EnterProgram(int32_t program) {
 void ScreenHost::LeaveProgram(int32_t program) {
   if (program == kProgramCalculator && calculator_) calculator_->OnLeave();
   if (program == kProgramScreenshots && capture_) capture_->OnLeave();
-}
-
-void ScreenHost::TakeProgramSwitch() {
-  int32_t left = 0;
-  if (!programBar_ || !programBar_->TakeSwitchRequest(left)) return;
-  const int32_t now = programBar_->GetSelectedProgram();
-  if (now == left) return;
-  LeaveProgram(left);
-  EnterProgram(now);
 }
 
 void ScreenHost::OnMenuHit(int32_t program) {
@@ -246,6 +269,15 @@ void ScreenHost::ToggleTutorialList() {
   TutorialFrame::ShowKeyboard(false);
 }
 
+void ScreenHost::TakeProgramSwitch() {
+  int32_t left = 0;
+  if (!programBar_ || !programBar_->TakeSwitchRequest(left)) return;
+  const int32_t now = programBar_->GetSelectedProgram();
+  if (now == left) return;
+  LeaveProgram(left);
+  EnterProgram(now);
+}
+
 void ScreenHost::EndClosedTutorial() {
   // RPN I takes the user to the settings screen and back; the calculator
   // ends it wherever the close comes.
@@ -273,40 +305,33 @@ DataEditorScreen* ScreenHost::CurrentDataEditor() const {
   return programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor ? gDataEditor : nullptr;
 }
 
-void ScreenHost::DispatchDataEditorMenu(bool fileMenuWasOpen) {
-  DataEditorScreen* editor = CurrentDataEditor();
-  if (editor == nullptr) return;
-  if (!fileMenuWasOpen) {
-    if (gMenuBar->GetLastHit() == MenuBar::kHitAction) editor->NextCell();
-    return;
-  }
-  if (gMenuBar->GetFileMenu().IsOpen()) return;
-  // Modes 2 and 3: "New List Set...", "New Matrix...", "Save All", "Exit".
-  switch (gMenuBar->GetFileMenu().GetHighlightedRow()) {
-    case 0: editor->NewListSet(); break;
-    case 1: editor->NewMatrix(); break;
-    case 2: editor->FileSaveAll(); break;
-    case 3: CloseOrMinimize(); break;
-    default: break;
-  }
-}
-
 void ScreenHost::DispatchMenuHit() {
-  FinanceScreen* finance = CurrentFinance();
-  if (finance == nullptr) return;
-  if (gMenuBar->GetLastHit() == MenuBar::kHitAction) finance->SolveFocused();
+  if (gMenuBar->GetLastHit() != MenuBar::kHitAction) return;
+  if (FinanceScreen* finance = CurrentFinance()) finance->SolveFocused();
+  if (DataEditorScreen* editor = CurrentDataEditor()) editor->NextCell();
 }
 
 void ScreenHost::DispatchMenuPick() {
-  FinanceScreen* finance = CurrentFinance();
   PopupMenu& file = gMenuBar->GetFileMenu();
-  if (finance == nullptr || file.IsOpen()) return;
-  // Mode 5's File menu: "New", "Exit".
-  if (file.GetHighlightedRow() == 0) finance->ClearInputs();
-  if (file.GetHighlightedRow() == 1) {
-    if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
-    RequestExit();
+  if (file.IsOpen()) return;
+  const int32_t row = file.GetHighlightedRow();
+  if (FinanceScreen* finance = CurrentFinance()) {
+    // Mode 5's File menu: "New", "Exit".
+    if (row == 0) finance->ClearInputs();
+    if (row == 1) SaveSettingsAndExit();
   }
+  if (DataEditorScreen* editor = CurrentDataEditor()) {
+    // Modes 2 and 3: "New List Set...", "New Matrix...", "Save All", "Exit".
+    if (row == 0) editor->NewListSet();
+    if (row == 1) editor->NewMatrix();
+    if (row == 2) editor->FileSaveAll();
+    if (row == 3) SaveSettingsAndExit();
+  }
+}
+
+void ScreenHost::SaveSettingsAndExit() {
+  if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
+  RequestExit();
 }
 
 void ScreenHost::CloseOrMinimize() {
@@ -314,8 +339,7 @@ void ScreenHost::CloseOrMinimize() {
     RequestMinimize();
     return;
   }
-  if (keptBlocks_) SerializeSettings(DataFileWrite, *keptBlocks_);
-  RequestExit();
+  SaveSettingsAndExit();
 }
 
 KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
@@ -326,23 +350,15 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
   if (!programBar_) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   programBar_->shown = true;
-  gInputPadHidden = false;
   gMenuBar->active = true;
-  // The settings, button-configuration and information programs have no
-  // menu bar and no pad.
-  if (program == kProgramGeneralSettings || program == kProgramButtonConfig || program == kProgramInformation) {
-    gMenuBar->active = false;
-    gInputPadHidden = true;
-  }
+  HidePadFor(program);
   FinanceScreen* finance = CurrentFinance();
-  if (finance) gInputPadHidden = finance->TutorialListShown();
   workArea_ = GetWorkArea(back.GetWidth());
   // The key pad and the keyboard are drawn here, before the program; each
-  // draws only while it is active.
-  if (InputPanelAreaShown()) {
-    if (gKeyPad) gKeyPad->Draw();
-    if (gKeyboard) gKeyboard->Draw();
-  }
+  // draws only while it is active and not put away (the pad closes its
+  // pop-up itself while it is hidden).
+  if (gKeyPad) gKeyPad->Draw();
+  if (gKeyboard) gKeyboard->Draw();
   if (program == kProgramCalculator && calculator_) calculator_->Draw(workArea_, programBar_.get(), display_);
   if (program == kProgramGeneralSettings && settings_) settings_->Draw(workArea_, *programBar_);
   if (program == kProgramDataEditor && gDataEditor) {
@@ -356,10 +372,7 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     buttons_->Draw(keys);
   }
   if (program == kProgramInformation) information_->Draw(GetKitContext(), &pack_);
-  if (program == kProgramFormulas && formulas_) {
-    gInputPadHidden = formulas_->tutorialListShown;
-    formulas_->Draw(workArea_);
-  }
+  if (program == kProgramFormulas && formulas_) formulas_->Draw(workArea_);
   if (finance) finance->Draw();
 
   gMenuBar->topLine = true;
@@ -391,15 +404,15 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   const bool editMenuOpen = gMenuBar->GetEditMenu().IsOpen();
   if (gMenuBar->OnPenDown(point)) {
     if (before == kProgramCalculator && gMenuBar->GetLastHit() == MenuBar::kHitAction) calculator_->SolveInput();
-    // The calculator's rows are picked here too; the release after the
-    // pick finds the menu closed.
-    if (before == kProgramCalculator && (fileMenuOpen || editMenuOpen)) RunCalculatorMenu();
+    if (before == kProgramCalculator && fileMenuOpen && gMenuBar->GetLastHit() == MenuBar::kHitFile)
+      RunCalculatorFileRow(gMenuBar->GetFileMenu().GetHighlightedRow());
+    if (editMenuOpen && gMenuBar->GetLastHit() == MenuBar::kHitEdit)
+      RunEditRow(before, gMenuBar->GetEditMenu().GetHighlightedRow());
     if (fileMenuOpen) {
       DispatchMenuPick();
     } else {
       DispatchMenuHit();
     }
-    DispatchDataEditorMenu(fileMenuOpen);
     OnMenuHit(before);
     return kKitOk;
   }
@@ -410,10 +423,8 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     }
     return kKitOk;
   }
-  if (InputPanelAreaShown() && gKeyPad) {
-    // The stack takes the calculator's keys; the data editor's cells take
-    // the keys' texts in either mode.
-    const bool rpn = gCalculatorMode == 1 && before == kProgramCalculator;
+  if (gKeyPad != nullptr) {
+    const bool rpn = CalculatorInRpn();
     gKeyPad->insertsText = !rpn;
     if (gKeyPad->OnPenDown(point)) {
       if (rpn) {
@@ -425,7 +436,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
     }
   }
   // The keyboard types into the focused box in both calculator modes.
-  if (InputPanelAreaShown() && gKeyboard && gKeyboard->OnPenDown(point)) return kKitOk;
+  if (gKeyboard && gKeyboard->OnPenDown(point)) return kKitOk;
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   if (program == kProgramCalculator) calculator_->OnPenDown(point);
@@ -442,27 +453,22 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   SetPenDown(false);
   if (!programBar_) return kKitOk;
   const Point point{x, y};
-  if (gMenuBar->OnPenUp(point)) {
-    if (programBar_->GetSelectedProgram() == kProgramCalculator) RunCalculatorMenu();
-    return kKitOk;
-  }
+  if (gMenuBar->OnPenUp(point)) return kKitOk;
   if (programBar_->OnPenUp(point)) {
     if (programBar_->TakeCloseRequest()) CloseOrMinimize();
     return kKitOk;
   }
   // The key pad's pop-up, the key pad and the keyboard take the pen-up
-  // in this order.
-  const bool panels = InputPanelAreaShown();
-  if (panels && gKeyPad && gKeyPad->IsPopupOpen()) {
+  // in this order; each refuses it while put away.
+  if (gKeyPad != nullptr && gKeyPad->IsPopupOpen()) {
     NamePopupPick pick;
     if (gKeyPad->OnPopupPenUp(point, pick)) {
-      if (pick.picked && gCalculatorMode == 1 && programBar_->GetSelectedProgram() == kProgramCalculator)
-        calculator_->OnPadKey(pick.name);
+      if (pick.picked && CalculatorInRpn()) calculator_->OnPadKey(pick.name);
       return kKitOk;
     }
   }
-  if (panels && gKeyPad && gKeyPad->OnPenUp(point)) return kKitOk;
-  if (panels && gKeyboard && gKeyboard->OnPenUp(point)) return kKitOk;
+  if (gKeyPad != nullptr && gKeyPad->OnPenUp(point)) return kKitOk;
+  if (gKeyboard != nullptr && gKeyboard->OnPenUp(point)) return kKitOk;
   const int32_t program = programBar_->GetSelectedProgram();
   if (program == kProgramCalculator) calculator_->OnPenUp(point);
   if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
@@ -478,12 +484,13 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
 KitStatus ScreenHost::OnPenMove(int32_t x, int32_t y) {
   SetLastPenPoint(x, y);
   if (gMenuBar) gMenuBar->OnPenMove(Point{x, y});
+  if (gKeyPad != nullptr) gKeyPad->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor && gDataEditor)
     gDataEditor->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramScreenshots) capture_->OnPenMove(Point{x, y});
   if (programBar_ && programBar_->GetSelectedProgram() == kProgramFormulas && formulas_)
     formulas_->OnPenMove(Point{x, y});
-  // The settings screen takes no pen moves; the key pad's come here.
+  // The settings screen takes no pen moves.
   return kKitOk;
 }
 
@@ -520,19 +527,31 @@ KitStatus ScreenHost::OnKeyRelease(uint32_t key, const KeyList&) {
   return kKitOk;
 }
 
-void ScreenHost::RunCalculatorMenu() {
-  const int32_t fileRow = gMenuBar->GetFileMenu().GetHighlightedRow();
-  const int32_t editRow = gMenuBar->GetEditMenu().GetHighlightedRow();
-  switch (fileRow) {
+void ScreenHost::RunCalculatorFileRow(int32_t row) {
+  switch (row) {
     case 0: calculator_->FileNew(); return;
     case 1: calculator_->FileOpen(); return;
     case 2: calculator_->FileSave(); return;
     case 3: calculator_->FileSaveAs(); return;
-    case 4: CloseOrMinimize(); return;
+    // "Exit" ends the run, whatever the close box is set to do.
+    case 4: SaveSettingsAndExit(); return;
+    default: return;
+  }
+}
+
+void ScreenHost::RunEditRow(int32_t program, int32_t row) {
+  // Rows 0-5 are the same in every mode: Undo and Redo do nothing, the
+  // others act on the focused box.
+  switch (row) {
+    case 2: CutFocusedText(); return;
+    case 3: CopyFocusedText(); return;
+    case 4: PasteIntoFocused(); return;
+    case 5: ClearFocusedText(); return;
     default: break;
   }
-  if (editRow == 6) calculator_->InsertLine();
-  if (editRow == 7) calculator_->DeleteLine();
+  if (program != kProgramCalculator) return;
+  if (row == 6) calculator_->InsertLine();
+  if (row == 7) calculator_->DeleteLine();
 }
 
 }  // namespace qm::host

@@ -2,12 +2,14 @@
 // The screen host: the tool screens that exist, on the application frame,
 // started, drawn, routed and torn down in the shell's order, so that the
 // tests see them as the program will show them. It is test support, not
-// the shell: programs without a screen yet show an empty work area, and
-// the key pad and the on-screen keyboard (gKeyPad, gKeyboard) stand below
-// the calculator only. The menu bar's keyboard item swaps the two, its
-// action button, its "?" area and the File menu's rows reach the screens
-// as the shell will route them, and a tutorial the user closes, or one
-// still running when the run ends, is ended by the screen that owns it.
+// the shell: programs without a screen yet show an empty work area. The
+// key pad and the on-screen keyboard (gKeyPad, gKeyboard) stand below the
+// work area of every program the shell shows them for, and the work area
+// ends at them while they are neither hidden nor folded. The menu bar's
+// keyboard item swaps the two, its action button, its "?" area and the
+// File and Edit menus' rows reach the screens as the shell will route
+// them, and a tutorial the user closes, or one still running when the run
+// ends, is ended by the screen that owns it.
 
 #include <memory>
 
@@ -54,9 +56,10 @@ private:
   void Target(KitSurface& back);
   Rect GetWorkArea(int32_t screenWidth) const;
   void EnterProgram(int32_t program);
-  // The key pad's area below the work area belongs to the key pad or the
-  // keyboard, whichever is active.
-  bool InputPanelAreaShown() const;
+  // Whether the pad is hidden this frame, by program, as the shell decides.
+  void HidePadFor(int32_t program);
+  // The calculator is current in RPN mode: the pad's presses go to it.
+  bool CalculatorInRpn() const;
   void LeaveProgram(int32_t program);
   // A switch a screen asked the program bar for: left and entered as after
   // a tap on the icon.
@@ -67,16 +70,20 @@ private:
   void OnMenuHit(int32_t program);
   // The finance screen while it is the current program, else null.
   FinanceScreen* CurrentFinance() const;
+  // The data editor while it is the current program, else null.
   DataEditorScreen* CurrentDataEditor() const;
-  // The data editor's action button, "?" area and File rows.
-  void DispatchDataEditorMenu(bool fileMenuWasOpen);
   // What the menu bar's last tap asks of the current program.
   void DispatchMenuHit();
   void DispatchMenuPick();
   // The close box: the settings are saved unless it only minimises.
   void CloseOrMinimize();
-  // The menu bar's picks for the calculator, the one program with menus.
-  void RunCalculatorMenu();
+  // The File menu's "Exit" and the close box: the settings, then the end.
+  void SaveSettingsAndExit();
+  // A File row picked while the calculator is current.
+  void RunCalculatorFileRow(int32_t row);
+  // An Edit row picked: the clipboard rows for every program, the cell
+  // rows for the calculator.
+  void RunEditRow(int32_t program, int32_t row);
   // The menu bar's "?": the current program's tutorial list, with the key
   // pad in place of the keyboard.
   void ToggleTutorialList();
