@@ -104,6 +104,14 @@ TEST_P(FormulasHost, TypedInputsShowTheRootsAndTheChooserSwitchesFormulas) {
   EXPECT_GT(RedPixels(sphere, kFormulaSphere, 2), 0);
 }
 
+TEST_P(FormulasHost, TypingBeforeABoxIsTappedReachesNoHiddenScreen) {
+  // The calculator's entry row had the focus when the program was left.
+  const AppRun run = RunHost("no-hidden-focus", EnterFormulas() + "type 77\nframes 1\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::string history = ReadText(run.dir / "root" / "My Documents" / "Velmorant" / "calculator.dat");
+  EXPECT_EQ(history.find("77"), std::string::npos) << history;
+}
+
 TEST_P(FormulasHost, TheTutorialRunsFromTheQuestionMarkToItsEnd) {
   MenuBar menu;
   menu.SetPosition(0, GetParam().height - menu.GetHeight());

@@ -231,6 +231,9 @@ void ScreenHost::EnterProgram(int32_t program) {
 void ScreenHost::LeaveProgram(int32_t program) {
   if (program == kProgramCalculator && calculator_) calculator_->OnLeave();
   if (program == kProgramScreenshots && capture_) capture_->OnLeave();
+  // A box of a screen no longer shown must not take the pad's, keyboard's
+  // or keys' text; each screen focuses its own on entry or on a tap.
+  SetFocusedTextBox(nullptr);
 }
 
 void ScreenHost::OnMenuHit(int32_t program) {
