@@ -50,6 +50,9 @@ void DataEditorScreen::LoadFiles() {
 }
 
 void DataEditorScreen::ReloadListSets() {
+  tutorialRunning_ = false;
+  // The tutorial's dialog goes with it.
+  if (listSetDialog.IsOpen()) listSetDialog.Close();
   DeleteAllListSets();
   LoadFile(kListSetsFile, listSets_, listSetChooser, false);
   PublishVariables();

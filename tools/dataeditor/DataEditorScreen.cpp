@@ -5,6 +5,7 @@
 #include <string>
 
 #include "math/variables/VariableTable.h"
+#include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/draw/Draw.h"
 #include "ui/text/TextRenderer.h"
@@ -189,6 +190,7 @@ void DataEditorScreen::Draw(const Rect& workArea) {
   if (listSetDialog.IsOpen()) listSetDialog.Draw();
   if (matrixDialog.IsOpen()) matrixDialog.Draw();
   deletePrompt.Draw();
+  if (tutorialRunning_ && ScreenTutorialRunning()) RunTutorialStep();
 }
 
 void DataEditorScreen::DrawChooserPage(MenuList& chooser, const GridList& grids, Label& emptyLabel) {
@@ -309,7 +311,11 @@ bool DataEditorScreen::OnPenUp(const Point& point) {
     return true;
   }
   if (OnDialogPenUp(point)) return true;
-  if (tutorialListShown) return tutorialRow.OnPenUp(point);
+  if (tutorialListShown) {
+    if (!tutorialRow.OnPenUp(point)) return false;
+    StartTutorial();
+    return true;
+  }
   switch (pages.GetSelected()) {
     case kPageList:
       return OnChooserPenUp(point, listSetChooser, matrixChooser);

@@ -78,8 +78,21 @@ public:
   void DeleteAllMatrices();
   void SaveFiles();
   void LoadFiles();
+  // The end of "Creating List Sets": its list sets go and the user's saved
+  // ones come back.
   void ReloadListSets();
   void PublishVariables();
+
+  // "Creating List Sets": started from the tutorial row; its steps run from
+  // Draw while it runs.
+  void StartTutorial();
+  void RunTutorialStep();
+  bool TutorialRunning() const { return tutorialRunning_; }
+  // The shared Enter step: the action button moves on from cell (0, row) of
+  // the first list set.
+  void TutorialEnterStep(int32_t row);
+  // Cell (column, row) of the first list set, null when there is none.
+  TextBox* FirstListSetCell(int32_t column, int32_t row);
 
   // The dialogs' results: create, copy or rename by purpose.
   void ApplyListSetDialog(int32_t purpose, const std::u16string& name, const Rect& rect, int32_t count);
@@ -160,6 +173,7 @@ private:
   int32_t v_ = 1;
   // The names PublishVariables gave, so that a deletion removes only those.
   std::vector<std::u16string> published_;
+  bool tutorialRunning_ = false;
 };
 
 }  // namespace qm

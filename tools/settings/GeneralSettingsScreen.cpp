@@ -114,6 +114,10 @@ void GeneralSettingsScreen::LoadFromSettings() {
 }
 
 void GeneralSettingsScreen::OnEnter() {
+  // The calculator mode is the one setting that something else changes: a
+  // tutorial sets it and puts the user's back at its end. The group shows
+  // it again, or the next draw would write the tutorial's mode back.
+  if (gCalculatorMode == 0 || gCalculatorMode == 1) groups_[kModeGroup]->Select(gCalculatorMode);
   if (!ScreenTutorialRunning() || gTutorialFrame == nullptr) return;
   gTutorialFrame->SetStepCount(kRpnTutorialSteps);
   gTutorialFrame->SetCurrentStep(kRpnButtonStep);

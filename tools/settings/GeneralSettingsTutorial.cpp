@@ -31,8 +31,9 @@ void GeneralSettingsScreen::RunTutorialStep(ProgramBar& programBar) {
         mode.Select(kRpnItem);
         gCalculatorMode = 1;
       } else if (frame.TakePrevious()) {
-        // The shell then draws the calculator without entering it anew.
-        programBar.SelectProgram(kProgramCalculator);
+        // Through the shell's switch, so that the calculator is entered
+        // and takes the mode the user has here.
+        programBar.SwitchToProgram(kProgramCalculator);
       } else if (mode.GetSelected() == kRpnItem) {
         frame.SetCurrentStep(kCalculatorIconStep);
       }
@@ -41,7 +42,7 @@ void GeneralSettingsScreen::RunTutorialStep(ProgramBar& programBar) {
       gAllowedInputRect = programBar.toolBar.GetCellRect(ProgramBar::ProgramCell(kProgramCalculator));
       frame.SetText(kCalculatorIconStepText);
       if (frame.TakeNext()) {
-        programBar.SelectProgram(kProgramCalculator);
+        programBar.SwitchToProgram(kProgramCalculator);
       } else if (frame.TakePrevious()) {
         mode.Select(kStandardItem);
         gCalculatorMode = 0;

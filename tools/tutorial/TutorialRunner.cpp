@@ -3,6 +3,7 @@
 #include "tools/tutorial/TutorialRunner.h"
 
 #include "tools/calculator/CalculatorScreen.h"
+#include "tools/dataeditor/DataEditorScreen.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 
@@ -23,6 +24,13 @@ TextBox* TypingBox(const Step& step, TutorialContext& context) {
   return &row;
 }
 
+// What a shared step routine reported of the arrows, with the step's own
+// actions on top.
+void RunArrowActions(int32_t result, const Step& step, TutorialContext& context) {
+  if (result == kTypeWentBack) RunActions(step.onPrevious, context);
+  if (result == kTypeSkipped) RunActions(step.onNext, context);
+}
+
 void RunTypeStep(const Step& step, TutorialContext& context) {
   TutorialFrame& frame = context.frame;
   TextBox* box = TypingBox(step, context);
@@ -36,8 +44,7 @@ void RunTypeStep(const Step& step, TutorialContext& context) {
   }
   const TutorialTypeResult result = frame.TutorialTypeStep(step.text, *box, step.keyboard);
   if (!step.shownText.empty()) frame.SetText(step.shownText);
-  if (result == kTypeWentBack) RunActions(step.onPrevious, context);
-  if (result == kTypeSkipped) RunActions(step.onNext, context);
+  RunArrowActions(result, step, context);
 }
 
 // Every other kind: the text and area, the arrows' actions, the check.
@@ -86,12 +93,15 @@ void RunCurrentStep(const Script& script, TutorialContext& context) {
     case StepKind::kType:
       RunTypeStep(step, context);
       break;
-    case StepKind::kSolve: {
-      const int32_t result = TutorialSolveStep(context, step.text);
-      if (result == kTypeWentBack) RunActions(step.onPrevious, context);
-      if (result == kTypeSkipped) RunActions(step.onNext, context);
+    case StepKind::kSolve:
+      RunArrowActions(TutorialSolveStep(context, step.text), step, context);
       break;
-    }
+    case StepKind::kRpnEnter:
+      RunArrowActions(TutorialRpnEnterStep(context, step.row), step, context);
+      break;
+    case StepKind::kDataEditorEnter:
+      if (context.dataEditor != nullptr) context.dataEditor->TutorialEnterStep(step.row);
+      break;
     default:
       RunShownStep(step, context);
       break;

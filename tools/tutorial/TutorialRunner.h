@@ -17,6 +17,7 @@
 namespace qm {
 
 class CalculatorScreen;
+class DataEditorScreen;
 class ProgramBar;
 class TextBox;
 class TutorialFrame;
@@ -27,6 +28,7 @@ struct TutorialContext {
   TutorialFrame& frame;
   CalculatorScreen* calculator = nullptr;
   ProgramBar* programBar = nullptr;
+  DataEditorScreen* dataEditor = nullptr;
 };
 
 namespace tutorial {
@@ -52,6 +54,11 @@ void SetTextCaretAtEnd(TextBox& box, std::u16string_view text);
 // the focused box.
 // Answers what the arrows did (kTypeWaiting, kTypeWentBack or kTypeSkipped).
 int32_t TutorialSolveStep(TutorialContext& context, std::u16string_view restore);
+// "Tap Enter" in the stack: the action item; a next press pushes for the
+// user, a previous press clears the focused box; done once the history has
+// rows rows (a tap on "Enter" moves the step itself, in SolveInput).
+// Answers what the arrows did, as TutorialSolveStep does.
+int32_t TutorialRpnEnterStep(TutorialContext& context, int32_t rows);
 // Takes back the last solve: the last two history rows go and the new last
 // row is focused. Nothing with fewer than three rows.
 void TutorialUndoSolve(CalculatorScreen& calculator);

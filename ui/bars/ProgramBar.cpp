@@ -61,6 +61,21 @@ void ProgramBar::SelectProgram(int32_t program) {
   toolBar.SelectInGroup(0, ProgramCell(program));
 }
 
+void ProgramBar::SwitchToProgram(int32_t program) {
+  if (!IsProgramIndex(program)) return;
+  // Two requests before the shell looks leave the first program once.
+  if (!switchRequested) switchedFrom = current;
+  SelectProgram(program);
+  switchRequested = true;
+}
+
+bool ProgramBar::TakeSwitchRequest(int32_t& leftProgram) {
+  if (!switchRequested) return false;
+  switchRequested = false;
+  leftProgram = switchedFrom;
+  return true;
+}
+
 int32_t ProgramBar::GetHeight() const { return gSkinSpacing; }
 
 void ProgramBar::Draw() {

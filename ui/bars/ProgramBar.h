@@ -29,6 +29,12 @@ public:
   // Latches the program's icon without telling any screen; an index that is
   // not a program changes nothing.
   void SelectProgram(int32_t program);
+  // Latches the program's icon as a tap on it does and asks the shell to
+  // switch: the program shown is left and the new one entered, as after a
+  // tap (screens that send the user to another program, the tutorials).
+  void SwitchToProgram(int32_t program);
+  // The switch asked for since the last call, with the program it leaves.
+  bool TakeSwitchRequest(int32_t& leftProgram);
   ProgramIndex GetSelectedProgram() const { return current; }
   int32_t GetHeight() const;
   // Drawn even under a modal page.
@@ -43,6 +49,8 @@ public:
   bool settingsFlag = false;
   ProgramIndex current = kProgramCalculator;
   bool closeRequested = false;
+  bool switchRequested = false;
+  ProgramIndex switchedFrom = kProgramCalculator;
 };
 
 }  // namespace qm

@@ -7,29 +7,15 @@
 #include <string>
 
 #include "tests/tools/dataeditor/DataEditorHostSupport.h"
+#include "tests/tools/dataeditor/SampleDataFiles.h"
 
 namespace qm::test {
 namespace {
 
-// Set "data": a first list 1, 2, 3, 4 and two empty ones.
-constexpr char kTables[] =
-    "1\n4\ndata\n0\n0\n100\n100\n3\n3\n"
-    "0\n5\n1\n1\n1\n2\n1\n3\n1\n4\n0\n"
-    "0\n1\n0\n"
-    "0\n1\n0\n"
-    "0\n0\n0\n0\n0\n3\n-1\n";
-// Matrix "M", 2 x 3.
-constexpr char kMatrices[] =
-    "1\n1\nM\n0\n0\n100\n100\n3\n3\n"
-    "0\n2\n1\n1\n1\n4\n"
-    "0\n2\n1\n2\n1\n5\n"
-    "0\n2\n1\n3\n1\n6\n"
-    "0\n0\n0\n0\n0\n3\n-1\n";
-
 class DataEditorPages : public DataEditorHost {
 protected:
   AppRun Run(const std::string& name, const std::string& script, bool prepared) {
-    return prepared ? RunHost(name, script, kTables, kMatrices) : RunHost(name, script);
+    return prepared ? RunHost(name, script, kSampleTables, kSampleMatrices) : RunHost(name, script);
   }
   // The first row of a chooser, just below the tab bar.
   std::string TapFirstRow() const { return "tap " + Point2(U(40), TabBottom() + U(8)) + "\n"; }

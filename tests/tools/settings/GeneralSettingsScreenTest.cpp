@@ -177,6 +177,22 @@ TEST_P(RpnTutorial, NoStepsWithoutATutorialOrDuringTheWelcomeTour) {
   }
 }
 
+// After RPN I the user's mode is put back from outside: an entry shows it
+// again, so the next draw keeps it instead of writing the tutorial's back.
+TEST_P(RpnTutorial, AnEntryOutsideATutorialShowsTheModeAsItIsNow) {
+  GeneralSettingsScreen& screen = Screen();
+  screen.OnEnter();
+  screen.Group(kModeGroup).Select(1);
+  DrawFrame();
+  ASSERT_EQ(gCalculatorMode, 1);
+  gInputRestricted = gPenCaptured = false;
+  gCalculatorMode = 0;
+  screen.OnEnter();
+  DrawFrame();
+  EXPECT_EQ(screen.Group(kModeGroup).GetSelected(), 0);
+  EXPECT_EQ(gCalculatorMode, 0);
+}
+
 TEST_P(RpnTutorial, TappingRpnMovesOnToTheCalculatorIcon) {
   GeneralSettingsScreen& screen = Screen();
   screen.OnEnter();
@@ -195,11 +211,14 @@ TEST_P(RpnTutorial, TappingRpnMovesOnToTheCalculatorIcon) {
   EXPECT_EQ(frame.text, kCalculatorIconStepText);
   EXPECT_TRUE(
       SameRect(gAllowedInputRect, programBar_->toolBar.GetCellRect(ProgramBar::ProgramCell(kProgramCalculator))));
-  // Next: on to the calculator, which the shell shows without entering it.
+  // Next: on to the calculator, which the shell enters (so that it takes
+  // the mode just picked).
   frame.nextPressed = true;
   DrawFrame();
   EXPECT_EQ(programBar_->GetSelectedProgram(), kProgramCalculator);
   EXPECT_EQ(frame.currentStep, kCalculatorIconStep + 1);
+  int32_t left = -1;
+  EXPECT_TRUE(programBar_->TakeSwitchRequest(left));
 }
 
 TEST_P(RpnTutorial, TheArrowsOnBothSteps) {
@@ -217,10 +236,14 @@ TEST_P(RpnTutorial, TheArrowsOnBothSteps) {
   EXPECT_EQ(frame.currentStep, kRpnButtonStep);
   EXPECT_EQ(screen.Group(kModeGroup).GetSelected(), 0);
   EXPECT_EQ(gCalculatorMode, 0);
-  // Previous on the RPN step goes back to the calculator.
+  // Previous on the RPN step goes back to the calculator, through the
+  // shell's switch so that the calculator is entered.
   frame.previousPressed = true;
   DrawFrame();
   EXPECT_EQ(programBar_->GetSelectedProgram(), kProgramCalculator);
+  int32_t left = -1;
+  EXPECT_TRUE(programBar_->TakeSwitchRequest(left));
+  EXPECT_EQ(left, kProgramGeneralSettings);
   EXPECT_EQ(frame.currentStep, kRpnButtonStep - 1);
 }
 

@@ -17,11 +17,6 @@ protected:
     const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
     return "tap " + Point2(3 * title + title / 2, GetParam().height - 10 * Unit()) + "\n";
   }
-  // The frame's close box, at the band's top right.
-  std::string TapCloseBox(int bandTop) {
-    Sprite& box = Image(u"/CloseButton.bmp", u"/vga/CloseButton.png", 2);
-    return "tap " + Point2(Width() - box.GetFrameWidth() / 2, bandTop * Unit() + box.GetHeight() / 2) + "\n";
-  }
   // A user's files made the way a user makes them: a list, a matrix and a
   // sum solved in the calculator.
   std::map<std::string, std::string> MakeUserFiles() {

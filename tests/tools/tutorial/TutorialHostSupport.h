@@ -25,6 +25,12 @@ struct HostState {
   // The band's text, its line breaks written as "\\n", and its top.
   std::string bandText;
   int bandTop = -1;
+  // The data editor, once it exists: its page, the list-set dialog ("open
+  // name"), its sets, the first set's cells ("column row text"), the cell
+  // with the focus ("column row" or "none") and its published names
+  // ("kind name").
+  std::string page, dialog, cellFocus;
+  std::vector<std::string> sets, cells, vars;
 };
 
 inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) {
@@ -50,6 +56,12 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
     if (key == "text") state.bandText = value;
     if (key == "band") state.bandTop = std::stoi(value.substr(value.find(' ') + 1));
     if (key == "|") state.rows.push_back(value);
+    if (key == "page") state.page = value;
+    if (key == "dialog") state.dialog = value;
+    if (key == "cellfocus") state.cellFocus = value;
+    if (key == "set") state.sets.push_back(value);
+    if (key == "cell") state.cells.push_back(value);
+    if (key == "var") state.vars.push_back(value);
   }
   return states;
 }
@@ -59,6 +71,33 @@ inline HostState LastTutorialState(const std::vector<HostState>& states) {
   for (auto it = states.rbegin(); it != states.rend(); ++it)
     if (it->step >= 0) return *it;
   return {};
+}
+
+// A walk to the last step and back again to step 0: for each step, the
+// state logged when the walk forward entered it and the one logged when the
+// walk back returned to it (the last step counts as both); null where the
+// walk never came. The visits point into states, which must outlive them.
+// The log holds a state only when it changed, so a step
+// entered in the same state as the one before shares its record.
+struct StepVisit {
+  const HostState* entered = nullptr;
+  const HostState* returned = nullptr;
+};
+inline std::vector<StepVisit> ForwardAndBack(const std::vector<HostState>& states, int steps) {
+  std::vector<StepVisit> visits(static_cast<size_t>(steps));
+  const int last = steps - 1;
+  size_t i = 0;
+  for (; i < states.size() && states[i].step != last; ++i)
+    if (states[i].step >= 0 && states[i].step < steps && visits[static_cast<size_t>(states[i].step)].entered == nullptr)
+      visits[static_cast<size_t>(states[i].step)].entered = &states[i];
+  if (i == states.size()) return visits;
+  visits[static_cast<size_t>(last)].entered = visits[static_cast<size_t>(last)].returned = &states[i];
+  for (int step = last - 1; step >= 0; --step) {
+    while (i < states.size() && states[i].step != step) ++i;
+    if (i == states.size()) break;
+    visits[static_cast<size_t>(step)].returned = &states[i];
+  }
+  return visits;
 }
 
 inline std::string Utf8(std::u16string_view text) { return platform::EncodeUtf8(text).value_or("?"); }
@@ -89,6 +128,18 @@ protected:
     const int32_t barY = GetParam().height - 10 * u;
     const int32_t rowY = 18 * u + 5 + number * 25 * u + 6 * u;
     return "tap " + Point2(200 * u, barY) + "\ntap " + Point2(5 + 8 * u, rowY) + "\nframes 1\n";
+  }
+  // The data editor's icon, the "?" item, then its one tutorial row (which
+  // stands where the calculator's first row does).
+  std::string OpenDataEditorTutorial() {
+    const Sprite& cell = Image(u"/SmallButton.bmp", u"/vga/SmallButton.png", 3);
+    const int32_t x = ProgramBar::ProgramCell(kProgramDataEditor) * cell.GetFrameWidth() + cell.GetFrameWidth() / 2;
+    return "tap " + Point2(x, 9 * Unit()) + "\nframes 1\n" + OpenTutorial(0);
+  }
+  // The frame's close box, at the band's top right.
+  std::string TapCloseBox(int bandTop) {
+    const Sprite& box = Image(u"/CloseButton.bmp", u"/vga/CloseButton.png", 2);
+    return "tap " + Point2(Width() - box.GetFrameWidth() / 2, bandTop * Unit() + box.GetHeight() / 2) + "\n";
   }
   static std::string Repeat(const std::string& line, int times) {
     std::string script;

@@ -23,7 +23,11 @@ struct TutorialTextRow {
   // Steps whose band stands elsewhere.
   std::map<int, int> otherTops;
   std::vector<std::string> texts;
+  // The data editor's tutorial, not the calculator's of that number.
+  bool dataEditor = false;
 };
+
+const std::string kRpnEnter = "Tap [yellow]Enter[/] to enter the value into the stack.";
 
 const std::vector<TutorialTextRow>& AllTutorialTexts() {
   static const std::vector<TutorialTextRow> rows = {
@@ -67,6 +71,45 @@ const std::vector<TutorialTextRow>& AllTutorialTexts() {
           kSolve, Explains("Matrices can also be assigned to a variable."), Enter("x={{12.1,22},{1.2,45}}"), kSolve,
           "Tap the matrix button to access the matrix functions.", "Tap det to take the determinant of a matrix.",
           Enter("det(x)"), kSolve, kFinished}},
+      // Steps 2 and 3 run on the settings screen, whose band stands at 100.
+      {6, 50, {{2, 100}, {3, 100}}, {
+          Explains("This tutorial will teach you the basics of RPN."),
+          "Tap the [yellow]General Settings Icon[/].",
+          "Tap the [yellow]RPN radio button[/] to change the calculator mode to RPN.",
+          "Tap the [yellow]Calculator Icon[/].", Enter("31.5"), kRpnEnter, Enter("200"),
+          "Tap [yellow]+[/].  This will add both of the numbers together.", kFinished}},
+      {7, 90, {}, {
+          Explains("This tutorial will teach you how to use lists."), "Tap [yellow]{[/] to start a list.",
+          Enter("9"), kRpnEnter, Enter("16"), kRpnEnter, Enter("25"), kRpnEnter,
+          "Tap [yellow]}[/] to complete the list.",
+          U8(u"Tap [yellow]\u0087[/] to take the square root of each number in the list."), kFinished}},
+      {8, 90, {}, {
+          Explains("This tutorial will teach you how to use matrices."), Enter("{{"), Enter("12"), kRpnEnter,
+          Enter("3.2"), "Tap [yellow]+/-[/] to make the number negative.", kRpnEnter,
+          "Tap [yellow]},{[/] to end the first row and to start another row.", Enter("41"), kRpnEnter,
+          Enter("9.8"), kRpnEnter,
+          "Tap [yellow]}}[/] to end the second row and to complete the matrix.  This will create a 2x2 matrix "
+          "in the stack.",
+          "Tap the matrix button to access the matrix functions.", "Tap det to take the determinant of a matrix.",
+          kFinished}},
+      {0, 120, {{4, 160}}, {
+          Explains("This tutorial will teach you how to use create list sets. These lists sets can be used in "
+                   "calculator and for statistical graphs."),
+          "Tap [yellow]File[/] to open the File Menu.", "Tap [yellow]New List Set...[/] to create a list set.",
+          "Enter the name [yellow]My_List[/].\\n\\nVariable names can only contain letters, numbers, greek "
+          "letters, or an underscore.",
+          "Tap [yellow]Save[/] to create the list set.",
+          "This is the [yellow]Data Designer[/].  Here you can edit each list in the set.\\n\\n"
+          "[green]Tap the List tab.[/]",
+          "The list sets that you create will appear in the [yellow]List Set Viewer[/]. The glowing "
+          "[yellow]Item Selector[/] shows which list set is currently selected in the Data Designer.\\n\\n"
+          "Tap My_List to return to the Data Designer.",
+          "Select the first cell in the first list set.", Enter("9+3*2"),
+          "Tap [yellow]Enter[/] to select the next cell.", Enter("35"),
+          Explains("Lists can be accessed by tapping the [yellow]List Button[/] on the [yellow]Calculator "
+                   "Pad[/]."),
+          kFinished},
+       true},
   };
   return rows;
 }
@@ -76,14 +119,18 @@ class TutorialTexts : public TutorialHostTest {};
 TEST_P(TutorialTexts, EveryStepShowsItsTextWhereItsBandStands) {
   for (const TutorialTextRow& tutorial : AllTutorialTexts()) {
     const int steps = static_cast<int>(tutorial.texts.size());
-    const AppRun run = RunTutorialHost("texts-" + std::to_string(tutorial.number),
-                                       OpenTutorial(tutorial.number) + PressNext(steps - 1));
+    const std::string open = tutorial.dataEditor ? OpenDataEditorTutorial() : OpenTutorial(tutorial.number);
+    const AppRun run = RunTutorialHost(std::string(tutorial.dataEditor ? "texts-lists-" : "texts-") +
+                                           std::to_string(tutorial.number),
+                                       open + PressNext(steps - 1));
     ASSERT_EQ(run.exit, 0) << run.output;
+    // Each step as it stood when the next arrow left it: a step entered on
+    // another screen (RPN I's visit to the settings screen) shows its own
+    // text from the frame after the switch.
     std::vector<const HostState*> entered(static_cast<size_t>(steps), nullptr);
     const std::vector<HostState> states = States(run);
     for (const HostState& state : states)
-      if (state.step >= 0 && state.step < steps && entered[static_cast<size_t>(state.step)] == nullptr)
-        entered[static_cast<size_t>(state.step)] = &state;
+      if (state.step >= 0 && state.step < steps) entered[static_cast<size_t>(state.step)] = &state;
     for (int step = 0; step < steps; ++step) {
       const HostState* state = entered[static_cast<size_t>(step)];
       ASSERT_NE(state, nullptr) << "tutorial " << tutorial.number << " step " << step;

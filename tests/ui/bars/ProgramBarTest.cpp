@@ -101,6 +101,23 @@ TEST_F(ProgramBarTest, SelectProgramLatchesTheIconAndIgnoresOtherIndices) {
   }
 }
 
+// A screen's switch is taken once by the shell, with the program it left
+// (the first one when two requests come before the shell looks).
+TEST_F(ProgramBarTest, ASwitchIsTakenOnceWithTheProgramItLeaves) {
+  ProgramBar bar;
+  int32_t left = -1;
+  EXPECT_FALSE(bar.TakeSwitchRequest(left));
+  bar.SwitchToProgram(kProgramGeneralSettings);
+  bar.SwitchToProgram(kProgramDataEditor);
+  bar.SwitchToProgram(99);
+  EXPECT_EQ(bar.GetSelectedProgram(), kProgramDataEditor);
+  ASSERT_TRUE(bar.TakeSwitchRequest(left));
+  EXPECT_EQ(left, kProgramCalculator);
+  EXPECT_FALSE(bar.TakeSwitchRequest(left));
+  bar.SelectProgram(kProgramFinance);
+  EXPECT_FALSE(bar.TakeSwitchRequest(left)) << "a plain selection asks for no switch";
+}
+
 TEST_F(ProgramBarTest, DrawnUnderAModalPageWhichStaysModal) {
   ProgramBar bar;
   gModalActive = true;

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "platform/Utf8.h"
+#include "math/variables/VariableTable.h"
 #include "tools/calculator/CalculatorScreen.h"
+#include "tools/dataeditor/DataEditorScreen.h"
+#include "ui/grid/CellGrid.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/keypad/CalculatorKeyPad.h"
@@ -19,7 +22,33 @@ namespace {
 
 std::string Utf8(const std::u16string& text) { return platform::EncodeUtf8(text).value_or("?"); }
 
-std::string DescribeState(CalculatorScreen* calculator) {
+// The page, the list-set dialog, the sets, and the first set's cells with
+// the one that has the focus; then the variable table's data-editor names.
+std::string DescribeDataEditor(DataEditorScreen& editor) {
+  std::string state = "page " + std::to_string(editor.pages.GetSelected()) + "\n";
+  state += "dialog " + std::to_string(editor.listSetDialog.IsOpen()) + " " + Utf8(editor.listSetDialog.GetName()) + "\n";
+  for (const auto& set : editor.ListSets()) state += "set " + Utf8(set->caption) + "\n";
+  std::string focus = "none";
+  if (!editor.ListSets().empty()) {
+    const CellGrid& first = *editor.ListSets().front();
+    for (size_t c = 0; c < first.columns.size(); ++c)
+      for (size_t r = 0; r < first.columns[c].size(); ++r) {
+        const TextBox& cell = first.columns[c][r];
+        state += "cell " + std::to_string(c) + " " + std::to_string(r) + " " + Utf8(cell.GetText()) + "\n";
+        if (cell.HasFocus()) focus = std::to_string(c) + " " + std::to_string(r);
+      }
+  }
+  state += "cellfocus " + focus + "\n";
+  if (gComplexVariables != nullptr)
+    for (int i = 0; i < gComplexVariables->Count(); ++i)
+      if (gComplexVariables->Entry(i).kind == VariableKindEditorList ||
+          gComplexVariables->Entry(i).kind == VariableKindEditorMatrix)
+        state += "var " + std::to_string(gComplexVariables->Entry(i).kind) + " " + Utf8(gComplexVariables->Name(i)) +
+                 "\n";
+  return state;
+}
+
+std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEditor) {
   std::string state;
   const bool active = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
   state += "step " + std::to_string(active ? gTutorialFrame->GetCurrentStep() : -1) + "\n";
@@ -46,16 +75,17 @@ std::string DescribeState(CalculatorScreen* calculator) {
     state += "rows " + std::to_string(rows.size()) + "\n";
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
   }
+  if (dataEditor != nullptr) state += DescribeDataEditor(*dataEditor);
   return state;
 }
 
 }  // namespace
 
-void RecordHostState(CalculatorScreen* calculator) {
+void RecordHostState(CalculatorScreen* calculator, DataEditorScreen* dataEditor) {
   static const char* const path = std::getenv("QUENMORAL_HOST_STATE");
   static std::string last;
   if (path == nullptr || *path == 0) return;
-  std::string state = DescribeState(calculator);
+  std::string state = DescribeState(calculator, dataEditor);
   if (state == last) return;
   last = state;
   std::ofstream out(path, std::ios::app | std::ios::binary);

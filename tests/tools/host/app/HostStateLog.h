@@ -1,16 +1,19 @@
 #pragma once
 // For the tutorial tests: when QUENMORAL_HOST_STATE names a file, each frame
 // whose state differs from the last one appends it there (the tutorial's
-// step, the calculator's history and focus, the open menus and pop-up and
-// whether the keyboard shows), so that a run can be checked step by step
+// step, the calculator's history and focus, the open menus and pop-up,
+// whether the keyboard shows, and while the data editor is shown its page,
+// list-set dialog, sets, cells and published names), so that a run can be checked step by step
 // without a tutorial saving anything of its own.
 
 namespace qm {
 class CalculatorScreen;
+class DataEditorScreen;
 }
 
 namespace qm::host {
 
-void RecordHostState(CalculatorScreen* calculator);
+// dataEditor: null unless the data editor is the program shown.
+void RecordHostState(CalculatorScreen* calculator, DataEditorScreen* dataEditor);
 
 }  // namespace qm::host

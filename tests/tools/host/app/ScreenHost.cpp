@@ -272,13 +272,22 @@ void ScreenHost::ToggleTutorialList() {
   TutorialFrame::ShowKeyboard(false);
 }
 
+void ScreenHost::TakeProgramSwitch() {
+  int32_t left = 0;
+  if (!programBar_ || !programBar_->TakeSwitchRequest(left)) return;
+  const int32_t now = programBar_->GetSelectedProgram();
+  if (now == left) return;
+  LeaveProgram(left);
+  EnterProgram(now);
+}
+
 void ScreenHost::EndClosedTutorial() {
   // RPN I takes the user to the settings screen and back; the calculator
   // ends it wherever the close comes.
   const int32_t program = programBar_->GetSelectedProgram();
   if (calculator_ && (calculator_->GetTutorialNumber() != 0 || program == kProgramCalculator)) {
     calculator_->EndTutorial();
-  } else if (program == kProgramDataEditor && gDataEditor) {
+  } else if (gDataEditor && gDataEditor->TutorialRunning()) {
     gDataEditor->ReloadListSets();
   }
   // The formulas and finance tutorials end with the frame itself.
@@ -382,7 +391,8 @@ KitStatus ScreenHost::DrawFrame(KitSurface& back, uint32_t) {
     gTutorialFrame->Draw();
     gInputPadCollapsed = false;
   }
-  RecordHostState(calculator_.get());
+  RecordHostState(calculator_.get(), CurrentDataEditor());
+  TakeProgramSwitch();
   return kKitOk;
 }
 

@@ -61,6 +61,9 @@ private:
   // The calculator is current in RPN mode: the pad's presses go to it.
   bool CalculatorInRpn() const;
   void LeaveProgram(int32_t program);
+  // A switch a screen asked the program bar for: left and entered as after
+  // a tap on the icon.
+  void TakeProgramSwitch();
   // The hardware-button commands the host's programs have.
   void RunButtonCommands(uint32_t key);
   // The menu bar's last hit for the program shown.

@@ -1,0 +1,63 @@
+// DataEditorScreen: the start of "Creating List Sets", its steps and its
+// Enter step.
+// The tutorial works on list sets of its own: the user's are saved to
+// "tables.dat" before it and read back at its end (ReloadListSets).
+
+#include "tools/dataeditor/DataEditorScreen.h"
+#include "ui/bars/MenuBar.h"
+#include "ui/grid/CellGrid.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/tutorial/TutorialFrame.h"
+#include "ui/widget/InputState.h"
+#include "tools/shell/ShellGlobals.h"
+#include "tools/tutorial/ListSetTutorial.h"
+#include "tools/tutorial/TutorialRunner.h"
+
+namespace qm {
+
+namespace {
+
+constexpr char16_t kEnterStepText[] = u"Tap [yellow]Enter[/] to select the next cell.";
+
+}  // namespace
+
+void DataEditorScreen::StartTutorial() {
+  TutorialFrame::GetInstance().Start();
+  tutorialNumber = 0;
+  tutorialListShown = false;
+  tutorialRunning_ = true;
+  SaveListSetsFile();
+  DeleteAllListSets();
+  pages.SetSelected(kPageList);
+}
+
+void DataEditorScreen::RunTutorialStep() {
+  TutorialContext context{TutorialFrame::GetInstance()};
+  context.dataEditor = this;
+  tutorial::RunTutorialStep(tutorial::CreatingListSets(), context);
+}
+
+TextBox* DataEditorScreen::FirstListSetCell(int32_t column, int32_t row) {
+  if (listSets_.empty()) return nullptr;
+  return listSets_.front()->GetCell(column, row);
+}
+
+void DataEditorScreen::TutorialEnterStep(int32_t row) {
+  TutorialStepFrame& frame = *gTutorialFrame;
+  frame.SetText(kEnterStepText);
+  if (gMenuBar != nullptr) gAllowedInputRect = gMenuBar->GetTitleRect(MenuBar::kHitAction);
+  // A cell that is gone (the user deleted the set) is never left: only the
+  // arrows move on.
+  const TextBox* cell = FirstListSetCell(0, row);
+  if (cell != nullptr && !cell->HasFocus()) {
+    frame.SetCurrentStep(frame.GetCurrentStep() + 1);
+    return;
+  }
+  if (frame.TakePrevious()) {
+    FocusedClear();
+  } else if (frame.TakeNext() && !listSets_.empty()) {
+    listSets_.front()->MoveDown();
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,10 @@
+#pragma once
+// The data editor's tutorial, "Creating List Sets".
+
+#include "tools/tutorial/TutorialScript.h"
+
+namespace qm::tutorial {
+
+const Script& CreatingListSets();
+
+}  // namespace qm::tutorial

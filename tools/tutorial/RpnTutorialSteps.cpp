@@ -1,0 +1,89 @@
+// The stack tutorials' shared steps.
+
+#include "tools/tutorial/RpnTutorialSteps.h"
+
+#include <string>
+
+#include "tools/calculator/CalculatorScreen.h"
+#include "tools/tutorial/TutorialRunner.h"
+#include "ui/bars/MenuBar.h"
+#include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/tutorial/TutorialFrame.h"
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+namespace {
+
+constexpr char16_t kRpnEnterText[] = u"Tap [yellow]Enter[/] to enter the value into the stack.";
+
+// The history row a step works on, focused so that the hint reads it; null
+// when the history lacks it.
+TextBox* FocusedHistoryRow(CalculatorScreen& calculator, int32_t row) {
+  TextBoxList& history = calculator.History();
+  if (row < 0 || row >= static_cast<int32_t>(history.rows.size())) return nullptr;
+  TextBox& box = history.rows[static_cast<size_t>(row)];
+  if (!box.HasFocus()) history.Select(row);
+  return &box;
+}
+
+void RunKeyHintStep(const tutorial::Step& step, TutorialContext& context) {
+  TutorialFrame& frame = context.frame;
+  TextBox* box = context.calculator != nullptr ? FocusedHistoryRow(*context.calculator, step.row) : nullptr;
+  // Without the row (or the pad) only the arrows lead on.
+  std::u16string hint;
+  gAllowedInputRect = Rect{};
+  if (box != nullptr && gKeyPad != nullptr) gKeyPad->HintNextKey(hint, gAllowedInputRect, step.text);
+  frame.SetText(step.shownText.empty() ? std::u16string_view(hint) : step.shownText);
+  if (frame.TakePrevious()) {
+    if (box != nullptr) box->Clear();
+    tutorial::RunActions(step.onPrevious, context);
+  } else if (frame.TakeNext()) {
+    tutorial::RunActions(step.onNext, context);
+  } else if (tutorial::ConditionHolds(step.advance, context)) {
+    frame.SetCurrentStep(frame.GetCurrentStep() + 1);
+  }
+}
+
+void DropLevelToEntry(TutorialContext& context) {
+  CalculatorScreen* calculator = context.calculator;
+  if (calculator == nullptr) return;
+  TextBoxList& history = calculator->History();
+  // With no level there is nothing to drop, and the entry stays as it is.
+  if (history.rows.size() < 2) return;
+  const std::u16string dropped = history.rows[history.rows.size() - 2].GetText();
+  calculator->RpnDrop();
+  tutorial::SetTextCaretAtEnd(history.rows.back(), dropped);
+}
+
+}  // namespace
+
+int32_t TutorialRpnEnterStep(TutorialContext& context, int32_t rows) {
+  TutorialFrame& frame = context.frame;
+  frame.SetText(kRpnEnterText);
+  gAllowedInputRect = gMenuBar != nullptr ? gMenuBar->GetTitleRect(MenuBar::kHitAction) : Rect{};
+  CalculatorScreen* calculator = context.calculator;
+  if (frame.TakeNext()) {
+    if (calculator != nullptr) calculator->RpnEnter();
+    return kTypeSkipped;
+  }
+  if (frame.TakePrevious()) {
+    FocusedClear();
+    return kTypeWentBack;
+  }
+  if (calculator != nullptr && static_cast<int32_t>(calculator->History().rows.size()) == rows)
+    frame.SetCurrentStep(frame.GetCurrentStep() + 1);
+  return kTypeWaiting;
+}
+
+namespace tutorial {
+
+Step KeyHintStep(std::u16string_view expression, int32_t row, const Condition& done) {
+  return MakeStep(StepKind::kType, expression, row).AdvanceWhen(done).RunBy(&RunKeyHintStep);
+}
+
+Action StackDropToEntry() { return CustomAction(&DropLevelToEntry); }
+
+}  // namespace tutorial
+}  // namespace qm
