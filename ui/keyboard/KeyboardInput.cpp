@@ -1,5 +1,6 @@
 // The keyboard's pen-down: the key under the pen, then what it does.
 
+#include "ui/draw/Rect.h"
 #include "ui/draw/Sprite.h"
 #include "ui/keyboard/Keyboard.h"
 #include "ui/keyboard/KeyboardImages.h"
@@ -7,14 +8,6 @@
 #include "ui/widget/InputState.h"
 
 namespace qm {
-
-namespace {
-
-bool StrictlyInside(const Rect& r, const Point& p) {
-  return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
-}
-
-}  // namespace
 
 Keyboard::KeyHit Keyboard::FindKey(const Point& point) const {
   const int32_t halves = gLowResOnVga ? 2 : 1;
@@ -24,7 +17,7 @@ Keyboard::KeyHit Keyboard::FindKey(const Point& point) const {
         Rect r = GetKeyRect(i, j);
         r.left += half * kWideHalfOffset;
         r.right += half * kWideHalfOffset;
-        if (StrictlyInside(r, point)) return KeyHit{i, j, half == 1};
+        if (IsStrictlyInside(r, point)) return KeyHit{i, j, half == 1};
       }
   return KeyHit{};
 }

@@ -4,6 +4,7 @@
 
 #include "math/compiler/FunctionTable.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/controls/ControlSkin.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -18,9 +19,6 @@ const KeyPadLayout& ChooseLayout() {
   if (gLandscape) return LandscapeKeyPadLayout();
   return StandardKeyPadLayout();
 }
-
-int32_t ImageWidth(const Sprite* image) { return image ? image->GetFrameWidth() : 0; }
-int32_t ImageHeight(const Sprite* image) { return image ? image->GetHeight() : 0; }
 
 // The function names the List, Matrix and Distr pop-ups offer, by id.
 constexpr int kListFunctions[] = {FunctionCumSum, FunctionSum, FunctionProduct};
@@ -45,14 +43,14 @@ CalculatorKeyPad::CalculatorKeyPad(int32_t, int32_t screenHeight, std::unique_pt
   BuildNameLists();
   if (highlightImage) highlightImage->visible = false;
 
-  width = ImageWidth(padImage.get());
-  height = ImageHeight(padImage.get());
+  width = FrameWidth(padImage.get());
+  height = FrameHeight(padImage.get());
   // The margins that the pad images leave round their key grids.
   const int32_t sideMargin = gVgaSkin ? (gLandscape ? 42 : 12) : 6;
   const int32_t bottomMargin = gVgaSkin ? 8 : 1;
   keyWidth = std::max(0, (width - sideMargin) / columns);
   keyHeight = std::max(0, (height - bottomMargin) / rows);
-  SetPosition(0, screenHeight - ImageHeight(MenuBar::GetBarSkin()) - height);
+  SetPosition(0, screenHeight - FrameHeight(MenuBar::GetBarSkin()) - height);
 }
 
 CalculatorKeyPad::~CalculatorKeyPad() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // Handing class-wide skin images to their classes: one table row names an
-// image in both skins and the class call that takes it. The skin loader and
-// the test programs that load part of the skin share these.
+// image in both skins and the class call that takes it. The skin loader
+// walks its tables with these.
 
 #include <cstdint>
 #include <span>

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "math/Glyphs.h"
 #include "platform/KeyState.h"
 
 namespace qm {
@@ -23,9 +24,8 @@ struct KeyText {
 
 // Shift and Ctrl held together: the glyphs of the constants and the
 // exponent mark, and the braces of lists and matrices.
-constexpr char16_t kGlyphE = 220, kGlyphPhi = 242, kGlyphI = 221, kGlyphExponent = 128, kGlyphPi = 237,
-                   kGlyphTheta = 229;
-constexpr char16_t kChordGlyphs[] = {kGlyphE, kGlyphPhi, kGlyphI, kGlyphExponent, kGlyphPi, kGlyphTheta};
+constexpr char16_t kChordGlyphs[] = {kGlyphE, kGlyphPhi, kGlyphImaginaryUnit,
+                                     kGlyphExponentMark, kGlyphPi, kGlyphTheta};
 constexpr KeyText kChords[] = {
     {'E', {&kChordGlyphs[0], 1}}, {'F', {&kChordGlyphs[1], 1}}, {'I', {&kChordGlyphs[2], 1}},
     {'N', {&kChordGlyphs[3], 1}}, {'P', {&kChordGlyphs[4], 1}}, {'T', {&kChordGlyphs[5], 1}},

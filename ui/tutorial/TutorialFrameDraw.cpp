@@ -8,6 +8,7 @@
 #include "ui/text/TextRenderer.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
+#include "ui/widget/ScopedFlag.h"
 
 namespace qm {
 
@@ -33,17 +34,6 @@ void FillPointer(int32_t baseX, int32_t midY, int32_t half, int32_t direction) {
 void FrameAllowedRect(const Rect& r) {
   DrawFrame(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, kAllowedFrameColor, 2);
 }
-
-class ModalLifted {
-public:
-  ModalLifted() : saved_(gModalActive) { gModalActive = false; }
-  ModalLifted(const ModalLifted&) = delete;
-  ModalLifted& operator=(const ModalLifted&) = delete;
-  ~ModalLifted() { gModalActive = saved_; }
-
-private:
-  bool saved_;
-};
 
 }  // namespace
 
@@ -82,7 +72,7 @@ void TutorialFrame::DrawArrows() {
 
 void TutorialFrame::Draw() {
   if (!running) return;
-  ModalLifted lifted;
+  ScopedFlag lifted(gModalActive, false);
   if (!TakeNext()) TakePrevious();
   const int32_t top = IsVgaSkin() ? y << 1 : y;
   PlaceButtons(0, top);

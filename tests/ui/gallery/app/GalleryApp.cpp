@@ -39,7 +39,8 @@ public:
     Target(*back);
     if (screen_) return kKitOk;
     if (const KitStatus status = pack_.OpenHostFile(QM_SKIN_PACK); KitFailed(status)) return status;
-    if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, back->GetWidth()); KitFailed(status))
+    if (const KitStatus status = skin_.Load(GetKitContext(), &pack_, back->GetWidth(), back->GetHeight());
+        KitFailed(status))
       return status;
     skin_.Renderer()->SetTarget(back);
     screen_ = entry_.make(back->GetWidth(), back->GetHeight());

@@ -1,16 +1,14 @@
 #pragma once
-// The gallery's own small skin loader: the class-wide images of the
-// toolkit's controls and the font, from the resource pack, in the skin the
-// screen size picks (VGA for 480- and 640-wide screens, unless
+// The gallery's skin: the shell's own skin loader, in the skin the screen
+// size picks (VGA for 480- and 640-wide screens, unless
 // QUENMORAL_LARGE_GRAPHICS is 0 on a 480-wide one, as the registry value
-// "Large Graphics" would say), with the skin globals the controls read. The
-// images are freed when it goes.
+// "Large Graphics" would say). The images are freed when it goes.
 
 #include <cstdint>
-#include <memory>
 
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitStatus.h"
+#include "ui/skin/SkinLoader.h"
 #include "ui/text/TextRenderer.h"
 
 namespace qm {
@@ -21,19 +19,14 @@ namespace qm::gallery {
 
 class GallerySkin {
 public:
-  GallerySkin() = default;
-  GallerySkin(const GallerySkin&) = delete;
-  GallerySkin& operator=(const GallerySkin&) = delete;
-  ~GallerySkin();
-
   // The drawing target must be the back buffer already (the landscape flag
   // is read from it). A missing image is not an error; a font that does not
   // load is.
-  KitStatus Load(KitContext* context, ResourcePack* pack, int32_t screenWidth);
-  TextRenderer* Renderer() const { return renderer_.get(); }
+  KitStatus Load(KitContext* context, ResourcePack* pack, int32_t screenWidth, int32_t screenHeight);
+  TextRenderer* Renderer() const { return loader_.Renderer(); }
 
 private:
-  std::unique_ptr<TextRenderer> renderer_;
+  SkinLoader loader_;
 };
 
 }  // namespace qm::gallery
