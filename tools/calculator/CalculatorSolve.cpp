@@ -6,6 +6,7 @@
 #include "math/format/FormatValue.h"
 #include "math/format/VariableName.h"
 #include "tools/calculator/CalculatorHandOffs.h"
+#include "tools/calculator/FocusedRow.h"
 #include "tools/cas/CasHandOff.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/widget/InputState.h"
@@ -34,15 +35,6 @@ void SetRowText(TextBox& row, const std::u16string& text) {
   row.caption = text;
   row.SetCaret(0);
   row.UpdateCaret();
-}
-
-// The index of the history row that has the focus, -1 when another box
-// (a dialog's name box, say) or none has it.
-int32_t FocusedRow(const TextBoxList& history) {
-  const TextBox* focused = GetFocusedTextBox();
-  for (size_t i = 0; i < history.rows.size(); ++i)
-    if (&history.rows[i] == focused) return static_cast<int32_t>(i);
-  return -1;
 }
 
 }  // namespace

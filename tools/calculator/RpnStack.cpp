@@ -7,6 +7,7 @@
 
 #include "math/complex/ErrorMessages.h"
 #include "math/format/VariableName.h"
+#include "tools/calculator/FocusedRow.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/UiSettings.h"
 
@@ -36,12 +37,7 @@ TextBox& RpnStack::Entry() { return history_.rows.back(); }
 
 TextBox& RpnStack::Level(int32_t n) { return history_.rows[static_cast<size_t>(operandRowCount - 1 - n)]; }
 
-int32_t RpnStack::FocusedRow() const {
-  const TextBox* focused = GetFocusedTextBox();
-  for (size_t i = 0; i < history_.rows.size(); ++i)
-    if (&history_.rows[i] == focused) return static_cast<int32_t>(i);
-  return -1;
-}
+int32_t RpnStack::FocusedRow() const { return qm::FocusedRow(history_); }
 
 const std::u16string& RpnStack::EditText() const {
   static const std::u16string kNone;
