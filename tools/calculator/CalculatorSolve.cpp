@@ -18,7 +18,6 @@ namespace qm {
 namespace {
 
 constexpr char16_t kAnswerName[] = u"Ans";
-constexpr char16_t kAssignFailedMessage[] = u"Error solving variable.";
 
 const char16_t* KindWord(int valueKind) {
   switch (valueKind) {
@@ -173,7 +172,7 @@ void CalculatorScreen::SolveAssignment(const std::u16string& input, size_t equal
       text = message;
       break;
     default:
-      text = kAssignFailedMessage;
+      text = RpnCalculator::kAssignFailedMessage;
       break;
   }
   SetRowText(result, text);

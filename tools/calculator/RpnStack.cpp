@@ -16,7 +16,6 @@ namespace qm {
 namespace {
 
 constexpr int32_t kPromptTop = 80;
-constexpr char16_t kAssignFailedMessage[] = u"Error solving variable.";
 
 void SetRowText(TextBox& row, std::u16string_view text) {
   row.caption = text;
@@ -206,9 +205,9 @@ void RpnStack::Assign() {
     if (!message.empty()) ShowMessage(message);
     return;
   }
-  const int32_t outcome = calculator_.AssignVariable(name, expression, message);
+  const RpnCalculator::AssignOutcome outcome = calculator_.AssignVariable(name, expression, message);
   if (outcome == RpnCalculator::kConflict) ShowMessage(message);
-  if (outcome == RpnCalculator::kFailed) ShowMessage(kAssignFailedMessage);
+  if (outcome == RpnCalculator::kFailed) ShowMessage(std::u16string(RpnCalculator::kAssignFailedMessage));
   const int32_t levelOne = operandRowCount - 2;
   RemoveLevelRows(levelOne - 1, levelOne);
   operandRowCount -= 2;
