@@ -141,7 +141,7 @@ void CalculatorScreen::SolveStandardRow(int32_t inputRow, int32_t resultRow) {
   if (Evaluate(input)) {
     StoreAnswer(text);
   } else if (evaluator_.error == EvalErrorUnknownVariable) {
-    HandInputToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
+    HandToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
     return;
   } else {
     GetErrorMessage(text, evaluator_.error);
@@ -152,7 +152,7 @@ void CalculatorScreen::SolveStandardRow(int32_t inputRow, int32_t resultRow) {
 void CalculatorScreen::SolveAssignment(const std::u16string& input, size_t equals, int32_t resultRow) {
   // A definition such as f(x)=x^2 is the algebra program's work.
   if (input.find(u'(') < equals) {
-    HandInputToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
+    HandToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
     return;
   }
   TextBox& result = history_.rows[static_cast<size_t>(resultRow)];
