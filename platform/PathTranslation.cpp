@@ -20,11 +20,9 @@ bool IsStorableNameCharacter(char16_t c) {
   return c != 0 && c <= 0xFF && kReservedNameCharacters.find(c) == std::u16string_view::npos;
 }
 
-}  // namespace
-
-bool LiesWithinDeviceRoot(const std::filesystem::path& real) {
+bool LiesWithin(const std::filesystem::path& deviceRoot, const std::filesystem::path& real) {
   std::error_code error;
-  const std::filesystem::path root = std::filesystem::weakly_canonical(DeviceRoot(), error);
+  const std::filesystem::path root = std::filesystem::weakly_canonical(deviceRoot, error);
   if (error) return false;
   const std::filesystem::path resolved = std::filesystem::weakly_canonical(real, error);
   if (error) return false;
@@ -36,8 +34,13 @@ bool LiesWithinDeviceRoot(const std::filesystem::path& real) {
   return true;
 }
 
+}  // namespace
+
+bool LiesWithinDeviceRoot(const std::filesystem::path& real) { return LiesWithin(DeviceRoot(), real); }
+
 std::optional<std::filesystem::path> TranslatePath(std::u16string_view path) {
-  std::filesystem::path real = DeviceRoot();
+  const std::filesystem::path root = DeviceRoot();
+  std::filesystem::path real = root;
   std::size_t pos = 0;
   while (pos < path.size()) {
     if (IsSeparator(path[pos])) {
@@ -58,7 +61,7 @@ std::optional<std::filesystem::path> TranslatePath(std::u16string_view path) {
     pos = end;
   }
   // A link may point anywhere; what it leads to must stay on the device.
-  if (!LiesWithinDeviceRoot(real)) return std::nullopt;
+  if (!LiesWithin(root, real)) return std::nullopt;
   return real;
 }
 

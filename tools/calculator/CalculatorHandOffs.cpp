@@ -3,16 +3,10 @@
 
 #include "tools/calculator/CalculatorHandOffs.h"
 
-#include "tools/cas/CasHandOff.h"
 #include "tools/dataeditor/DataEditorScreen.h"
 #include "tools/shell/ShellGlobals.h"
-#include "ui/textbox/TextBoxList.h"
 
 namespace qm {
-
-void HandInputToCas(const std::u16string& input, TextBoxList& history, int32_t resultRow, const CasBand& band) {
-  HandToCas(input, history, resultRow, band);
-}
 
 DataEditorScreen* EnsureDataEditor() {
   if (gDataEditor == nullptr && gMakeDataEditor != nullptr) gMakeDataEditor();

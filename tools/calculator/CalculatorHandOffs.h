@@ -1,22 +1,13 @@
 #pragma once
-// The calculator's calls into the screens it hands work to: the
-// computer-algebra program for inputs the math engine cannot take, and the
-// data editor, which owns every list and matrix variable. Each call is one
-// function here, so the calculator does not depend on how they are built.
+// The calculator's calls into the data editor, which owns every list and
+// matrix variable. Each call is one function here, so the calculator does
+// not depend on how the editor is built.
 
-#include <cstdint>
 #include <string>
 
 #include "math/values/Values.h"
 
 namespace qm {
-
-class TextBoxList;
-struct CasBand;
-
-// The input goes to the computer-algebra program; its answer (or a
-// message) ends up in the history's result row, when that still exists.
-void HandInputToCas(const std::u16string& input, TextBoxList& history, int32_t resultRow, const CasBand& band);
 
 class DataEditorScreen;
 

@@ -12,8 +12,9 @@ void ScreenRpnCalculator::StoreAnswer(std::u16string& text) { screen_.StoreAnswe
 
 int ScreenRpnCalculator::LastError() const { return screen_.GetEvaluator().error; }
 
-int32_t ScreenRpnCalculator::AssignVariable(const std::u16string& name, std::u16string_view expression,
-                                            std::u16string& message) {
+RpnCalculator::AssignOutcome ScreenRpnCalculator::AssignVariable(const std::u16string& name,
+                                                                 std::u16string_view expression,
+                                                                 std::u16string& message) {
   return screen_.AssignVariable(name, expression, message);
 }
 

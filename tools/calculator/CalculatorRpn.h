@@ -14,8 +14,8 @@ public:
   bool Evaluate(std::u16string_view text) override;
   void StoreAnswer(std::u16string& text) override;
   int LastError() const override;
-  int32_t AssignVariable(const std::u16string& name, std::u16string_view expression,
-                         std::u16string& message) override;
+  AssignOutcome AssignVariable(const std::u16string& name, std::u16string_view expression,
+                               std::u16string& message) override;
 
 private:
   CalculatorScreen& screen_;

@@ -26,7 +26,9 @@ class ProgramBar;
 
 class CalculatorScreen {
 public:
-  enum AssignResult : int32_t { kAssigned = 0, kConflict = 1, kFailed = 2 };
+  // The stack assigns through the same call, so both modes share one outcome.
+  using AssignResult = RpnCalculator::AssignOutcome;
+  using enum RpnCalculator::AssignOutcome;
   static constexpr int32_t kTutorialCount = 9;
 
   // Lays the history over the work area, points the evaluators at the

@@ -6,6 +6,7 @@
 #include "math/format/FormatValue.h"
 #include "math/format/VariableName.h"
 #include "tools/calculator/CalculatorHandOffs.h"
+#include "tools/calculator/FocusedRow.h"
 #include "tools/cas/CasHandOff.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/widget/InputState.h"
@@ -17,7 +18,6 @@ namespace qm {
 namespace {
 
 constexpr char16_t kAnswerName[] = u"Ans";
-constexpr char16_t kAssignFailedMessage[] = u"Error solving variable.";
 
 const char16_t* KindWord(int valueKind) {
   switch (valueKind) {
@@ -34,15 +34,6 @@ void SetRowText(TextBox& row, const std::u16string& text) {
   row.caption = text;
   row.SetCaret(0);
   row.UpdateCaret();
-}
-
-// The index of the history row that has the focus, -1 when another box
-// (a dialog's name box, say) or none has it.
-int32_t FocusedRow(const TextBoxList& history) {
-  const TextBox* focused = GetFocusedTextBox();
-  for (size_t i = 0; i < history.rows.size(); ++i)
-    if (&history.rows[i] == focused) return static_cast<int32_t>(i);
-  return -1;
 }
 
 }  // namespace
@@ -150,7 +141,7 @@ void CalculatorScreen::SolveStandardRow(int32_t inputRow, int32_t resultRow) {
   if (Evaluate(input)) {
     StoreAnswer(text);
   } else if (evaluator_.error == EvalErrorUnknownVariable) {
-    HandInputToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
+    HandToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
     return;
   } else {
     GetErrorMessage(text, evaluator_.error);
@@ -161,7 +152,7 @@ void CalculatorScreen::SolveStandardRow(int32_t inputRow, int32_t resultRow) {
 void CalculatorScreen::SolveAssignment(const std::u16string& input, size_t equals, int32_t resultRow) {
   // A definition such as f(x)=x^2 is the algebra program's work.
   if (input.find(u'(') < equals) {
-    HandInputToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
+    HandToCas(input, history_, resultRow, CasBand{display_, workArea_.bottom});
     return;
   }
   TextBox& result = history_.rows[static_cast<size_t>(resultRow)];
@@ -181,7 +172,7 @@ void CalculatorScreen::SolveAssignment(const std::u16string& input, size_t equal
       text = message;
       break;
     default:
-      text = kAssignFailedMessage;
+      text = RpnCalculator::kAssignFailedMessage;
       break;
   }
   SetRowText(result, text);

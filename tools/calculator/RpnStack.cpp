@@ -7,6 +7,7 @@
 
 #include "math/complex/ErrorMessages.h"
 #include "math/format/VariableName.h"
+#include "tools/calculator/FocusedRow.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/UiSettings.h"
 
@@ -15,7 +16,6 @@ namespace qm {
 namespace {
 
 constexpr int32_t kPromptTop = 80;
-constexpr char16_t kAssignFailedMessage[] = u"Error solving variable.";
 
 void SetRowText(TextBox& row, std::u16string_view text) {
   row.caption = text;
@@ -36,12 +36,7 @@ TextBox& RpnStack::Entry() { return history_.rows.back(); }
 
 TextBox& RpnStack::Level(int32_t n) { return history_.rows[static_cast<size_t>(operandRowCount - 1 - n)]; }
 
-int32_t RpnStack::FocusedRow() const {
-  const TextBox* focused = GetFocusedTextBox();
-  for (size_t i = 0; i < history_.rows.size(); ++i)
-    if (&history_.rows[i] == focused) return static_cast<int32_t>(i);
-  return -1;
-}
+int32_t RpnStack::FocusedRow() const { return qm::FocusedRow(history_); }
 
 const std::u16string& RpnStack::EditText() const {
   static const std::u16string kNone;
@@ -210,9 +205,9 @@ void RpnStack::Assign() {
     if (!message.empty()) ShowMessage(message);
     return;
   }
-  const int32_t outcome = calculator_.AssignVariable(name, expression, message);
+  const RpnCalculator::AssignOutcome outcome = calculator_.AssignVariable(name, expression, message);
   if (outcome == RpnCalculator::kConflict) ShowMessage(message);
-  if (outcome == RpnCalculator::kFailed) ShowMessage(kAssignFailedMessage);
+  if (outcome == RpnCalculator::kFailed) ShowMessage(std::u16string(RpnCalculator::kAssignFailedMessage));
   const int32_t levelOne = operandRowCount - 2;
   RemoveLevelRows(levelOne - 1, levelOne);
   operandRowCount -= 2;

@@ -24,6 +24,8 @@ class TextBoxList;
 class RpnCalculator {
 public:
   enum AssignOutcome : int32_t { kAssigned = 0, kConflict = 1, kFailed = 2 };
+  // What both modes show for kFailed.
+  static constexpr std::u16string_view kAssignFailedMessage = u"Error solving variable.";
 
   virtual ~RpnCalculator() = default;
   virtual bool Evaluate(std::u16string_view text) = 0;
@@ -32,8 +34,8 @@ public:
   // The EvalError code of the last failed Evaluate.
   virtual int LastError() const = 0;
   // A conflict sets message.
-  virtual int32_t AssignVariable(const std::u16string& name, std::u16string_view expression,
-                                 std::u16string& message) = 0;
+  virtual AssignOutcome AssignVariable(const std::u16string& name, std::u16string_view expression,
+                                       std::u16string& message) = 0;
 };
 
 class RpnStack {

@@ -35,7 +35,7 @@ public:
     }
   }
   int LastError() const override { return evaluator.error; }
-  int32_t AssignVariable(const std::u16string& name, std::u16string_view expression, std::u16string&) override {
+  AssignOutcome AssignVariable(const std::u16string& name, std::u16string_view expression, std::u16string&) override {
     ++assignCalls;
     if (!Evaluate(expression)) return kFailed;
     return table->SetNumber(name, evaluator.result) ? kAssigned : kFailed;
