@@ -9,35 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "bench/VgaScreen.h"
+#include "bench/support/AllocationCount.h"
 #include "ui/controls/Slider.h"
 #include "ui/grid/CellGrid.h"
 #include "ui/textbox/TextBox.h"
-
-// The replacement operator new takes its memory from malloc, so its
-// operator delete gives it back with free; GCC cannot tell the pair apart
-// from a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-// Every allocation of the program, counted so a frame's can be reported.
-size_t gAllocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace qm {
 namespace {
@@ -86,13 +65,13 @@ void GridDraw(benchmark::State& state, int32_t rows, bool middle) {
   GridScreen screen;
   CellGrid grid;
   FillGrid(grid, rows, middle);
-  const size_t before = gAllocations;
+  const int64_t before = bench::AllocationCount();
   for (auto _ : state) {
     grid.Draw();
     benchmark::ClobberMemory();
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   int32_t first = 0, end = 0;
   grid.GetVisibleRowRange(0, first, end);
   state.counters["drawn_rows"] = end - first;

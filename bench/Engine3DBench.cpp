@@ -1,7 +1,3 @@
-// The heap is counted through a replaced operator new; GCC cannot see that
-// the replaced delete pairs with it.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 // The 3D engine's frame costs at 480 × 640, each beside its bound in one run:
 //   Frame/20       the default 20 × 20 surface transformed, shaded and filled
 //                  (bound: 1 ms, the bound_ms counter)
@@ -15,32 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/engine3d/TrigTables.h"
 #include "tests/graph/engine3d/SurfaceGrid.h"
 #include "ui/draw/Draw.h"
-
-namespace {
-
-std::atomic<int64_t> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,9 +64,9 @@ void Frame(benchmark::State& state) {
   int64_t allocations = 0;
   for (auto _ : state) {
     qm::ComposeRaster();
-    const int64_t before = gAllocations.load();
+    const int64_t before = qm::bench::AllocationCount();
     grid.Render();
-    allocations += gAllocations.load() - before;
+    allocations += qm::bench::AllocationCount() - before;
   }
   state.counters["bound_ms"] = state.range(0) <= 20 ? 1.0 : 150.0;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

@@ -7,34 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "graph/plot2d/FunctionGraph2D.h"
 #include "graph/plot2d/HistogramPlot.h"
 #include "graph/plot2d/PixelConversion.h"
 #include "ui/draw/Draw.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The replacement new takes its memory from malloc, so free is the match;
-// the compiler cannot see that through the library's inlined allocators.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -86,16 +67,16 @@ std::vector<std::unique_ptr<FunctionGraph2D>> MakeGraphs(int style) {
 // Time of graph i in a frame: the two copies of a formula run apart.
 double TimeOf(int graph, double frame) { return frame * 0.1 + (graph >= 8 ? 1.5 : 0.0); }
 
-void ReportAllocations(benchmark::State& state, long long before) {
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations()));
+void ReportAllocations(benchmark::State& state, int64_t before) {
+  const double allocations = static_cast<double>(qm::bench::AllocationCount() - before);
+  state.counters["allocs/frame"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
 }
 
 void BM_FrameSampling(benchmark::State& state) {
   auto graphs = MakeGraphs(qm::LineStyleLine);
   double frame = 0;
   for (auto& g : graphs) g->ComputePoints(kOriginX, kOriginY, kXScale, kYScale, 0, kWidth, kXAxis, 0);
-  const long long before = gAllocations;
+  const int64_t before = qm::bench::AllocationCount();
   for (auto _ : state) {
     for (int i = 0; i < kGraphs; ++i) {
       graphs[i]->ComputePoints(kOriginX, kOriginY, kXScale, kYScale, 0, kWidth, kXAxis, TimeOf(i, frame));
@@ -150,7 +131,7 @@ void BM_FrameShading(benchmark::State& state) {
   auto graphs = MakeGraphs(qm::LineStyleBottomShade);
   for (int i = 0; i < kGraphs; ++i)
     graphs[i]->ComputePoints(kOriginX, kOriginY, kXScale, kYScale, 0, kWidth, kXAxis, TimeOf(i, 0));
-  const long long before = gAllocations;
+  const int64_t before = qm::bench::AllocationCount();
   for (auto _ : state) {
     for (auto& g : graphs) g->Draw(kHeight, kWidth, kHeight, kOriginY);
     benchmark::DoNotOptimize(buffer.surface.PixelData());
@@ -196,7 +177,7 @@ void BM_HistogramFills(benchmark::State& state) {
   BackBuffer buffer;
   qm::HistogramPlot h;
   SetUpHistogram(h);
-  const long long before = gAllocations;
+  const int64_t before = qm::bench::AllocationCount();
   for (auto _ : state) {
     h.Draw(kHeight, kWidth, kHeight, kOriginY);
     benchmark::DoNotOptimize(buffer.surface.PixelData());

@@ -139,7 +139,6 @@ void RasterizeFace(const Face3D& face, uint16_t color) {
       for (uint32_t i = 0; i < n; ++i) onTopRow += vertices[i]->screenY == top ? 1 : 0;
       const int64_t firstRow = std::max<int64_t>(int64_t{top} + (onTopRow == 1 ? 1 : 0), gPolygonFiller.clip.top);
       if (top == bottom || firstRow >= std::min(bottom, gPolygonFiller.clip.bottom)) break;
-      gDepthEdges.values = DepthEdgeValues;
       gDepthEdges.context = &face;
       EdgeTable* attributes[] = {&gDepthEdges};
       gPolygonFiller.SetInterpolators(attributes, 1);

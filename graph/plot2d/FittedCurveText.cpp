@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string_view>
 
 #include "math/Glyphs.h"
+#include "math/format/FormatNumber.h"
 
 namespace qm {
 namespace {
@@ -14,12 +16,8 @@ void AppendExact(std::u16string& text, double x) {
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
   text.push_back(u'(');
-  for (const char* c = buffer; c != result.ptr; ++c) text.push_back(static_cast<char16_t>(*c));
+  AppendAscii(text, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
   text.push_back(u')');
-}
-
-void AppendAscii(std::u16string& text, const char* s) {
-  while (*s) text.push_back(static_cast<char16_t>(*s++));
 }
 
 // A sequence of pieces: a coefficient by index, or literal text.

@@ -25,7 +25,7 @@ bool Graph2D::SetExpression(std::u16string_view text) {
   valid_ = false;
   if (text.empty()) return false;
   if (!expression_.Parse(text)) return false;
-  usesTime_ = ExpressionUsesLetter(expression_, kTimeLetter);
+  usesTime_ = expression_.UsesLetter(kTimeLetter);
   valid_ = true;
   return true;
 }
@@ -36,10 +36,6 @@ bool Graph2D::ReservePoints(int32_t n) {
   std::vector<Point>(wanted).swap(points_);
   count_ = 0;
   return true;
-}
-
-bool Graph2D::ExpressionUsesLetter(const GraphExpression& expression, char16_t letter) {
-  return expression.UsesLetter(letter);
 }
 
 void Graph2D::BindLetters(double value, bool withTime, double t) const {

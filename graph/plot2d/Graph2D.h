@@ -74,9 +74,6 @@ class Graph2D {
   // count becomes 0.
   bool ReservePoints(int32_t n);
 
-  // Whether the compiled expression reads the letter as a graph variable.
-  static bool ExpressionUsesLetter(const GraphExpression& expression, char16_t letter);
-
  protected:
   // Writes all three letter slots: the graph's variable, then T with t when
   // withTime is set (else nothing), then nothing.

@@ -4,6 +4,7 @@
 
 #include "graph/plot2d/PixelConversion.h"
 #include "math/special/SpecialFunctions.h"
+#include "math/statistics/Statistics.h"
 
 namespace qm {
 

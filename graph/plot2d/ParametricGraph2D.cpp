@@ -23,7 +23,7 @@ bool ParametricGraph2D::SetExpressions(std::u16string_view xText, std::u16string
     failedSide_ = FailedSideY;
     return false;
   }
-  usesTime_ = ExpressionUsesLetter(expression_, kTimeLetter) || ExpressionUsesLetter(yExpression_, kTimeLetter);
+  usesTime_ = expression_.UsesLetter(kTimeLetter) || yExpression_.UsesLetter(kTimeLetter);
   valid_ = true;
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "graph/plot2d/PixelConversion.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "math/Glyphs.h"
 #include "math/format/FormatNumber.h"
 #include "ui/draw/Draw.h"
 #include "ui/text/TextRenderer.h"
@@ -131,7 +132,7 @@ void PlotView2D::DrawReadoutBand(int lines) const {
 void PlotView2D::DrawTraceCursor() {
   DrawHLine(cursor_.column - 5, cursor_.row, cursor_.column + 5, tracerColor);
   DrawVLine(cursor_.column, cursor_.row - 5, cursor_.row + 5, tracerColor);
-  const bool withParameter = cursor_.kind == 1 || cursor_.kind == 2;
+  const bool withParameter = cursor_.kind == GraphParametric || cursor_.kind == GraphPolar;
   DrawReadoutBand(withParameter ? 2 : 1);
   if (TextRenderer* text = GetPlotTextRenderer()) {
     const int32_t y = top_ + 1;
@@ -141,7 +142,7 @@ void PlotView2D::DrawTraceCursor() {
     text->DrawPlainText(u"y=", yLabel, y);
     text->DrawNumber(cursor_.y, -1, yLabel + text->GetTextWidth(u"y=") + 2, y);
     if (withParameter) {
-      const std::u16string label = cursor_.kind == 1 ? u"u=" : std::u16string{char16_t{229}, u'='};
+      const std::u16string label = cursor_.kind == GraphParametric ? u"u=" : std::u16string{kGlyphTheta, u'='};
       const int32_t y2 = y + text->GetLineHeight();
       text->DrawPlainText(label, 5, y2);
       text->DrawNumber(cursor_.parameter, -1, text->GetTextWidth(label) + 6, y2);

@@ -1,7 +1,6 @@
 #include "graph/plot2d/StatPlot.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ui/draw/Draw.h"
 
@@ -62,11 +61,6 @@ bool DataRange(const RealVector& values, double& minimum, double& maximum, doubl
     maximum += 1.0;
   }
   return true;
-}
-
-void SortAscending(RealVector& values) {
-  std::sort(values.begin(), values.end(),
-            [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
 }
 
 }  // namespace qm

@@ -67,8 +67,4 @@ class StatPlot : public Graph2D {
 // point m. False for an empty list.
 bool DataRange(const RealVector& values, double& minimum, double& maximum, double extra);
 
-// The values sorted ascending; not-a-number values go last so that the
-// ordering stays strict and weak whatever the data.
-void SortAscending(RealVector& values);
-
 }  // namespace qm

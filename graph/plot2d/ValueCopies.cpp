@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "math/statistics/Statistics.h"
+
 namespace qm {
 
 double WholeCopies(double frequency) { return frequency > 0.0 ? std::floor(frequency) : 0.0; }
@@ -13,9 +15,8 @@ std::vector<ValueCopies> SortedValueCopies(const RealVector& values, const RealV
   for (std::size_t i = 0; i < values.size(); ++i) {
     out.push_back({values[i], frequencies != nullptr ? WholeCopies((*frequencies)[i]) : 1.0});
   }
-  std::sort(out.begin(), out.end(), [](const ValueCopies& a, const ValueCopies& b) {
-    return a.value < b.value || (!std::isnan(a.value) && std::isnan(b.value));
-  });
+  std::sort(out.begin(), out.end(),
+            [](const ValueCopies& a, const ValueCopies& b) { return SortsBefore(a.value, b.value); });
   return out;
 }
 

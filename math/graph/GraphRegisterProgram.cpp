@@ -242,28 +242,25 @@ class Translator {
     stack_.back() = top;
   }
 
+  // A power of an unchanging register that the program takes again reads
+  // the shared registers; every other power is a step of its own.
   void Power(bool square) {
     const std::uint16_t base = stack_.back();
-    if (IsTemporary(base)) {
-      Unary(RegisterOp::Function1, square ? PowerSquareRoutine() : PowerCubeRoutine());
-      return;
+    if (!IsTemporary(base)) {
+      SharedPowers& powers = powers_[base];
+      if (!sharing_) {  // the first pass only counts
+        ++(square ? powers.squares : powers.cubes);
+      } else if (powers.shared) {
+        if (!powers.done) {
+          Put(RegisterOp::SquareAndCube, powers.square, base);
+          program_->steps.back().second = powers.cube;
+          powers.done = true;
+        }
+        stack_.back() = square ? powers.square : powers.cube;
+        return;
+      }
     }
-    SharedPowers& powers = powers_[base];
-    if (!sharing_) {  // the first pass only counts
-      ++(square ? powers.squares : powers.cubes);
-      Unary(RegisterOp::Function1, square ? PowerSquareRoutine() : PowerCubeRoutine());
-      return;
-    }
-    if (!powers.shared) {  // taken once only
-      Unary(RegisterOp::Function1, square ? PowerSquareRoutine() : PowerCubeRoutine());
-      return;
-    }
-    if (!powers.done) {
-      Put(RegisterOp::SquareAndCube, powers.square, base);
-      program_->steps.back().second = powers.cube;
-      powers.done = true;
-    }
-    stack_.back() = square ? powers.square : powers.cube;
+    Unary(RegisterOp::Function1, square ? PowerSquareRoutine() : PowerCubeRoutine());
   }
 
   // Moves the operands into the temporaries of their stack positions, where

@@ -12,9 +12,7 @@ namespace {
 
 RealVector SortedCopy(const RealVector& values) {
   RealVector sorted(values);
-  // NaN sorts last so that the ordering stays strict and weak whatever the data.
-  std::sort(sorted.begin(), sorted.end(),
-            [](double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); });
+  SortAscending(sorted);
   return sorted;
 }
 
@@ -35,6 +33,8 @@ double Quartile(const RealVector& values, bool upper) {
 }
 
 }  // namespace
+
+void SortAscending(RealVector& values) { std::sort(values.begin(), values.end(), SortsBefore); }
 
 double Median(const RealVector& values) {
   if (values.empty()) return kNaN;

@@ -1,10 +1,20 @@
 #pragma once
-// Order statistics of a data list. Each works on a sorted copy and leaves its
-// argument alone.
+// Order statistics of a data list, and the sort they share. The statistics
+// work on a sorted copy and leave their argument alone. The sort puts
+// not-a-number values last, so that the ordering stays strict and weak
+// whatever the data.
+
+#include <cmath>
 
 #include "math/values/Values.h"
 
 namespace qm {
+
+// The ordering of the sorts: ascending, with not-a-number after every number.
+inline bool SortsBefore(double a, double b) { return a < b || (!std::isnan(a) && std::isnan(b)); }
+
+// Sorts the values in place in that ordering.
+void SortAscending(RealVector& values);
 
 // Odd count: the middle value; even count: the mean of the two middle values.
 // An empty list has no median: NaN.

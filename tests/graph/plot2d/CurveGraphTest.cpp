@@ -172,8 +172,8 @@ TEST(Graph2D, TimeIsBoundOnlyForGraphsThatUseIt) {
   EXPECT_TRUE(p.UsesTime());
   ASSERT_TRUE(p.SetExpressions(u"u", u"2u"));
   EXPECT_FALSE(p.UsesTime());
-  EXPECT_TRUE(Graph2D::ExpressionUsesLetter(p.GetYExpression(), u'u'));
-  EXPECT_FALSE(Graph2D::ExpressionUsesLetter(p.GetYExpression(), u'x'));
+  EXPECT_TRUE(p.GetYExpression().UsesLetter(u'u'));
+  EXPECT_FALSE(p.GetYExpression().UsesLetter(u'x'));
 }
 
 TEST(Graph2D, ExpressionsThatDoNotCompileLeaveTheGraphInvalid) {
