@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "math/format/FormatNumber.h"
 #include "ui/files/FileHelpers.h"
-#include "ui/files/TextHelpers.h"
 
 namespace qm {
 
@@ -45,7 +45,7 @@ std::optional<std::u16string> ScreenshotFilePath(std::u16string_view folder, std
 
 std::u16string IndexText(int32_t index) {
   std::u16string text;
-  WidenText(text, std::to_string(index));
+  AppendInt(text, index);
   return text;
 }
 
