@@ -192,17 +192,14 @@ bool DataEditorScreen::ReplaceMatrixValues(const std::u16string& name, const Com
 
 void DataEditorScreen::DeleteGrid(int32_t index, GridList& grids, MenuList& chooser) {
   if (index < 0 || static_cast<size_t>(index) >= grids.size()) return;
-  // Nothing in the table may name the grid once it goes; the user's own
-  // variables that share a published name's spelling stay.
-  if (gComplexVariables) {
-    gComplexVariables->RemoveKind(VariableKindEditorList);
-    gComplexVariables->RemoveKind(VariableKindEditorMatrix);
-  }
   grids.erase(grids.begin() + index);
   if (static_cast<size_t>(index) < chooser.items.size()) chooser.items.erase(chooser.items.begin() + index);
   const int32_t last = static_cast<int32_t>(chooser.items.size()) - 1;
   if (chooser.GetSelection() > last) chooser.SetSelection(last);
   modified = true;
+  // Nothing in the table may name the grid that went (PublishVariables
+  // drops every published name first); the user's own variables that share
+  // a published name's spelling stay.
   PublishVariables();
 }
 
