@@ -61,8 +61,8 @@ private:
   void RunTutorialStep();
 
   Divider divider_;
-  std::array<TextBoxList, 10> lists_;
-  std::array<Label, 10> descriptions_;
+  std::array<TextBoxList, kFormulaCount> lists_;
+  std::array<Label, kFormulaCount> descriptions_;
   GoButtonRow tutorialRow_;
   BigDropDownList chooser_;
 };
