@@ -7,22 +7,28 @@
 
 namespace qm {
 
-std::u16string ScreenshotFolder(std::u16string_view cardName) {
-  std::u16string folder;
+namespace {
+
+// "\" + the card's name on a card; nothing for main memory.
+std::u16string CardRoot(std::u16string_view cardName) {
+  std::u16string root;
   if (!cardName.empty()) {
-    folder = u"\\";
-    folder += cardName;
+    root += u'\\';
+    root += cardName;
   }
+  return root;
+}
+
+}  // namespace
+
+std::u16string ScreenshotFolder(std::u16string_view cardName) {
+  std::u16string folder = CardRoot(cardName);
   folder += kScreenshotFolderTail;
   return folder;
 }
 
 std::vector<std::u16string> ScreenshotFolderChain(std::u16string_view cardName) {
-  std::u16string path;
-  if (!cardName.empty()) {
-    path = u"\\";
-    path += cardName;
-  }
+  std::u16string path = CardRoot(cardName);
   std::vector<std::u16string> chain;
   path += u"\\My Documents";
   chain.push_back(path);
