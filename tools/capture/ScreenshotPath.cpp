@@ -2,27 +2,33 @@
 
 #include <limits>
 
+#include "math/format/FormatNumber.h"
 #include "ui/files/FileHelpers.h"
-#include "ui/files/TextHelpers.h"
 
 namespace qm {
 
-std::u16string ScreenshotFolder(std::u16string_view cardName) {
-  std::u16string folder;
+namespace {
+
+// "\" + the card's name on a card; nothing for main memory.
+std::u16string CardRoot(std::u16string_view cardName) {
+  std::u16string root;
   if (!cardName.empty()) {
-    folder = u"\\";
-    folder += cardName;
+    root += u'\\';
+    root += cardName;
   }
+  return root;
+}
+
+}  // namespace
+
+std::u16string ScreenshotFolder(std::u16string_view cardName) {
+  std::u16string folder = CardRoot(cardName);
   folder += kScreenshotFolderTail;
   return folder;
 }
 
 std::vector<std::u16string> ScreenshotFolderChain(std::u16string_view cardName) {
-  std::u16string path;
-  if (!cardName.empty()) {
-    path = u"\\";
-    path += cardName;
-  }
+  std::u16string path = CardRoot(cardName);
   std::vector<std::u16string> chain;
   path += u"\\My Documents";
   chain.push_back(path);
@@ -45,7 +51,7 @@ std::optional<std::u16string> ScreenshotFilePath(std::u16string_view folder, std
 
 std::u16string IndexText(int32_t index) {
   std::u16string text;
-  WidenText(text, std::to_string(index));
+  AppendInt(text, index);
   return text;
 }
 

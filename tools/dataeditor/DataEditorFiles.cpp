@@ -72,17 +72,9 @@ void DataEditorScreen::LoadFile(const char16_t* name, GridList& grids, MenuList&
     if (matrices) grid->entryCellMode = false;
     const bool whole = grid->Load(file);
     if (grid->caption.empty() || grid->GetColumnCount() == 0) break;
-    grid->SetVisibleColumns(GetVisibleColumns());
-    PlaceGrid(*grid, layoutRect_);
+    // The chooser's selection AppendGrid makes is replaced by the file's below.
     const std::u16string title = grid->caption;
-    grids.push_back(std::move(grid));
-    MenuList::AddItemWithValue(chooser.items, title, u"", 1);
-    const int32_t row = static_cast<int32_t>(grids.size()) - 1;
-    if (matrices) {
-      RefreshMatrixItem(row);
-    } else {
-      RefreshListSetItem(row);
-    }
+    AppendGrid(grids, chooser, std::move(grid), title);
     if (!whole) break;
   }
   int reserved = 0;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "math/format/FormatNumber.h"
 #include "math/format/FormatValue.h"
 #include "math/variables/VariableTable.h"
 #include "tools/dataeditor/DataEditorScreen.h"
@@ -13,14 +14,11 @@ namespace qm {
 
 namespace {
 
-std::u16string Decimal(int64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 // The name of column i of a set: the set's name, then name2, name3, ...
 std::u16string ColumnName(const std::u16string& setName, int32_t column) {
-  return column == 0 ? setName : setName + Decimal(column + 1);
+  std::u16string name = setName;
+  if (column > 0) AppendInt(name, column + 1);
+  return name;
 }
 
 int32_t FindGrid(const GridList& grids, const std::u16string& name) {
@@ -194,17 +192,14 @@ bool DataEditorScreen::ReplaceMatrixValues(const std::u16string& name, const Com
 
 void DataEditorScreen::DeleteGrid(int32_t index, GridList& grids, MenuList& chooser) {
   if (index < 0 || static_cast<size_t>(index) >= grids.size()) return;
-  // Nothing in the table may name the grid once it goes; the user's own
-  // variables that share a published name's spelling stay.
-  if (gComplexVariables) {
-    gComplexVariables->RemoveKind(VariableKindEditorList);
-    gComplexVariables->RemoveKind(VariableKindEditorMatrix);
-  }
   grids.erase(grids.begin() + index);
   if (static_cast<size_t>(index) < chooser.items.size()) chooser.items.erase(chooser.items.begin() + index);
   const int32_t last = static_cast<int32_t>(chooser.items.size()) - 1;
   if (chooser.GetSelection() > last) chooser.SetSelection(last);
   modified = true;
+  // Nothing in the table may name the grid that went (PublishVariables
+  // drops every published name first); the user's own variables that share
+  // a published name's spelling stay.
   PublishVariables();
 }
 
@@ -222,14 +217,17 @@ void DataEditorScreen::DeleteAllMatrices() {
 void DataEditorScreen::RefreshListSetItem(int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= listSets_.size() || static_cast<size_t>(i) >= listSetChooser.items.size())
     return;
-  listSetChooser.items[i].rightText = Decimal(listSets_[i]->GetColumnCount());
+  SetIntText(listSetChooser.items[i].rightText, listSets_[i]->GetColumnCount());
 }
 
 void DataEditorScreen::RefreshMatrixItem(int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= matrices_.size() || static_cast<size_t>(i) >= matrixChooser.items.size())
     return;
   const CellGrid& grid = *matrices_[i];
-  matrixChooser.items[i].rightText = Decimal(grid.GetCellCount(0)) + u"x" + Decimal(grid.GetColumnCount());
+  std::u16string& shape = matrixChooser.items[i].rightText;
+  SetIntText(shape, grid.GetCellCount(0));
+  shape += u'x';
+  AppendInt(shape, grid.GetColumnCount());
 }
 
 void DataEditorScreen::ApplyVisibleColumns() {

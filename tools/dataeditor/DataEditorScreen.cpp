@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "math/format/FormatNumber.h"
 #include "math/variables/VariableTable.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
@@ -245,8 +246,8 @@ void DataEditorScreen::DrawOptionsPage() {
 
   columnsSlider.Draw();
   ApplyVisibleColumns();
-  const std::string digits = std::to_string(GetVisibleColumns());
-  columnsLabel_.caption = kColumnsCaption + std::u16string(digits.begin(), digits.end());
+  columnsLabel_.caption = kColumnsCaption;
+  AppendInt(columnsLabel_.caption, GetVisibleColumns());
   columnsLabel_.SetPosition(5, columnsSlider.y - (gTextRenderer ? gTextRenderer->GetLineHeight() : 0) - 2);
   columnsLabel_.Draw();
   for (int32_t g = 0; g < 3; ++g) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "math/format/FormatNumber.h"
 #include "ui/draw/Draw.h"
 #include "ui/widget/InputState.h"
 
@@ -12,8 +13,9 @@ namespace {
 constexpr int32_t kSliderPositions = 100;
 
 std::u16string WithValue(const char16_t* text, int32_t value) {
-  const std::string digits = std::to_string(value);
-  return text + std::u16string(digits.begin(), digits.end());
+  std::u16string line(text);
+  AppendInt(line, value);
+  return line;
 }
 
 void PlaceSlider(Slider& slider, Label& label, int32_t v, int32_t y, int32_t labelY, const std::u16string& text) {

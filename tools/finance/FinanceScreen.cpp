@@ -4,6 +4,7 @@
 
 #include "math/finance/TimeValueOfMoney.h"
 #include "math/format/FormatValue.h"
+#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/files/DataFile.h"
@@ -29,8 +30,6 @@ constexpr int32_t kLauncherX = 5;
 constexpr int32_t kLauncherDrop = 5;
 constexpr int32_t kListTopMargin = 1;
 
-int32_t Scaled(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
-
 }  // namespace
 
 FinanceScreen::FinanceScreen(int32_t screenWidth, int32_t) {
@@ -42,15 +41,15 @@ FinanceScreen::FinanceScreen(int32_t screenWidth, int32_t) {
   }
   inputs.topMargin = kListTopMargin;
   inputs.SetPosition(0, gSkinSpacing);
-  inputs.SetSize(screenWidth, Scaled(kListHeight));
+  inputs.SetSize(screenWidth, SkinScaled(kListHeight));
 
-  paymentTiming.AddButton(u"End", Scaled(kEndX), Scaled(kTimingY));
-  paymentTiming.AddButton(u"Begin", Scaled(kEndX + kBeginOffset), Scaled(kTimingY));
+  paymentTiming.AddButton(u"End", SkinScaled(kEndX), SkinScaled(kTimingY));
+  paymentTiming.AddButton(u"Begin", SkinScaled(kEndX + kBeginOffset), SkinScaled(kTimingY));
   paymentTiming.Select(kEndTiming);
 
   header.SetPosition(0, inputs.y + inputs.height);
   timingCaption.caption = u"Pmt Timing:";
-  timingCaption.SetPosition(Scaled(kCaptionX), Scaled(kCaptionY));
+  timingCaption.SetPosition(SkinScaled(kCaptionX), SkinScaled(kCaptionY));
   tutorialLauncher.SetCaption(std::u16string(kTutorialName));
   tutorialLauncher.SetPosition(kLauncherX, gSkinSpacing + kLauncherDrop);
 

@@ -3,12 +3,12 @@
 #include "math/Glyphs.h"
 #include "math/complex/ComplexFunctions.h"
 #include "math/evaluator/Evaluator.h"
+#include "math/special/SpecialFunctions.h"
 
 namespace qm {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kOneThird = 0.3333333333333333;
 constexpr double kFourThirds = 1.3333333333333333;

@@ -80,7 +80,7 @@ void FormulasScreen::Draw(const Rect&) {
   currentFormula = std::clamp(chooser_.selected, 0, static_cast<int32_t>(kFormulaCount) - 1);
   descriptions_[static_cast<size_t>(currentFormula)].Draw();
   RunFormula(currentFormula);
-  TextBoxList& list = lists_[static_cast<size_t>(currentFormula)];
+  TextBoxList& list = CurrentList();
   list.Draw();
 
   const int32_t listBottom = list.y + list.GetHeight();
@@ -116,11 +116,11 @@ void FormulasScreen::RunFormula(int32_t formula) {
 }
 
 void FormulasScreen::ClearInputs() {
-  for (TextBox& row : lists_[static_cast<size_t>(currentFormula)].rows) row.Clear();
+  for (TextBox& row : CurrentList().rows) row.Clear();
 }
 
 void FormulasScreen::NextBox() {
-  TextBoxList& list = lists_[static_cast<size_t>(currentFormula)];
+  TextBoxList& list = CurrentList();
   const int32_t selected = list.GetSelected();
   if (selected >= 0 && selected + 1 < static_cast<int32_t>(list.rows.size())) list.Select(selected + 1);
 }
@@ -131,7 +131,7 @@ bool FormulasScreen::OnPenDown(const Point& point) {
   // A press on the open panel belongs to the panel, never to the row under it.
   const bool chooserWasOpen = chooser_.IsOpen();
   if (chooser_.OnPenDown(point) || chooserWasOpen) return true;
-  return lists_[static_cast<size_t>(currentFormula)].OnPenDown(point);
+  return CurrentList().OnPenDown(point);
 }
 
 bool FormulasScreen::OnPenUp(const Point& point) {
@@ -142,7 +142,7 @@ bool FormulasScreen::OnPenUp(const Point& point) {
   }
   const bool chooserWasOpen = chooser_.IsOpen();
   if (chooser_.OnPenUp(point) || chooserWasOpen) return true;
-  return lists_[static_cast<size_t>(currentFormula)].OnPenUp(point);
+  return CurrentList().OnPenUp(point);
 }
 
 bool FormulasScreen::OnPenMove(const Point& point) {
@@ -152,7 +152,7 @@ bool FormulasScreen::OnPenMove(const Point& point) {
 
 void FormulasScreen::OnKeyDown(uint32_t key, const KeyList& keys) {
   if (tutorialListShown) return;
-  lists_[static_cast<size_t>(currentFormula)].OnKey(key, keys);
+  CurrentList().OnKey(key, keys);
 }
 
 void FormulasScreen::ToggleTutorialList() {

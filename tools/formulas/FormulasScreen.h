@@ -54,6 +54,7 @@ public:
   int32_t tutorialNumber = 0;
 
 private:
+  TextBoxList& CurrentList() { return lists_[static_cast<size_t>(currentFormula)]; }
   void StartTutorial();
   // Evaluates the inputs in order, stopping at the first that fails, and
   // writes every output: "" unless all inputs and the output are numbers.
@@ -61,8 +62,8 @@ private:
   void RunTutorialStep();
 
   Divider divider_;
-  std::array<TextBoxList, 10> lists_;
-  std::array<Label, 10> descriptions_;
+  std::array<TextBoxList, kFormulaCount> lists_;
+  std::array<Label, kFormulaCount> descriptions_;
   GoButtonRow tutorialRow_;
   BigDropDownList chooser_;
 };

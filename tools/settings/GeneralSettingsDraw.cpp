@@ -4,6 +4,7 @@
 #include "math/Glyphs.h"
 #include "math/Settings.h"
 #include "math/format/FormatNumber.h"
+#include "math/special/SpecialFunctions.h"
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/draw/Draw.h"
@@ -17,8 +18,6 @@ namespace qm {
 using namespace settings;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 int32_t SkinFactor() { return IsVgaSkin() ? 2 : 1; }
 

@@ -18,19 +18,9 @@ namespace {
 
 constexpr char16_t kRpnEnterText[] = u"Tap [yellow]Enter[/] to enter the value into the stack.";
 
-// The history row a step works on, focused so that the hint reads it; null
-// when the history lacks it.
-TextBox* FocusedHistoryRow(CalculatorScreen& calculator, int32_t row) {
-  TextBoxList& history = calculator.History();
-  if (row < 0 || row >= static_cast<int32_t>(history.rows.size())) return nullptr;
-  TextBox& box = history.rows[static_cast<size_t>(row)];
-  if (!box.HasFocus()) history.Select(row);
-  return &box;
-}
-
 void RunKeyHintStep(const tutorial::Step& step, TutorialContext& context) {
   TutorialFrame& frame = context.frame;
-  TextBox* box = context.calculator != nullptr ? FocusedHistoryRow(*context.calculator, step.row) : nullptr;
+  TextBox* box = tutorial::FocusHistoryRow(context, step.row);
   // Without the row (or the pad) only the arrows lead on.
   std::u16string hint;
   gAllowedInputRect = Rect{};

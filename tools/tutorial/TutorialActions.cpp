@@ -12,14 +12,20 @@
 
 namespace qm::tutorial {
 
-namespace {
-
 TextBox* HistoryRowAt(TutorialContext& context, int32_t row) {
   if (context.calculator == nullptr) return nullptr;
   std::vector<TextBox>& rows = context.calculator->History().rows;
   if (row < 0 || row >= static_cast<int32_t>(rows.size())) return nullptr;
   return &rows[static_cast<size_t>(row)];
 }
+
+TextBox* FocusHistoryRow(TutorialContext& context, int32_t row) {
+  TextBox* box = HistoryRowAt(context, row);
+  if (box != nullptr && !box->HasFocus()) context.calculator->History().Select(row);
+  return box;
+}
+
+namespace {
 
 PopupMenu* MenuOf(Menu menu) {
   if (gMenuBar == nullptr) return nullptr;

@@ -1,10 +1,10 @@
 // The allowed areas of the tutorial tables, resolved by role on the screen
 // as it is laid out this frame.
 
-#include "tools/calculator/CalculatorScreen.h"
 #include "tools/tutorial/TutorialRunner.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
 
 namespace qm::tutorial {
@@ -30,10 +30,9 @@ Rect MenuRowRect(MenuBar::Hit menu, int32_t row) {
 }
 
 Rect HistoryRowRect(const AreaRef& where, TutorialContext& context) {
-  if (context.calculator == nullptr) return {};
-  TextBoxList& history = context.calculator->History();
-  if (where.index < 0 || where.index >= static_cast<int32_t>(history.rows.size())) return {};
-  Rect rect = history.rows[static_cast<size_t>(where.index)].GetRect();
+  const TextBox* row = HistoryRowAt(context, where.index);
+  if (row == nullptr) return {};
+  Rect rect = row->GetRect();
   rect.left += where.trimLeft;
   rect.right -= where.trimRight;
   if (rect.right < rect.left) rect.right = rect.left;

@@ -2,7 +2,6 @@
 
 #include "tools/tutorial/TutorialRunner.h"
 
-#include "tools/calculator/CalculatorScreen.h"
 #include "tools/dataeditor/DataEditorScreen.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
@@ -11,17 +10,12 @@ namespace qm::tutorial {
 
 namespace {
 
-// The box a typing step types into: its history row, focused first so
-// that the hint reads it (none when the history lacks that row), or the
-// focused box for a step that names no row.
+// The box a typing step types into: its history row, focused first (none
+// when the history lacks that row), or the focused box for a step that
+// names no row.
 TextBox* TypingBox(const Step& step, TutorialContext& context) {
   if (step.row < 0) return GetFocusedTextBox();
-  if (context.calculator == nullptr) return nullptr;
-  TextBoxList& history = context.calculator->History();
-  if (step.row >= static_cast<int32_t>(history.rows.size())) return nullptr;
-  TextBox& row = history.rows[static_cast<size_t>(step.row)];
-  if (!row.HasFocus()) history.Select(step.row);
-  return &row;
+  return FocusHistoryRow(context, step.row);
 }
 
 // What a shared step routine reported of the arrows, with the step's own

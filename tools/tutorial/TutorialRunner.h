@@ -42,6 +42,10 @@ bool ConditionHolds(const Condition& when, TutorialContext& context);
 void RunAction(const Action& action, TutorialContext& context);
 void RunActions(const std::vector<Action>& actions, TutorialContext& context);
 
+// History row row of the context's calculator; null without the calculator
+// or the row. FocusHistoryRow also focuses it first, so that a hint reads it.
+TextBox* HistoryRowAt(TutorialContext& context, int32_t row);
+TextBox* FocusHistoryRow(TutorialContext& context, int32_t row);
 // The pad key of that role on the pad's layout now; -1 when it has none.
 int32_t FindPadKey(PadKey key);
 // The box's text := text, the caret at its end.

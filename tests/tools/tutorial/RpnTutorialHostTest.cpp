@@ -10,20 +10,7 @@ namespace {
 
 constexpr int kRpnBasics = 6, kRpnLists = 7, kRpnMatrices = 8;
 
-class RpnTutorialHost : public TutorialHostTest {
-protected:
-  // The action button is the menu bar's fourth title.
-  std::string TapSolve() const {
-    const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
-    return "tap " + Point2(3 * title + title / 2, GetParam().height - 10 * Unit()) + "\n";
-  }
-  std::string TapIcon(int32_t program) {
-    const Sprite& cell = Image(u"/SmallButton.bmp", u"/vga/SmallButton.png", 3);
-    return "tap " + Point2(ProgramBar::ProgramCell(program) * cell.GetFrameWidth() + cell.GetFrameWidth() / 2,
-                           9 * Unit()) +
-           "\nframes 1\n";
-  }
-};
+class RpnTutorialHost : public TutorialHostTest {};
 
 // A previous press on the step after a drop, then a next press on the
 // Enter step it returns to: the stack must be as the walk forward left it

@@ -12,11 +12,6 @@ const char* const kUserFiles[] = {"calculator.dat", "tables.dat", "matrix.dat"};
 
 class TutorialFiles : public TutorialHostTest {
 protected:
-  // The action button is the menu bar's fourth title.
-  std::string TapSolve() const {
-    const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
-    return "tap " + Point2(3 * title + title / 2, GetParam().height - 10 * Unit()) + "\n";
-  }
   // A user's files made the way a user makes them: a list, a matrix and a
   // sum solved in the calculator.
   std::map<std::string, std::string> MakeUserFiles() {

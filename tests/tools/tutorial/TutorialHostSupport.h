@@ -129,13 +129,21 @@ protected:
     const int32_t rowY = 18 * u + 5 + number * 25 * u + 6 * u;
     return "tap " + Point2(200 * u, barY) + "\ntap " + Point2(5 + 8 * u, rowY) + "\nframes 1\n";
   }
+  // The action button is the menu bar's fourth title.
+  std::string TapSolve() const {
+    const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
+    return "tap " + Point2(3 * title + title / 2, GetParam().height - 10 * Unit()) + "\n";
+  }
+  // The program's icon on the program bar.
+  std::string TapIcon(int32_t program) {
+    const Sprite& cell = Image(u"/SmallButton.bmp", u"/vga/SmallButton.png", 3);
+    return "tap " + Point2(ProgramBar::ProgramCell(program) * cell.GetFrameWidth() + cell.GetFrameWidth() / 2,
+                           9 * Unit()) +
+           "\nframes 1\n";
+  }
   // The data editor's icon, the "?" item, then its one tutorial row (which
   // stands where the calculator's first row does).
-  std::string OpenDataEditorTutorial() {
-    const Sprite& cell = Image(u"/SmallButton.bmp", u"/vga/SmallButton.png", 3);
-    const int32_t x = ProgramBar::ProgramCell(kProgramDataEditor) * cell.GetFrameWidth() + cell.GetFrameWidth() / 2;
-    return "tap " + Point2(x, 9 * Unit()) + "\nframes 1\n" + OpenTutorial(0);
-  }
+  std::string OpenDataEditorTutorial() { return TapIcon(kProgramDataEditor) + OpenTutorial(0); }
   // The frame's close box, at the band's top right.
   std::string TapCloseBox(int bandTop) {
     const Sprite& box = Image(u"/CloseButton.bmp", u"/vga/CloseButton.png", 2);

@@ -304,6 +304,18 @@ FinanceScreen* ScreenHost::CurrentFinance() const {
   return programBar_ && programBar_->GetSelectedProgram() == kProgramFinance ? finance_.get() : nullptr;
 }
 
+template <typename Visit>
+void ScreenHost::ToCurrentScreen(Visit visit) {
+  const int32_t program = programBar_->GetSelectedProgram();
+  if (program == kProgramCalculator) visit(*calculator_);
+  if (program == kProgramGeneralSettings) visit(*settings_);
+  if (program == kProgramScreenshots) visit(*capture_);
+  if (program == kProgramButtonConfig) visit(*buttons_);
+  if (program == kProgramFormulas && formulas_) visit(*formulas_);
+  if (FinanceScreen* finance = CurrentFinance()) visit(*finance);
+  if (program == kProgramDataEditor && gDataEditor) visit(*gDataEditor);
+}
+
 DataEditorScreen* ScreenHost::CurrentDataEditor() const {
   return programBar_ && programBar_->GetSelectedProgram() == kProgramDataEditor ? gDataEditor : nullptr;
 }
@@ -441,14 +453,7 @@ KitStatus ScreenHost::OnPenDown(int32_t x, int32_t y) {
   // The keyboard types into the focused box in both calculator modes.
   if (gKeyboard && gKeyboard->OnPenDown(point)) return kKitOk;
   if (gTutorialFrame && gTutorialFrame->OnPenDown(point)) return kKitOk;
-  const int32_t program = programBar_->GetSelectedProgram();
-  if (program == kProgramCalculator) calculator_->OnPenDown(point);
-  if (program == kProgramGeneralSettings) settings_->OnPenDown(point);
-  if (program == kProgramScreenshots) capture_->OnPenDown(point);
-  if (program == kProgramButtonConfig) buttons_->OnPenDown(point);
-  if (program == kProgramFormulas && formulas_) formulas_->OnPenDown(point);
-  if (FinanceScreen* finance = CurrentFinance()) finance->OnPenDown(point);
-  if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenDown(point);
+  ToCurrentScreen([&](auto& screen) { screen.OnPenDown(point); });
   return kKitOk;
 }
 
@@ -472,14 +477,7 @@ KitStatus ScreenHost::OnPenUp(int32_t x, int32_t y) {
   }
   if (gKeyPad != nullptr && gKeyPad->OnPenUp(point)) return kKitOk;
   if (gKeyboard != nullptr && gKeyboard->OnPenUp(point)) return kKitOk;
-  const int32_t program = programBar_->GetSelectedProgram();
-  if (program == kProgramCalculator) calculator_->OnPenUp(point);
-  if (program == kProgramGeneralSettings) settings_->OnPenUp(point);
-  if (program == kProgramScreenshots) capture_->OnPenUp(point);
-  if (program == kProgramButtonConfig) buttons_->OnPenUp(point);
-  if (program == kProgramFormulas && formulas_) formulas_->OnPenUp(point);
-  if (FinanceScreen* finance = CurrentFinance()) finance->OnPenUp(point);
-  if (program == kProgramDataEditor && gDataEditor) gDataEditor->OnPenUp(point);
+  ToCurrentScreen([&](auto& screen) { screen.OnPenUp(point); });
   if (gTutorialFrame && gTutorialFrame->OnPenUp(point) && gTutorialFrame->TakeClosed()) EndClosedTutorial();
   return kKitOk;
 }

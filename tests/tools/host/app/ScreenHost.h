@@ -70,6 +70,10 @@ private:
   void OnMenuHit(int32_t program);
   // The finance screen while it is the current program, else null.
   FinanceScreen* CurrentFinance() const;
+  // Hands the current program's screen, where it has one, to visit: the
+  // pen's press and release go to every screen by the same names.
+  template <typename Visit>
+  void ToCurrentScreen(Visit visit);
   // The data editor while it is the current program, else null.
   DataEditorScreen* CurrentDataEditor() const;
   // What the menu bar's last tap asks of the current program.
