@@ -329,7 +329,14 @@ double BinomialCdf(double n, double p, double x) {
   return RegularizedIncompleteBeta(n - m, m + 1, 1 - p, p);
 }
 
+namespace {
+// A Poisson mean is a rate of events: below 0 there is no distribution (the
+// density's formula would give negative "probabilities" there).
+bool IsPoissonMean(double mean) { return mean >= 0; }
+}  // namespace
+
 double PoissonPdf(double mean, double x) {
+  if (!IsPoissonMean(mean)) return kNaN;
   if (IsWhole(x) && x < 0) return 0;
   const double power = std::pow(mean, x);
   const double g = Gamma(x + 1);
@@ -338,7 +345,7 @@ double PoissonPdf(double mean, double x) {
 }
 
 double PoissonCdf(double mean, double x) {
-  if (std::isnan(x) || !std::isfinite(mean)) return kNaN;
+  if (std::isnan(x) || !std::isfinite(mean) || !IsPoissonMean(mean)) return kNaN;
   const double m = std::trunc(x);
   if (m < 0) return 0;
   // Terms far below the mean are exactly zero in doubles; skipping them
@@ -349,6 +356,7 @@ double PoissonCdf(double mean, double x) {
   if (first > m) first = m;
   const double last_needed = mean + 45 * std::sqrt(mean > 1 ? mean : 1) + 1000;
   const double last = m < last_needed ? m : last_needed;
+  if (!(last >= first)) return 0;  // no term to add
   // Beyond 2^53 a double no longer counts in steps of 1, so a long sum, or
   // one that starts that far out, goes through the gamma relation.
   if (TermCount(first, last) > kMaxSummedTerms || last >= kLargestCountingDouble) {

@@ -83,7 +83,7 @@ std::vector<BoundedCase> Cases() {
       {"binomialcdf(inf, .3, 1e15)", [] { return BinomialCdf(kInf, 0.3, 1e15); }, O::NotFinite},
       {"poissoncdf(2.5, 1e300)", [] { return PoissonCdf(2.5, 1e300); }, O::Finite},
       {"poissoncdf(1e12, 1e12)", [] { return PoissonCdf(1e12, 1e12); }, O::Finite},
-      {"poissoncdf(-5, 1e9)", [] { return PoissonCdf(-5, 1e9); }, O::Finite},
+      {"poissoncdf(-5, 1e9)", [] { return PoissonCdf(-5, 1e9); }, O::NotFinite},
       {"poissoncdf(inf, 5)", [] { return PoissonCdf(kInf, 5); }, O::NotFinite},
       {"geometericcdf(1e-12, 1e300)", [] { return GeometricCdf(1e-12, 1e300); }, O::Exactly, 1},
       {"geometericcdf(0, 1e300)", [] { return GeometricCdf(0, 1e300); }, O::Exactly, 0},

@@ -45,6 +45,10 @@ const TextCase kCases[] = {
     {"inverseNormal(1)", 0, 0, EvalErrorOverflow},         // outside (0, 1)
     {"normalpdf(1,1,0)", 0, 0, EvalErrorOverflow},         // sigma = 0
     {"binomialcdf(1ᴇ15,0.5,5ᴇ14)", 0, 0, EvalErrorOverflow},  // too wide to compute
+    // A Poisson mean below 0 has no distribution; far below 0 it once made
+    // the term count overflow its integer.
+    {"poissoncdf(-1ᴇ30,5)", 0, 0, EvalErrorOverflow},
+    {"poissonpdf(-1,3)", 0, 0, EvalErrorOverflow},
 };
 
 TEST(DistributionText, EvaluatesThroughTheCalculatorPath) {
