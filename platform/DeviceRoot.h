@@ -9,8 +9,9 @@ namespace qm::platform {
 
 // $QUENMORAL_ROOT, else $XDG_DATA_HOME/quenmoral, else ~/.local/share/quenmoral.
 // Read from the environment on every call so that tests can point it elsewhere.
-// The first call for a root removes the temporary files of interrupted writes
-// whose writers no longer run.
+// Naming it costs nothing beyond that: the root may be a large home or card
+// folder, and what interrupted writes left is cleared folder by folder as the
+// program writes (FileStream).
 std::filesystem::path DeviceRoot();
 
 }  // namespace qm::platform

@@ -7,9 +7,11 @@
 #include <signal.h>
 
 #include <atomic>
-#include <charconv>
-#include <optional>
 #include <cerrno>
+#include <charconv>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -49,18 +51,29 @@ bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
-void RemoveStaleTemporaries(const std::filesystem::path& root) {
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
   std::error_code error;
-  // Links are not followed: only what lies on the device is swept.
-  std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
-                                                   error);
-  for (const std::filesystem::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code statusError;
-    if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+    // Links are not followed: only what lies in the folder is swept.
+    if (it->is_symlink(statusError) || !it->is_regular_file(statusError)) continue;
     const std::optional<pid_t> writer = TemporaryWriter(it->path().filename().native());
     if (writer && *writer != ::getpid() && ProcessIsGone(*writer)) std::filesystem::remove(it->path(), statusError);
   }
 }
+
+namespace {
+
+// A temporary of ours only ever lies beside a file being written, so the
+// folders written into are the only ones to sweep, each once a run.
+void RemoveStaleTemporariesOnce(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::filesystem::path> swept;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (swept.insert(folder).second) RemoveStaleTemporaries(folder);
+}
+
+}  // namespace
 
 FileStream::~FileStream() { Close(); }
 
@@ -109,6 +122,7 @@ bool FileStream::OpenReal(const std::filesystem::path& real, FileMode mode) {
   // Something that is not a regular file cannot be replaced by one.
   struct stat existing {};
   if (::stat(real.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return false;
+  RemoveStaleTemporariesOnce(real.parent_path());
   std::filesystem::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {

@@ -69,9 +69,10 @@ class FileStream {
   std::filesystem::path temp_;
 };
 
-// Removes the temporary files that writers which no longer run left under
-// root (a crash between opening and closing a write). Called when a device
-// root is first used.
-void RemoveStaleTemporaries(const std::filesystem::path& root);
+// Removes the temporary files that writers which no longer run left in folder
+// (a crash between opening and closing a write); its subfolders are not
+// entered. A write sweeps its folder this way before the first file it puts
+// there in a run, so only the folders the program writes into are ever read.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace qm::platform

@@ -89,23 +89,32 @@ pid_t PidOfAnEndedProcess() {
   return pid;
 }
 
-TEST_F(DeviceBoundaryTest, OpeningTheRootRemovesTemporariesOfEndedWriters) {
+// A device root may be a large home or card folder: naming it reads nothing,
+// and a write sweeps only the folder it writes into.
+TEST_F(DeviceBoundaryTest, AWriteRemovesTheTemporariesOfEndedWritersInItsFolderOnly) {
   const pid_t ended = PidOfAnEndedProcess();
   ASSERT_GT(ended, 0);
   const std::string prefix = ".~qm\xE2\x80\xA6";
   const std::string stale = prefix + std::to_string(ended) + ".0";
-  const std::string deepStale = "My Documents/Velmorant/" + prefix + std::to_string(ended) + ".7";
+  const std::string dataStale = "My Documents/Velmorant/" + prefix + std::to_string(ended) + ".7";
+  const std::string elsewhere = "Photos/2024/" + prefix + std::to_string(ended) + ".2";
   const std::string live = prefix + std::to_string(::getppid()) + ".3";  // its writer still runs
   const std::string own = prefix + std::to_string(::getpid()) + ".1";
   const std::string other = prefix + "notanumber.1";
-  for (const std::string& name : {stale, deepStale, live, own, other, std::string("settings.dat")}) Put(name, "x");
+  for (const std::string& name : {stale, dataStale, elsewhere, live, own, other, std::string("settings.dat")})
+    Put(name, "x");
 
-  // A new root is opened by the first path taken on it.
   EXPECT_TRUE(pf::FileExists(u"\\settings.dat"));
+  EXPECT_TRUE(std::filesystem::exists(Real(stale))) << "a translation sweeps nothing";
+
+  ASSERT_TRUE(pf::WriteWholeFile(u"\\settings.dat", "y"));
   EXPECT_FALSE(std::filesystem::exists(Real(stale)));
-  EXPECT_FALSE(std::filesystem::exists(Real(deepStale)));
-  for (const std::string& kept : {live, own, other, std::string("settings.dat")})
+  for (const std::string& kept : {live, own, other, dataStale, elsewhere})
     EXPECT_TRUE(std::filesystem::exists(Real(kept))) << kept;
+  ASSERT_TRUE(pf::WriteWholeFile(u"\\My Documents\\Velmorant\\calculator.dat", "0\n"));
+  EXPECT_FALSE(std::filesystem::exists(Real(dataStale)));
+  EXPECT_TRUE(std::filesystem::exists(Real(elsewhere))) << "nothing was written into its folder";
+  EXPECT_EQ(Get("settings.dat"), "y");
 }
 
 TEST_F(DeviceBoundaryTest, AssetsInFoldersAreLookedUpLikeTheOthers) {
