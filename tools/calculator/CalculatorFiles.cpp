@@ -72,6 +72,10 @@ bool CalculatorScreen::TransferFile(std::u16string_view path, int direction) {
   if (!ReadRows(file, standard, texts)) return false;
   // Only the two modes there are; anything else keeps the mode in memory.
   if (standard && (mode == 0 || mode == 1)) gCalculatorMode = mode;
+  // A standard history is pairs of input and result rows ending in an input
+  // row, which is what the writer leaves; a damaged or hand-made file that
+  // ends on a result row gets its empty input row back.
+  if (standard && texts.size() % 2 == 0) texts.emplace_back();
 
   history_.Clear();
   AppendTextBoxes(history_.rows, texts.size());

@@ -190,8 +190,10 @@ void CalculatorScreen::DeleteLine() {
     AfterRpnDeleteLine();
     return;
   }
-  if (selected == count - 1) return;
+  // A pair goes only when a row is left after it, so that the history keeps
+  // ending in its input row whichever row is selected.
   const int32_t i = selected % 2 == 1 ? selected - 1 : selected;
+  if (i + 2 >= count) return;
   history_.rows.erase(history_.rows.begin() + i, history_.rows.begin() + i + 2);
   history_.Select(i);
 }

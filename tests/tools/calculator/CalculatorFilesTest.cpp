@@ -61,6 +61,36 @@ TEST_F(CalculatorFiles, DamagedFilesLeaveTheHistory) {
   EXPECT_EQ(History().rows.size(), 1u);
 }
 
+// Pairs of input and result rows ending in an input row, every result row
+// read-only.
+void ExpectStandardShape(const TextBoxList& history) {
+  ASSERT_EQ(history.rows.size() % 2, 1u);
+  for (size_t i = 0; i < history.rows.size(); ++i) EXPECT_EQ(history.rows[i].readOnly, i % 2 == 1) << i;
+  EXPECT_GE(history.GetSelected(), 0);
+  EXPECT_LT(history.GetSelected(), static_cast<int32_t>(history.rows.size()));
+}
+
+TEST_F(CalculatorFiles, AHistoryEndingOnAResultRowGetsItsInputRowBack) {
+  screen.reset();
+  std::ofstream(HistoryFile(), std::ios::binary) << "0\n2\n3\n1+2\n65535\n1\n3\n63488\n";
+  Make();
+  ASSERT_EQ(History().rows.size(), 3u);
+  EXPECT_EQ(Row(1), u"3");
+  EXPECT_EQ(Row(2), u"");
+  ExpectStandardShape(History());
+  // The new input row is solved, not the result row above it.
+  EXPECT_EQ(Solve(u"4*5"), u"20");
+  EXPECT_EQ(Row(1), u"3");
+  ExpectStandardShape(History());
+  // Delete Line takes whole pairs and never the last input row.
+  for (int32_t selected : {1, 2, 0, 0}) {
+    History().Select(selected);
+    screen->DeleteLine();
+    ExpectStandardShape(History());
+  }
+  EXPECT_EQ(History().rows.size(), 1u);
+}
+
 TEST_F(CalculatorFiles, ARowRememberedBeforeAReadIsNotReused) {
   for (int i = 0; i < 4; ++i) Solve(u"1");
   screen->OnEnter();
