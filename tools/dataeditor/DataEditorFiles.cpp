@@ -44,6 +44,7 @@ bool ReadInRange(DataFile& file, int32_t low, int32_t high, int32_t& value) {
 void DataEditorScreen::LoadFiles() {
   LoadFile(kListSetsFile, listSets_, listSetChooser, false);
   LoadFile(kMatricesFile, matrices_, matrixChooser, true);
+  RenameUntypableGrids();
   // What is held now is what the files hold: writing it back would only
   // change their layout fields (a tutorial's end reads them again).
   modified = false;
@@ -55,6 +56,7 @@ void DataEditorScreen::ReloadListSets() {
   if (listSetDialog.IsOpen()) listSetDialog.Close();
   DeleteAllListSets();
   LoadFile(kListSetsFile, listSets_, listSetChooser, false);
+  RenameUntypableGrids();
   PublishVariables();
 }
 
@@ -62,16 +64,18 @@ void DataEditorScreen::LoadFile(const char16_t* name, GridList& grids, MenuList&
   DataFile file;
   if (!OpenInDataFolder(file, name, DataFileRead)) return;
   // A damaged count is bounded by the records the file holds: reading stops
-  // at the first record that has no name or no columns (one cut before
-  // them, or the fields after the last record) and after one whose counts
-  // broke off, so the sets that were saved are read and saved back.
+  // at the first record that has no columns, or no name and counts that
+  // broke off (one cut before them, or the fields after the last record),
+  // and after any other one whose counts broke off, so the sets that were
+  // saved are read and saved back. A whole record is kept whatever its name
+  // (RenameUntypableGrids gives it one that can be typed).
   int count = 0;
   file.ReadInt(count);
   for (int i = 0; i < count; ++i) {
     auto grid = std::make_unique<CellGrid>();
     if (matrices) grid->entryCellMode = false;
     const bool whole = grid->Load(file);
-    if (grid->caption.empty() || grid->GetColumnCount() == 0) break;
+    if (grid->GetColumnCount() == 0 || (grid->caption.empty() && !whole)) break;
     // The chooser's selection AppendGrid makes is replaced by the file's below.
     const std::u16string title = grid->caption;
     AppendGrid(grids, chooser, std::move(grid), title);

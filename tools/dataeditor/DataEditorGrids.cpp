@@ -1,10 +1,14 @@
 // DataEditorScreen: making, copying, renaming, filling and deleting list
 // sets and matrices, and publishing them in the variable table.
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "math/compiler/FunctionTable.h"
 #include "math/format/FormatNumber.h"
 #include "math/format/FormatValue.h"
+#include "math/format/VariableName.h"
 #include "math/variables/VariableTable.h"
 #include "tools/dataeditor/DataEditorScreen.h"
 #include "ui/grid/CellGridFocus.h"
@@ -72,6 +76,83 @@ void DataEditorScreen::PublishVariables() {
       PublishOnce(table, ColumnName(set->caption, c), set->GetSource(), VariableKindEditorList, c, published_);
   for (const std::unique_ptr<CellGrid>& matrix : matrices_)
     PublishOnce(table, matrix->caption, matrix->GetSource(), VariableKindEditorMatrix, 0, published_);
+}
+
+namespace {
+
+constexpr char16_t kListSetStem[] = u"list";
+constexpr char16_t kMatrixStem[] = u"matrix";
+
+bool IsTypableName(const std::u16string& name) {
+  std::u16string ignored;
+  return ValidateVariableName(name, ignored);
+}
+
+// Every name a grid called `name` publishes: a set's columns, or the matrix.
+std::vector<std::u16string> NamesPublishedAs(const std::u16string& name, const CellGrid& grid, bool listSet) {
+  if (!listSet) return {name};
+  std::vector<std::u16string> names;
+  for (int32_t c = 0; c < grid.GetColumnCount(); ++c) names.push_back(ColumnName(name, c));
+  return names;
+}
+
+// The names the grids hold already, and those of the variable table.
+class TakenNames {
+public:
+  void Add(const std::u16string& name, const CellGrid& grid, bool listSet) {
+    for (std::u16string& n : NamesPublishedAs(name, grid, listSet)) names_.insert(std::move(n));
+  }
+  bool Free(const std::u16string& name, const CellGrid& grid, bool listSet) const {
+    for (const std::u16string& n : NamesPublishedAs(name, grid, listSet)) {
+      int kind = -1;
+      if (names_.count(n) > 0 || (gComplexVariables != nullptr && gComplexVariables->Find(n, kind) >= 0)) return false;
+    }
+    return true;
+  }
+
+private:
+  std::set<std::u16string> names_;
+};
+
+// A name the calculator can type for a grid a file named otherwise: the
+// characters a name may hold when they make a free name, else the first
+// free one of those characters (or the stem) followed by 1, 2, ...
+std::u16string TypableNameFor(const std::u16string& read, const CellGrid& grid, bool listSet,
+                              const TakenNames& taken) {
+  std::u16string kept;
+  for (char16_t c : read)
+    if (IsNameChar(c)) kept.push_back(c);
+  if (IsTypableName(kept) && taken.Free(kept, grid, listSet)) return kept;
+  const std::u16string stem = !kept.empty() && IsNameStartChar(kept[0]) ? kept : (listSet ? kListSetStem : kMatrixStem);
+  for (int32_t n = 1;; ++n) {
+    std::u16string candidate = stem;
+    AppendInt(candidate, n);
+    if (IsTypableName(candidate) && taken.Free(candidate, grid, listSet)) return candidate;
+  }
+}
+
+}  // namespace
+
+void DataEditorScreen::RenameUntypableGrids() {
+  struct Kind {
+    GridList& grids;
+    MenuList& chooser;
+    bool listSet;
+  };
+  const Kind kinds[] = {{listSets_, listSetChooser, true}, {matrices_, matrixChooser, false}};
+  TakenNames taken;
+  for (const Kind& kind : kinds)
+    for (const std::unique_ptr<CellGrid>& grid : kind.grids)
+      if (IsTypableName(grid->caption)) taken.Add(grid->caption, *grid, kind.listSet);
+  for (const Kind& kind : kinds) {
+    for (size_t i = 0; i < kind.grids.size(); ++i) {
+      CellGrid& grid = *kind.grids[i];
+      if (IsTypableName(grid.caption)) continue;
+      grid.caption = TypableNameFor(grid.caption, grid, kind.listSet, taken);
+      if (i < kind.chooser.items.size()) kind.chooser.items[i].text = grid.caption;
+      taken.Add(grid.caption, grid, kind.listSet);
+    }
+  }
 }
 
 void DataEditorScreen::AppendGrid(GridList& grids, MenuList& chooser, std::unique_ptr<CellGrid> grid,

@@ -140,6 +140,9 @@ private:
   void Build(int32_t workLeft, int32_t workTop, int32_t workRight, int32_t workBottom, int32_t screenHeight);
   void LoadFile(const char16_t* name, GridList& grids, MenuList& chooser, bool matrices);
   void SaveFile(const char16_t* name, GridList& grids, MenuList& chooser);
+  // Grids a file named with a name the calculator cannot type are renamed
+  // with one it can, free among the published names.
+  void RenameUntypableGrids();
   void SaveListSetsFile();
   void PlaceGrid(CellGrid& grid, const Rect& rect);
   void AppendGrid(GridList& grids, MenuList& chooser, std::unique_ptr<CellGrid> grid, const std::u16string& name);

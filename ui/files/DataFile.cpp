@@ -102,6 +102,10 @@ bool DataFile::ReadString(std::u16string& text) {
   std::string line;
   if (!stream_->ReadLine(line, static_cast<std::size_t>(count) + 2)) return true;
   if (line.size() > static_cast<std::size_t>(count)) line.resize(count);
+  // Read by the writer's rule, which ends a text at its first 0 byte: what
+  // is read is what the next save writes back, and so cannot read as a
+  // different value then.
+  if (const std::size_t zero = line.find('\0'); zero != std::string::npos) line.resize(zero);
   WidenText(text, line);
   return true;
 }

@@ -66,10 +66,10 @@ class DataFile {
   bool ReadColorValue(std::uint32_t& color);
   // False when the count line is missing or the count is 0 (text := empty) or
   // below 0 (text unchanged). Otherwise true: up to n + 2 bytes are read up to
-  // and including a line feed, cut to n bytes and widened byte by byte; a
-  // missing text line leaves the text unchanged. So a damaged line shorter
-  // than its count keeps its line feed, and the rest of a longer one is read
-  // as the next value.
+  // and including a line feed, cut to n bytes and at the first 0 byte (where
+  // the writer ends a text), and widened byte by byte; a missing text line
+  // leaves the text unchanged. So a damaged line shorter than its count keeps
+  // its line feed, and the rest of a longer one is read as the next value.
   bool ReadString(std::u16string& text);
 
   // An element count: an int line that is not negative and not more than the

@@ -58,6 +58,37 @@ TEST_P(DataEditorDamaged, ATruncatedFileKeepsWhatWasReadBeforeTheCut) {
   EXPECT_EQ(File(run, "matrix.dat").substr(0, 2), "0\n");
 }
 
+TEST_P(DataEditorDamaged, AnUntypableNameKeepsItsSetAndEverySetAfterIt) {
+  // A name that starts with a 0 byte, one with a space; a matrix named like
+  // the first.
+  const std::string tables = GridFile({GridRecord{"A", 0, 100, 100, {{"1", ""}}},
+                                       GridRecord{std::string("\0B", 2), 0, 100, 100, {{"2", ""}}},
+                                       GridRecord{"my set", 0, 100, 100, {{"3", ""}}},
+                                       GridRecord{"C", 0, 100, 100, {{"4", ""}}}},
+                                      0, 0);
+  const std::string matrices = GridFile({GridRecord{std::string("\0N", 2), 0, 100, 100, {{"5"}}}}, 1, 0);
+  const std::string script = TapProgram(3) + TapProgram(0) + Solve("A") + Solve("list1") + Solve("myset") +
+                             Solve("C") + Solve("matrix1") + TapCloseBox();
+  const AppRun saved = RunHost("untypable", script, tables, matrices);
+  ASSERT_EQ(saved.exit, 0) << saved.output;
+  const std::vector<std::string> want = {"A", "{1}", "list1", "{2}", "myset", "{3}", "C", "{4}", "matrix1", "{{5}}",
+                                         ""};
+  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(saved))), want);
+  const std::string written = File(saved, "tables.dat");
+  EXPECT_EQ(written.substr(0, 2), "4\n") << written;
+  for (const char* name : {"\n1\nA\n", "\n5\nlist1\n", "\n5\nmyset\n", "\n1\nC\n"})
+    EXPECT_NE(written.find(name), std::string::npos) << name << " in " << written;
+  EXPECT_NE(File(saved, "matrix.dat").find("\n7\nmatrix1\n"), std::string::npos);
+
+  // What was saved reads back whole and is saved the same again.
+  const AppRun again =
+      RunHost("untypable-again", TapProgram(3) + TapProgram(0) + Solve("C") + TapCloseBox(), written,
+              File(saved, "matrix.dat"));
+  ASSERT_EQ(again.exit, 0) << again.output;
+  EXPECT_EQ(File(again, "tables.dat"), written);
+  EXPECT_EQ(File(again, "matrix.dat"), File(saved, "matrix.dat"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, DataEditorDamaged, ::testing::ValuesIn(kGallerySkins), SkinName);
 
 }  // namespace
