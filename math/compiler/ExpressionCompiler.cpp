@@ -7,6 +7,9 @@ namespace qm {
 namespace {
 
 constexpr std::int16_t kOpenBracket = u'(';
+// Recorded as the operator pushed last when a bracket closes: a ^ after it
+// then pops what binds tighter, as after any operand.
+constexpr std::int16_t kClosedBracket = u')';
 
 int Precedence(std::int16_t code) {
   if (code >= kFunctionCodeBase) return 5;
@@ -157,7 +160,10 @@ void ExpressionCompiler::PushCommon(std::int16_t code) {
 }
 
 // Right-associative only directly after another ^ or a unary minus: 2^3^4 is
-// 2^(3^4), but 2^(3)^4 is (2^3)^4 because the ( was pushed last. The squared
+// 2^(3^4), but 2^(3)^4 is (2^3)^4 because the ( was pushed last. A closing
+// bracket ends the grouping too: sin(-1)^2 squares the sine, not the -1,
+// and e^(-1)^2 is (e^(-1))^2, because what the bracket held is one
+// operand whose own ^ or minus has already gone out. The squared
 // and reciprocal glyphs are postfix and apply left to right: a glyph right
 // after another finds that one's ^ on top of the stack and sends it out
 // first, so 2²⁻¹ is (2²)⁻¹, while 2^3² stays 2^(3²) and 2²^3 is 2^(2^3).
@@ -232,6 +238,7 @@ bool ExpressionCompiler::CloseParenthesis() {
   PopDownToOpenBracket();
   operators_.pop_back();
   brackets_.pop_back();
+  lastPushed_ = kClosedBracket;
   if (Next() == u'(') InsertImplicitMultiply();
   return true;
 }
@@ -293,6 +300,7 @@ bool ExpressionCompiler::CloseBrace() {
     OutputOperator(kOpMatrix, brackets_.back().count);
     brackets_.pop_back();
   }
+  lastPushed_ = kClosedBracket;
   if (Next() == u'{') InsertImplicitMultiply();
   SetClass(TokenClass::Closed);
   return true;

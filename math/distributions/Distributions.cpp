@@ -101,6 +101,24 @@ double StudentTUpperCumulative(double x, double v) {
   return 1 - StudentTUpperTail(x, v);
 }
 
+// P(T > t) for t > 0. Beyond 9 the tails come from the incomplete beta
+// relation, which keeps their digits, with the series where the fraction
+// does not settle. Below, 1 minus a series sum near 1 keeps none of the
+// digits of a small tail (nor its sign: at 9 with 1000 degrees of freedom
+// it gives -3e-15), so there too the beta relation gives the tail itself.
+double StudentTUpperProbability(double t, double v) {
+  if (t > 9) {
+    const double tail = StudentTUpperTail(t, v);
+    return std::isnan(tail) ? 1 - StudentTUpperCumulative(t, v) : tail;
+  }
+  const double central = StudentTUpperCumulative(t, v);
+  if (central > kTailFromBeta) {
+    const double tail = StudentTUpperTail(t, v);
+    if (std::isfinite(tail)) return tail;
+  }
+  return 1 - central;
+}
+
 double FCumulativeRecurrence(double x, long long d1, long long d2) {
   const double w = static_cast<double>(d1) * x / static_cast<double>(d2);
   const double z = 1 / (1 + w);
@@ -196,7 +214,14 @@ double NormalPdf(double x, double mean, double sigma) {
 
 double NormalCdf(double lower, double upper, double mean, double sigma) {
   const double scale = std::sqrt(2.0) * sigma;
-  return (ErrorFunction((upper - mean) / scale) - ErrorFunction((lower - mean) / scale)) * 0.5;
+  const double a = (lower - mean) / scale;
+  const double b = (upper - mean) / scale;
+  // With both bounds on one side of the mean the two error-function values
+  // lie near the same 1 or -1, and their difference keeps none of a small
+  // tail's digits; the complementary function gives the tail itself.
+  if (a >= 0 && b >= 0) return (std::erfc(a) - std::erfc(b)) * 0.5;
+  if (a <= 0 && b <= 0) return (std::erfc(-b) - std::erfc(-a)) * 0.5;
+  return (ErrorFunction(b) - ErrorFunction(a)) * 0.5;
 }
 
 double StudentTDensity(double x) {
@@ -217,27 +242,17 @@ double StudentTCumulative(double x, double df) {
   if (std::isnan(x) || std::isnan(df)) return kNaN;
   if (x == 0) return 0.5;
   if (!(df > 0)) return kNaN;
-  if (std::fabs(x) > 9) {
-    // The tails come from the incomplete beta relation, which keeps their
-    // digits; the series takes over where the fraction does not settle.
-    double tail = StudentTUpperTail(x, df);
-    if (std::isnan(tail)) tail = 1 - StudentTUpperCumulative(std::fabs(x), df);
-    return ClampProbability(x > 0 ? 1 - tail : tail);
-  }
+  if (x > 9) return ClampProbability(1 - StudentTUpperProbability(x, df));
   if (x > 0) return ClampProbability(StudentTUpperCumulative(x, df));
-  const double central = StudentTUpperCumulative(-x, df);
-  // 1 minus a sum near 1 keeps none of the digits of a small lower tail
-  // (nor its sign: at x = -9 with 1000 degrees of freedom it gives -3e-15);
-  // the beta relation gives the tail itself.
-  if (central > kTailFromBeta) {
-    const double tail = StudentTUpperTail(-x, df);
-    if (std::isfinite(tail)) return ClampProbability(tail);
-  }
-  return ClampProbability(1 - central);
+  return ClampProbability(StudentTUpperProbability(-x, df));
 }
 
 double StudentTCdf(double lower, double upper, double df) {
-  const double p = StudentTCumulative(upper, df) - StudentTCumulative(lower, df);
+  // Above 0 both cumulative values lie near 1 and their difference keeps
+  // none of a small tail's digits; the difference of the upper tails does.
+  const double p = lower > 0 && upper > 0 && df > 0
+                       ? StudentTUpperProbability(lower, df) - StudentTUpperProbability(upper, df)
+                       : StudentTCumulative(upper, df) - StudentTCumulative(lower, df);
   // Two ways of computing the two bounds may leave a rounding below 0.
   if (lower <= upper && p < 0) return 0;
   return p;
@@ -258,12 +273,16 @@ double ChiSquarePdf(double x, double k) {
 
 double ChiSquareCdf(double lower, double upper, double k) {
   const double a = k / 2;
-  const double result = (UpperIncompleteGamma(a, lower / 2) - UpperIncompleteGamma(a, upper / 2)) / Gamma(a);
-  if (std::isfinite(result) || !(a > 0) || std::isnan(lower) || std::isnan(upper)) return result;
-  // Gamma(a) overflows for large k; the regularised functions do not.
-  const double lo = lower < 0 ? 0 : lower;
-  const double hi = upper < 0 ? 0 : upper;
-  return RegularizedLowerGamma(a, hi / 2) - RegularizedLowerGamma(a, lo / 2);
+  if (!(a > 0) || std::isnan(lower) || std::isnan(upper)) {
+    return (UpperIncompleteGamma(a, lower / 2) - UpperIncompleteGamma(a, upper / 2)) / Gamma(a);
+  }
+  // A bound below 0 acts like 0. Each side is taken from the regularised
+  // function that is small there: above the mean the upper tails Q, below
+  // it P, so that a small probability never comes out of 1 - P.
+  const double lo = (lower < 0 ? 0 : lower) / 2;
+  const double hi = (upper < 0 ? 0 : upper) / 2;
+  if (lo >= a) return RegularizedUpperGamma(a, lo) - RegularizedUpperGamma(a, hi);
+  return RegularizedLowerGamma(a, hi) - RegularizedLowerGamma(a, lo);
 }
 
 double FDensity(double x) {

@@ -116,6 +116,7 @@ bool Evaluator::Run() {
     bool ok = true;
     switch (item.kind) {
       case ItemKindNumber:
+        if (item.unreadable) return FailRun(EvalErrorInvalid);
         PushNumber(item.value);
         break;
       case ItemKindVariable:

@@ -121,13 +121,8 @@ bool GraphExpression::Compile(const TokenList& tokens) {
     switch (token.kind) {
       case ItemKindNumber:
         in.op = GraphOp::PushNumber;
-        if (token.IsGlyph(kGlyphPi)) {
-          in.value = kPi;
-        } else if (token.IsGlyph(kGlyphE)) {
-          in.value = kE;
-        } else {
-          in.value = ParseNumberText(token.text);
-        }
+        // A text that names no number (a stray symbol) must not graph as 0.
+        if (!NumberTokenValue(token, in.value)) return Fail(EvalErrorInvalid);
         break;
       case ItemKindVariable:
         if (token.IsSingleChar()) {

@@ -8,6 +8,10 @@ namespace qm {
 
 Complex ComplexPower(Complex z, Complex w) {
   if (z.im == 0.0 && w.im == 0.0) return {std::pow(z.re, w.re), 0.0};
+  // The polar form would take ln 0 into the angle; with Re w > 0 the
+  // modulus 0^Re w is 0 whatever the angle. 0^w with Re w <= 0 stays
+  // undefined.
+  if (z.re == 0.0 && z.im == 0.0 && w.re > 0.0) return {0.0, 0.0};
   const double r = std::sqrt(z.re * z.re + z.im * z.im);
   const double theta = std::atan2(z.im, z.re);
   const double modulus = std::pow(r, w.re) * std::pow(kE, -w.im * theta);

@@ -20,7 +20,7 @@ bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 }  // namespace
 
-double ParseNumberText(std::u16string_view text) {
+bool ParseNumberText(std::u16string_view text, double& value) {
   std::size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
   std::string ascii;
@@ -30,18 +30,24 @@ double ParseNumberText(std::u16string_view text) {
   }
   bool nonZeroWhole = false;
   bool point = false;
+  bool digit = false;
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c == u'.' && !point) {
       point = true;
     } else if (IsDigitChar(c)) {
+      digit = true;
       if (!point && c != u'0') nonZeroWhole = true;
     } else {
       break;
     }
     ascii += static_cast<char>(c);
   }
-  double value = 0.0;
+  value = 0.0;
+  // A character the language gives no role to begins a number token too
+  // (the infinity glyph, a stray symbol): without a digit it names no
+  // number, and reading it as 0 would hand back a wrong value.
+  if (!digit) return false;
   const char* first = ascii.data();
   const char* last = first + ascii.size();
   const auto [ptr, ec] = std::from_chars(first, last, value);
@@ -54,7 +60,19 @@ double ParseNumberText(std::u16string_view text) {
   } else if (ec != std::errc{}) {
     value = 0.0;
   }
-  return value;
+  return true;
+}
+
+bool NumberTokenValue(const Token& token, double& value) {
+  if (token.IsGlyph(kGlyphPi)) {
+    value = kPi;
+    return true;
+  }
+  if (token.IsGlyph(kGlyphE)) {
+    value = kE;
+    return true;
+  }
+  return ParseNumberText(token.text, value);
 }
 
 bool ApplyUnaryFunction(int id, Complex& z) {
@@ -107,15 +125,16 @@ bool ScalarEvaluator::Compile(const TokenList& tokens) {
     item.kind = token.kind;
     item.count = static_cast<std::int32_t>(token.count);
     switch (token.kind) {
-      case ItemKindNumber:
-        if (token.IsGlyph(kGlyphPi))
-          item.value = {kPi, 0.0};
-        else if (token.IsGlyph(kGlyphE))
-          item.value = {kE, 0.0};
-        else
-          item.value = {ParseNumberText(token.text), 0.0};
+      case ItemKindNumber: {
+        double value = 0.0;
+        // A token that names no number fails when the run reaches it, so
+        // that an unknown name in the same text still reports itself (and
+        // goes to the computer-algebra program, infinity and all).
+        item.unreadable = !NumberTokenValue(token, value);
+        item.value = {value, 0.0};
         ++pushes;
         break;
+      }
       case ItemKindVariable:
         if (token.IsSingleChar()) {
           item.kind = ItemKindLetterVariable;
@@ -137,6 +156,7 @@ bool ScalarEvaluator::Compile(const TokenList& tokens) {
         break;
       default:
         item.code = token.code;
+        if (item.code == kOpImaginaryUnit) ++pushes;
         break;
     }
     items.push_back(std::move(item));
@@ -164,6 +184,7 @@ bool ScalarEvaluator::Run(Complex& out) {
   for (const EvalItem& item : items) {
     switch (item.kind) {
       case ItemKindNumber:
+        if (item.unreadable) return Fail(EvalErrorInvalid);
         values.push_back(item.value);
         break;
       case ItemKindFunction:
@@ -194,6 +215,8 @@ bool ScalarEvaluator::Run(Complex& out) {
           const ComplexUnaryRoutine factorial = ComplexFactorialRoutine();
           if (values.empty() || !factorial) return Fail(EvalErrorInvalid);
           values.back() = factorial(values.back());
+        } else if (item.code == kOpImaginaryUnit && imaginaryUnitAllowed) {
+          values.push_back({0.0, 1.0});
         } else if (IsBinaryOperator(item.code)) {
           // Too few operands reach here when a call had too few arguments.
           if (values.size() < 2) return Fail(EvalErrorInvalid);
@@ -256,6 +279,9 @@ bool ScalarEvaluator::ApplyFunction(int id, int argCount) {
 
 bool EvaluateComplexText(std::u16string_view text, Complex& out, EvalError& error) {
   ScalarEvaluator evaluator;
+  // The calculator writes complex values into the cells of the lists and
+  // matrices it stores; they must read back as the values they show.
+  evaluator.imaginaryUnitAllowed = true;
   const bool ok = evaluator.Parse(text) && evaluator.Run(out);
   error = evaluator.error;
   return ok;

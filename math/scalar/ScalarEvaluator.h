@@ -1,8 +1,9 @@
 #pragma once
 // Evaluates an expression to one complex number: the postfix tokens become
-// compiled items, which run on a stack of complex values. No lists, matrices
-// or imaginary unit; the list-and-matrix evaluator derives from this class and
-// shares its items, dispatcher and angle conversions.
+// compiled items, which run on a stack of complex values. No lists or
+// matrices, and the imaginary unit only where it is allowed (cell texts);
+// the list-and-matrix evaluator derives from this class and shares its
+// items, dispatcher and angle conversions.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,8 @@ struct EvalItem {
   // Function argument count; element count of $; row count of %.
   std::int32_t count = 0;
   Complex value;  // number items
+  // Number items whose text holds no number: running one fails with 4.
+  bool unreadable = false;
   // Variables: the name, so that the entry can be found again when the table
   // changed between compile and run.
   std::u16string name;
@@ -49,6 +52,8 @@ class ScalarEvaluator {
   Complex result;
   // The code of the last failure; meaningful only after a false result.
   EvalError error = EvalErrorInvalid;
+  // Whether # pushes the imaginary unit; without it the unit fails with 4.
+  bool imaginaryUnitAllowed = false;
 
  protected:
   bool Fail(EvalError code);
@@ -68,11 +73,15 @@ class ScalarEvaluator {
 bool ApplyUnaryFunction(int id, Complex& z);
 
 // The decimal number at the start of a number token's text (leading white
-// space skipped); 0 when there is none.
-double ParseNumberText(std::u16string_view text);
+// space skipped); false (value 0) when the text begins with no digit, or
+// with a decimal point followed by none.
+bool ParseNumberText(std::u16string_view text, double& value);
+// The value of a number token: pi and e for their glyphs, else its text's
+// number; false when the text names none.
+bool NumberTokenValue(const Token& token, double& value);
 
-// Evaluates one data-editor cell's text. error receives the code when the
-// result is false.
+// Evaluates one data-editor cell's text, the imaginary unit allowed. error
+// receives the code when the result is false.
 bool EvaluateComplexText(std::u16string_view text, Complex& out, EvalError& error);
 
 }  // namespace qm

@@ -25,6 +25,9 @@ constexpr int kMaxBetaPasses = 20000;
 // double; its product form would only count up to an infinite divisor.
 constexpr double kGammaUnderflowBound = -400.0;
 
+// The largest whole argument whose factorial is a finite double.
+constexpr double kLargestFactorialArgument = 170;
+
 template <std::size_t N>
 double Horner(const double (&row)[N], double t) {
   double y = row[0];
@@ -150,7 +153,10 @@ double Gamma(double x) {
   return Exp(LogGamma(x + i + 1)) / u;
 }
 
-double GammaFactorial(double x) { return Gamma(x + 1); }
+double GammaFactorial(double x) {
+  if (x >= 0 && x <= kLargestFactorialArgument && x == std::trunc(x)) return Factorial(x);
+  return Gamma(x + 1);
+}
 
 double Factorial(double x) {
   if (x == 0) return 1;
@@ -176,6 +182,7 @@ double Factorial(double x) {
 
 double Combinations(double n, double r) {
   if (n < r) return 0;
+  if (r < 0 && r == std::trunc(r)) return 0;
   return Factorial(n) / (Factorial(r) * Factorial(n - r));
 }
 
@@ -214,40 +221,41 @@ double StandardNormalCdf(double x) {
   return x <= 0 ? 1 - z : z;
 }
 
-double RegularizedLowerGamma(double a, double x) {
-  if (x == 0) return 0;
-  if (std::isnan(a) || std::isnan(x)) return kNaN;
-  if (a > 1000) {
-    // Wilson-Hilferty: the cube root of a gamma variable is nearly normal.
-    return StandardNormalCdf(3 * std::sqrt(a) * (std::pow(x / a, 0.3333333333333333) + 1 / (9 * a) - 1));
-  }
-  if (x > 1e8) return 1;
-  if (x <= 1 || x < a) {
-    const double lead = a * std::log(x) - x - LogGamma(a + 1);
-    double term = 1;
-    double sum = 1;
-    int pass = 0;
-    do {
-      if (++pass > kMaxSeriesPasses) return kNaN;
-      a += 1;
-      term = term * x / a;
-      sum += term;
-    } while (!(term <= 1e-14));
-    const double y = std::log(sum) + lead;
-    return y >= -88 ? Exp(y) : 0;
-  }
+namespace {
+
+// The incomplete gamma function's two roads: the power series gives ln P
+// (for x <= 1 or x < a), the continued fraction ln Q (otherwise). Each is
+// false when its loop does not settle within the pass limit.
+bool UsesGammaSeries(double a, double x) { return x <= 1 || x < a; }
+
+bool LowerGammaSeriesLog(double a, double x, double& y) {
+  const double lead = a * std::log(x) - x - LogGamma(a + 1);
+  double term = 1;
+  double sum = 1;
+  int pass = 0;
+  do {
+    if (++pass > kMaxSeriesPasses) return false;
+    a += 1;
+    term = term * x / a;
+    sum += term;
+  } while (!(term <= 1e-14));
+  y = std::log(sum) + lead;
+  return true;
+}
+
+bool UpperGammaFractionLog(double a, double x, double& y) {
   const double lead = a * std::log(x) - x - LogGamma(a);
-  double y = 1 - a;
-  double z = x + y + 1;
+  double b = 1 - a;
+  double z = x + b + 1;
   double c = 0;
   double p2 = 1, q2 = x, p1 = x + 1, q1 = z * x;
   double ans = p1 / q1;
   for (int pass = 0;; ++pass) {
-    if (pass >= kMaxSeriesPasses) return kNaN;
+    if (pass >= kMaxSeriesPasses) return false;
     c += 1;
-    y += 1;
+    b += 1;
     z += 2;
-    const double yc = y * c;
+    const double yc = b * c;
     const double p = p1 * z - p2 * yc;
     const double q = q1 * z - q2 * yc;
     if (q != 0) {
@@ -267,8 +275,41 @@ double RegularizedLowerGamma(double a, double x) {
       q1 *= 1e-37;
     }
   }
-  const double e = std::log(ans) + lead;
-  return e >= -88 ? 1 - Exp(e) : 1;
+  y = std::log(ans) + lead;
+  return true;
+}
+
+// Wilson-Hilferty: the cube root of a gamma variable is nearly normal.
+double WilsonHilfertyScore(double a, double x) {
+  return 3 * std::sqrt(a) * (std::pow(x / a, 0.3333333333333333) + 1 / (9 * a) - 1);
+}
+
+}  // namespace
+
+double RegularizedLowerGamma(double a, double x) {
+  if (x == 0) return 0;
+  if (std::isnan(a) || std::isnan(x)) return kNaN;
+  if (a > 1000) return StandardNormalCdf(WilsonHilfertyScore(a, x));
+  if (x > 1e8) return 1;
+  double y = 0;
+  if (UsesGammaSeries(a, x)) {
+    if (!LowerGammaSeriesLog(a, x, y)) return kNaN;
+    return y >= -88 ? Exp(y) : 0;
+  }
+  if (!UpperGammaFractionLog(a, x, y)) return kNaN;
+  return y >= -88 ? 1 - Exp(y) : 1;
+}
+
+double RegularizedUpperGamma(double a, double x) {
+  if (x == 0) return 1;
+  if (std::isnan(a) || std::isnan(x)) return kNaN;
+  if (a > 1000) return StandardNormalCdf(-WilsonHilfertyScore(a, x));
+  // e^-x has left the double range long before x reaches this.
+  if (x > 1e8) return 0;
+  double y = 0;
+  if (UsesGammaSeries(a, x)) return 1 - RegularizedLowerGamma(a, x);
+  if (!UpperGammaFractionLog(a, x, y)) return kNaN;
+  return Exp(y);
 }
 
 double UpperIncompleteGamma(double a, double x) {

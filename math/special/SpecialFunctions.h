@@ -7,11 +7,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace qm {
 
-// What Gamma gives at its poles (0 and the negative whole numbers).
-inline constexpr double GammaPoleValue = 123456789.0;
+// What Gamma gives at its poles (0 and the negative whole numbers): not
+// finite, so that a factorial there is an overflow for the calculator and a
+// gap in a graph, while a formula that divides by Gamma gets the 0 that
+// 1/Gamma has there.
+inline constexpr double GammaPoleValue = std::numeric_limits<double>::infinity();
 
 // The base of every exponential: e^x is pow(kE, x) throughout the engine.
 inline constexpr double kE = 2.718281828459045;
@@ -21,11 +25,13 @@ inline double Exp(double x) { return std::pow(kE, x); }
 
 double LogGamma(double x);
 double Gamma(double x);
-// Gamma(x + 1): the factorial operator for every real x.
+// Gamma(x + 1): the factorial operator for every real x; a whole x up to
+// 170 gives the product 2 * 3 * ... * x, not the rounding of e^lnGamma.
 double GammaFactorial(double x);
 // x! by products for whole x >= 0 and half-whole x >= 1/2, sqrt(pi) at -1/2;
 // Gamma(x + 1) for every other argument.
 double Factorial(double x);
+// 0 for a negative whole r (no way to choose fewer than none).
 double Combinations(double n, double r);
 double Permutations(double n, double r);
 // a * 10^b.
@@ -40,6 +46,9 @@ double UnitStep(double x);
 double StandardNormalCdf(double x);
 // P(a, x) = gamma(a, x) / Gamma(a).
 double RegularizedLowerGamma(double a, double x);
+// Q(a, x) = 1 - P(a, x), from the continued fraction itself where Q is the
+// small one, so that an upper tail keeps its digits.
+double RegularizedUpperGamma(double a, double x);
 // Gamma(a, x), not regularised.
 double UpperIncompleteGamma(double a, double x);
 double ErrorFunction(double x);

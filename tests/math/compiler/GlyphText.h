@@ -1,6 +1,6 @@
 #pragma once
 // Test texts are written with readable stand-ins for the font glyphs:
-// π ℯ ⅈ ² ⁻¹ √ ᴇ θ become the glyph codes the expression language uses.
+// π ℯ ⅈ ² ⁻¹ √ ᴇ θ ∞ become the glyph codes the expression language uses.
 
 #include <string>
 #include <string_view>
@@ -35,6 +35,7 @@ inline std::u16string GlyphText(std::string_view utf8) {
       case U'√': wide += kGlyphSquareRoot; break;
       case U'ᴇ': wide += kGlyphExponentMark; break;
       case U'θ': wide += kGlyphTheta; break;
+      case U'∞': wide += kGlyphInfinity; break;
       case U'⁻':
         // ⁻¹ is one glyph; the ¹ follows.
         wide += kGlyphReciprocal;

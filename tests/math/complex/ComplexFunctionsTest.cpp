@@ -15,6 +15,7 @@ namespace qm {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ComplexCase {
   int id;
@@ -98,8 +99,8 @@ TEST(ComplexFunctions, DocumentedValues) {
       {"unitStep(0)", ComplexUnitStep({0, 0}), {0, 0}, 0},
       {"unitStep(0.1)", ComplexUnitStep({0.1, 0}), {1, 0}, 0},
       {"wave(1, 0, 0.3)", ComplexWave({1, 0}, {0, 0}, {0.3, 0}), {-std::sqrt(2.0), 0}, 0},
-      {"3!", ComplexFactorial({3, 0}), {6, 0}, 1e-15},
-      {"(-1)!", ComplexFactorial({-1, 0}), {123456789, 0}, 0},
+      {"3!", ComplexFactorial({3, 0}), {6, 0}, 0},
+      {"(-1)!", ComplexFactorial({-1, 0}), {kInf, 0}, 0},  // a pole: not finite
       {"atan2(1, 0)", ComplexAtan2({1, 0}, {0, 0}), {0, 0}, 0},
       {"atan2(0, 1)", ComplexAtan2({0, 0}, {1, 0}), {kPi / 2, 0}, 0},
       {"atan2(1, 1)", ComplexAtan2({1, 0}, {1, 0}), {kPi / 4, 0}, 0},

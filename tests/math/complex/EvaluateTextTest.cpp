@@ -41,8 +41,20 @@ const TextCase kCases[] = {
     {"cos(100)", AngleGrads, 0, 0, 0, -1},
     {"acos(0)", AngleDegrees, 90, 0, 1e-13, -1},
     {"atan2(0,1)", AngleDegrees, kPi / 2, 0, 0, -1},  // always radians
-    {"3!", AngleRadians, 6, 0, 1e-15, -1},
-    {"(-1)!", AngleRadians, 123456789, 0, 0, -1},
+    {"3!", AngleRadians, 6, 0, 0, -1},
+    {"5!-120", AngleRadians, 0, 0, 0, -1},  // whole factorials are exact products
+    {"3!-6", AngleRadians, 0, 0, 0, -1},
+    {"170!", AngleRadians, 7.257415615307999e306, 0, 1e293, -1},
+    {"(-1)!", AngleRadians, 0, 0, 0, EvalErrorOverflow},  // a pole of the gamma function
+    {"-3!", AngleRadians, 0, 0, 0, EvalErrorOverflow},    // (-3)!: the minus binds first
+    {"nCr(0,-1)", AngleRadians, 0, 0, 0, -1},
+    {"nCr(21,-1)", AngleRadians, 0, 0, 0, -1},
+    {"nCr(-1,-1)", AngleRadians, 0, 0, 0, -1},
+    // 0 to a power whose real part is positive is 0; ln 0 must not enter.
+    {"0^(1+ⅈ)", AngleRadians, 0, 0, 0, -1},
+    {"0^(2+ⅈ)", AngleRadians, 0, 0, 0, -1},
+    {"(0+0ⅈ)^(2+3ⅈ)", AngleRadians, 0, 0, 0, -1},
+    {"0^ⅈ", AngleRadians, 0, 0, 0, EvalErrorOverflow},
     {"nCr(5,2)+nPr(5,2)", AngleRadians, 30, 0, 0, -1},
     {"wave(1,0,0.3)", AngleRadians, -1.4142135623730951, 0, 0, -1},
     {"wavelet(0.5)+unitStep(0)", AngleRadians, 0, 0, 0, -1},

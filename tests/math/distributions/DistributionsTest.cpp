@@ -55,6 +55,25 @@ TEST(Distributions, StudentTCdfIsMonotone) {
   EXPECT_NEAR(StudentTCumulative(10, 1), 0.5 + std::atan(10.0) / kPi, 1e-15);
 }
 
+// A small tail comes out with its digits, not as the difference of two
+// numbers near 1 (exact values to 12 digits, from 30-digit arithmetic).
+TEST(Distributions, SmallTailsKeepTheirDigits) {
+  const struct {
+    const char* name;
+    double value, exact;
+  } cases[] = {
+      {"normalcdf(-1e99,-8,0,1)", NormalCdf(-1e99, -8, 0, 1), 6.22096057427e-16},
+      {"normalcdf(10,1e99,0,1)", NormalCdf(10, 1e99, 0, 1), 7.61985302416e-24},
+      {"normalcdf(3,4,1,0.5)", NormalCdf(3, 4, 1, 0.5), 3.16702552455e-05},
+      {"chiSquarecdf(60,1e99,4)", ChiSquareCdf(60, 1e99, 4), 2.90086312034e-12},
+      {"chiSquarecdf(100,1e99,2)", ChiSquareCdf(100, 1e99, 2), 1.92874984796e-22},
+      {"chiSquarecdf(0,0.0001,6)", ChiSquareCdf(0, 0.0001, 6), 2.0832552099e-14},
+      {"studentTcdf(50,1e99,10)", StudentTCdf(50, 1e99, 10), 1.23715516465e-13},
+      {"studentTcdf(-1e99,-50,10)", StudentTCdf(-1e99, -50, 10), 1.23715516465e-13},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.value, c.exact, 1e-10 * c.exact) << c.name;
+}
+
 TEST(Distributions, ChiSquareValues) {
   EXPECT_NEAR(ChiSquarePdf(1.5, 4), 0.17713745727788052, 3e-17);
   EXPECT_EQ(ChiSquarePdf(-1, 4), 0);

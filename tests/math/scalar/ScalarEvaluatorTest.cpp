@@ -163,14 +163,20 @@ TEST_F(ScalarEvaluatorTest, LongExpressionsGrowTheStacks) {
   EXPECT_EQ(z.re, 3001);
 }
 
+// A cell's text may hold the imaginary unit: the calculator writes complex
+// values into cells, and they read back as those values.
 TEST_F(ScalarEvaluatorTest, EvaluateComplexTextReportsTheCode) {
   Complex z{9, 9};
   EvalError error = EvalErrorOverflow;
   EXPECT_TRUE(EvaluateComplexText(u"2.5*2", z, error));
   EXPECT_EQ(z, (Complex{5, 0}));
+  EXPECT_TRUE(EvaluateComplexText(u"2+3\u00DD", z, error));
+  EXPECT_EQ(z, (Complex{2, 3}));
+  EXPECT_TRUE(EvaluateComplexText(u"\u00DD\u00DD", z, error));
+  EXPECT_EQ(z, (Complex{-1, 0}));
   z = {9, 9};
-  EXPECT_FALSE(EvaluateComplexText(u"2+3\u00DD", z, error));
-  EXPECT_EQ(error, 4);
+  EXPECT_FALSE(EvaluateComplexText(u"2+", z, error));
+  EXPECT_EQ(error, 1);
   EXPECT_EQ(z, (Complex{9, 9}));  // a failed run leaves the out value alone
   EXPECT_FALSE(EvaluateComplexText(u"", z, error));
   EXPECT_EQ(error, 16);

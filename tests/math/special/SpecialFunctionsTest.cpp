@@ -16,12 +16,28 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kSqrtPi = 1.7724538509055159;
 
-TEST(Gamma, PolesGiveTheSubstituteValue) {
+// A pole is not finite (never a stand-in number that could reach a user as
+// a value), and 1/Gamma is 0 there, as formulas that divide by it need.
+TEST(Gamma, PolesAreNotFinite) {
   EXPECT_EQ(Gamma(0), GammaPoleValue);
   EXPECT_EQ(Gamma(-3), GammaPoleValue);
   EXPECT_EQ(Gamma(-1e20), GammaPoleValue);
-  EXPECT_EQ(GammaPoleValue, 123456789.0);
-  EXPECT_EQ(GammaFactorial(-1), GammaPoleValue);
+  EXPECT_FALSE(std::isfinite(GammaPoleValue));
+  EXPECT_EQ(1 / Gamma(-3), 0);
+  EXPECT_FALSE(std::isfinite(GammaFactorial(-1)));
+  EXPECT_FALSE(std::isfinite(GammaFactorial(-3)));
+}
+
+// Whole factorials are the exact products, not e^lnGamma's rounding.
+TEST(Gamma, WholeFactorialsAreProducts) {
+  EXPECT_EQ(GammaFactorial(5), 120);
+  EXPECT_EQ(GammaFactorial(3), 6);
+  EXPECT_EQ(GammaFactorial(0), 1);
+  EXPECT_EQ(GammaFactorial(20), 2432902008176640000.0);
+  EXPECT_EQ(GammaFactorial(170), Factorial(170));
+  EXPECT_TRUE(std::isfinite(GammaFactorial(170)));
+  EXPECT_FALSE(std::isfinite(GammaFactorial(171)));
+  EXPECT_EQ(GammaFactorial(2.5), Gamma(3.5));
 }
 
 TEST(Gamma, DocumentedValues) {
@@ -29,7 +45,6 @@ TEST(Gamma, DocumentedValues) {
   EXPECT_NEAR(Gamma(-0.5), -3.544907701811032, 4.5e-16);
   // Whole arguments come through e^lnGamma and keep its rounding.
   EXPECT_NEAR(Gamma(4), 6, 1e-15);
-  EXPECT_EQ(GammaFactorial(3), Gamma(4));
   EXPECT_FALSE(std::isfinite(Gamma(172)));
   EXPECT_TRUE(std::isnan(Gamma(kNaN)));
 }
@@ -65,7 +80,7 @@ TEST(Factorial, WholeAndHalfWholeArgumentsByProducts) {
 TEST(Factorial, OtherArgumentsUseTheGammaFunction) {
   EXPECT_EQ(Factorial(0.3), GammaFactorial(0.3));
   EXPECT_EQ(Factorial(-1.7), GammaFactorial(-1.7));
-  EXPECT_EQ(Factorial(-2), GammaPoleValue);
+  EXPECT_FALSE(std::isfinite(Factorial(-2)));
   EXPECT_NEAR(Combinations(4.3, 2), 4.3 * 3.3 / 2, 1e-13);
 }
 
@@ -75,6 +90,11 @@ TEST(Combinatorics, CombinationsAndPermutations) {
   EXPECT_EQ(Combinations(2, 5), 0);
   EXPECT_EQ(Permutations(3, 4), 0);
   EXPECT_EQ(Combinations(52, 5), 2598960);
+  // No way to choose a negative number of things, whatever n is.
+  for (const double n : {0.0, 21.0, -1.0, 4.5}) {
+    EXPECT_EQ(Combinations(n, -1), 0) << n;
+    EXPECT_EQ(Combinations(n, -3), 0) << n;
+  }
   // n! overflows for n > 170; the quotient is then not a number.
   EXPECT_FALSE(std::isfinite(Combinations(200, 100)));
   EXPECT_TRUE(std::isnan(Combinations(kNaN, 2)));
@@ -131,6 +151,20 @@ TEST(RegularizedLowerGamma, DocumentedBranches) {
   // test y >= -88 sends the result to 0.
   EXPECT_EQ(RegularizedLowerGamma(2, -1), 0);
   EXPECT_NEAR(UpperIncompleteGamma(2, 3), 4 * std::exp(-3.0), 1e-15);
+}
+
+// Q(a, x) taken from the continued fraction keeps the digits of a tail far
+// below 1 - P's rounding: Q(1, x) = e^-x, Q(2, x) = (1 + x) e^-x.
+TEST(RegularizedUpperGamma, KeepsTheDigitsOfSmallTails) {
+  const struct {
+    double a, x, q;
+  } cases[] = {
+      {1, 50, std::exp(-50.0)}, {2, 30, 31 * std::exp(-30.0)}, {2, 3, 4 * std::exp(-3.0)}, {3, 0, 1}, {2, 2e8, 0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(RegularizedUpperGamma(c.a, c.x), c.q, 1e-14 * c.q) << c.a << ", " << c.x;
+  // Below the mean it is 1 - P.
+  EXPECT_EQ(RegularizedUpperGamma(3, 1), 1 - RegularizedLowerGamma(3, 1));
+  EXPECT_TRUE(std::isnan(RegularizedUpperGamma(kNaN, 1)));
 }
 
 TEST(InverseNormalCdf, BranchesAndDomain) {

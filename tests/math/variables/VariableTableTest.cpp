@@ -162,7 +162,7 @@ TEST(VariableTable, EditorColumnEvaluatesItsCells) {
   EXPECT_EQ(list[0], (Complex{1, 0}));
   EXPECT_EQ(list[1], (Complex{2.5, 0}));
   EXPECT_EQ(list[2], (Complex{}));  // unknown name
-  EXPECT_EQ(list[3], (Complex{}));  // imaginary unit is refused
+  EXPECT_EQ(list[3], (Complex{2, 3}));  // the imaginary unit reads as itself
   EXPECT_FALSE(std::isfinite(list[4].re));  // the overflowed value stays
 
   column = 1;

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(GridSourceTest, ListColumnsReadTheirDataCells) {
   CellGrid grid;
-  // Glyph 221 is the imaginary unit, which cell texts may not use.
+  // Glyph 221 is the imaginary unit: a cell reads as its complex value.
   FillListSet(grid, {{u"1", u"2.5"}, {u"q", u"2\u00DD", u"3*2"}, {}});
   Publish(u"L", grid, VariableKindEditorList, 0);
   Publish(u"L2", grid, VariableKindEditorList, 1);
@@ -49,7 +49,7 @@ TEST_F(GridSourceTest, ListColumnsReadTheirDataCells) {
   ASSERT_TRUE(table.GetList(table.Find(u"L2", kind), list));
   ASSERT_EQ(list.size(), 3u);
   ExpectReal(list[0], 0);  // an unknown name
-  ExpectReal(list[1], 0);
+  EXPECT_EQ(list[1], (Complex{0, 2}));
   ExpectReal(list[2], 6);
   ASSERT_TRUE(table.GetList(table.Find(u"L3", kind), list));
   EXPECT_TRUE(list.empty());
