@@ -38,7 +38,13 @@ void SetRowText(TextBox& row, const std::u16string& text) {
 
 }  // namespace
 
-bool CalculatorScreen::Evaluate(std::u16string_view text) { return evaluator_.Parse(text) && evaluator_.Run(); }
+bool CalculatorScreen::Evaluate(std::u16string_view text) {
+  // The data editor publishes the saved list sets and matrices when it is
+  // made; until then their names are unknown, so it is made before the
+  // first evaluation looks a name up.
+  EnsureDataEditor();
+  return evaluator_.Parse(text) && evaluator_.Run();
+}
 
 void CalculatorScreen::StoreAnswer(std::u16string& text) {
   if (gComplexVariables == nullptr) return;
@@ -64,9 +70,6 @@ CalculatorScreen::AssignResult CalculatorScreen::AssignVariable(const std::u16st
                                                                 std::u16string& message) {
   if (!Evaluate(expression) || gComplexVariables == nullptr) return kFailed;
   const int value = evaluator_.resultKind;
-  // The data editor's saved sets must be in the table before the name is
-  // looked up, or a new list could take the name of a saved one.
-  if (value == ValueKindList || value == ValueKindMatrix) EnsureDataEditor();
   int found = -1;
   if (gComplexVariables->Find(name, found) < 0) found = -1;
 

@@ -229,6 +229,15 @@ void FillListColumn(CellGrid& grid, const ComplexList& values) {
   for (size_t i = 0; i < values.size(); ++i) SetComplexText(column[i].caption, values[i]);
 }
 
+// The grid takes the value's shape: cells past it go, new ones come empty.
+// The focus stays on its cell while that cell is kept.
+void ReshapeMatrix(CellGrid& grid, size_t rows, size_t columns) {
+  CellFocusKeeper keeper(grid.columns);
+  grid.columns.resize(columns);
+  grid.headers.resize(columns);
+  for (std::vector<TextBox>& column : grid.columns) column.resize(rows);
+}
+
 void FillMatrix(CellGrid& grid, const ComplexMatrix& values) {
   for (size_t i = 0; i < values.size(); ++i)
     for (size_t j = 0; j < values[i].size(); ++j)
@@ -261,12 +270,15 @@ bool DataEditorScreen::CreateMatrixFromValues(const std::u16string& name, const 
   return true;
 }
 
-// The shape stays: values outside the grid are dropped and cells outside
-// the value keep their texts.
+// A value of another shape reshapes the matrix: what the calculator
+// reports as stored is what the grid (and its file) then holds.
 bool DataEditorScreen::ReplaceMatrixValues(const std::u16string& name, const ComplexMatrix& values) {
   const int32_t i = FindGrid(matrices_, name);
-  if (i < 0) return false;
-  FillMatrix(*matrices_[i], values);
+  if (i < 0 || values.empty() || values[0].empty()) return false;
+  CellGrid& grid = *matrices_[i];
+  ReshapeMatrix(grid, values.size(), values[0].size());
+  FillMatrix(grid, values);
+  RefreshMatrixItem(i);
   modified = true;
   return true;
 }

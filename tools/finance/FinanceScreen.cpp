@@ -102,10 +102,10 @@ void FinanceScreen::Draw() {
   paymentTiming.Draw();
   header.Draw();
   timingCaption.Draw();
-  if (gTutorialFrame != nullptr && gTutorialFrame->IsActive() && !gWelcomeTourActive) {
-    RunTutorialStep();
-    gTutorialFrame->Draw();
-  }
+  // The step only; the frame itself is drawn once a frame by the shell,
+  // over the bars. Drawn here as well, it would take the arrow presses
+  // before the step could see them.
+  if (gTutorialFrame != nullptr && gTutorialFrame->IsActive() && !gWelcomeTourActive) RunTutorialStep();
 }
 
 bool FinanceScreen::OnPenDown(const Point& point) {

@@ -100,6 +100,7 @@ public:
 
 private:
   void RunTutorialStep();
+  void RunCurrentTutorialStep();
   // The shared parts of the tutorial's steps (see the .cpp).
   void SelectRowStep(int32_t row, std::u16string_view text);
   void TypeIntoRowStep(std::u16string_view value, int32_t row);

@@ -89,10 +89,23 @@ void FinanceScreen::TypeIntoRowStep(std::u16string_view value, int32_t row) {
   }
 }
 
+// A step that is done at once (an arrow taken, a row reached) shows the
+// next one in the same frame, so that the band and the allowed area never
+// lag a frame behind the step: a quick tap would land on the area of the
+// step just done. At most one pass per step.
 void FinanceScreen::RunTutorialStep() {
   TutorialFrame& frame = TutorialFrame::GetInstance();
   frame.SetStepCount(kTutorialSteps);
   frame.SetPosition(0, kTutorialTop);
+  for (int32_t pass = 0; pass < kTutorialSteps; ++pass) {
+    const int32_t before = frame.GetCurrentStep();
+    RunCurrentTutorialStep();
+    if (frame.GetCurrentStep() == before) break;
+  }
+}
+
+void FinanceScreen::RunCurrentTutorialStep() {
+  TutorialFrame& frame = TutorialFrame::GetInstance();
   const int32_t step = frame.GetCurrentStep();
   for (const TypingStep& typing : kTypingSteps) {
     if (typing.step != step) continue;
@@ -110,6 +123,9 @@ void FinanceScreen::RunTutorialStep() {
   switch (step) {
     case kIntroStep:
       frame.SetStepText(kIntroText);
+      // Taken here rather than by the frame's draw, so that the loop shows
+      // the first typing step at once.
+      frame.TakeNext();
       break;
     case kSelectPresentValueStep:
       SelectRowStep(kPresentValueRow, kSelectPresentValueText);

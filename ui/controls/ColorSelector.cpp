@@ -8,6 +8,16 @@
 
 namespace qm {
 
+namespace {
+
+// Black is not offered: its cells are painted on the black screen and show
+// nothing, text in it could not be seen, and the settings file keeps a
+// colour of 0 as the default red, so a pick of it could not survive a
+// restart either. A tap on such a cell is a tap beside the palette.
+constexpr uint32_t kUnofferedColor = 0x000000;
+
+}  // namespace
+
 ColorSelector::ColorSelector() { TakeSwatchSize(); }
 
 void ColorSelector::TakeSwatchSize() {
@@ -74,6 +84,7 @@ bool ColorSelector::OnPenDown(const Point& point) {
   const PaletteLayout layout = CurrentPaletteLayout();
   for (int32_t n = 0; n < kPaletteCells; ++n) {
     if (IsStrictlyInside(PaletteCellRect(layout, n), point)) {
+      if (PaletteCellColor(n) == kUnofferedColor) return false;
       pickedIndex_ = n;
       Close();
       return true;

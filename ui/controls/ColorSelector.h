@@ -35,8 +35,9 @@ public:
   // modal window open: the swatch and its caption.
   void Draw();
   // Closed: the widget's own hit test, whose press opens the palette. Open:
-  // a tap on a cell picks it and closes the palette; elsewhere it stays
-  // open and the tap is refused.
+  // a tap on a cell picks it and closes the palette; elsewhere, and on a
+  // black cell (black is not offered), it stays open and the tap is
+  // refused.
   bool OnPenDown(const Point& point) override;
   void OnPress() override;
 

@@ -48,6 +48,12 @@ protected:
     EXPECT_TRUE(table.GetList(table.Find(name, kind), out)) << std::string(name.begin(), name.end());
     return out;
   }
+  ComplexMatrix MatrixOf(const std::u16string& name) const {
+    int kind = -1;
+    ComplexMatrix out;
+    EXPECT_TRUE(table.GetMatrix(table.Find(name, kind), out)) << std::string(name.begin(), name.end());
+    return out;
+  }
   static std::u16string Cell(const CellGrid& grid, int32_t column, int32_t row) {
     const TextBox* cell = grid.GetCell(column, row);
     return cell ? cell->caption : u"<none>";
@@ -135,7 +141,9 @@ TEST_F(DataEditorTest, TheCalculatorsListsFillTheFirstColumnBeforeTheEntryCell) 
   EXPECT_FALSE(s.ReplaceListValues(u"M", Reals({1})));
 }
 
-TEST_F(DataEditorTest, TheCalculatorsMatricesKeepTheirShape) {
+// A matrix assigned again in another shape takes that shape: the grid holds
+// exactly the value the calculator reports as stored.
+TEST_F(DataEditorTest, TheCalculatorsMatricesTakeTheShapeOfTheirValue) {
   DataEditorScreen& s = Make();
   EXPECT_FALSE(s.CreateMatrixFromValues(u"E", kWork, ComplexMatrix{}));
   EXPECT_FALSE(s.CreateMatrixFromValues(u"E", kWork, ComplexMatrix{ComplexList{}}));
@@ -143,14 +151,25 @@ TEST_F(DataEditorTest, TheCalculatorsMatricesKeepTheirShape) {
   ASSERT_TRUE(s.CreateMatrixFromValues(u"M", kWork, ComplexMatrix{Reals({1, 2, 3}), Reals({4, 5, 6})}));
   EXPECT_EQ(s.matrixChooser.items.at(0).rightText, u"2x3");
   EXPECT_EQ(KindOf(u"M"), VariableKindEditorMatrix);
-  // A larger value is cut to the grid; cells outside a smaller one stay.
-  EXPECT_TRUE(s.ReplaceMatrixValues(u"M", ComplexMatrix{Reals({7, 8, 9, 10}), Reals({11}), Reals({12})}));
   const CellGrid& grid = *s.Matrices()[0];
-  EXPECT_EQ(Cell(grid, 2, 0), u"9");
-  EXPECT_EQ(Cell(grid, 0, 1), u"11");
-  EXPECT_EQ(Cell(grid, 1, 1), u"5");
-  EXPECT_EQ(grid.GetColumnCount(), 3);
-  EXPECT_EQ(grid.GetCellCount(0), 2);
+  const struct {
+    ComplexMatrix value;
+    const char16_t* shape;
+  } cases[] = {
+      {ComplexMatrix{Reals({9, 9, 9}), Reals({9, 9, 9}), Reals({9, 9, 9})}, u"3x3"},
+      {ComplexMatrix{Reals({5})}, u"1x1"},
+      {ComplexMatrix{Reals({1, 2}), Reals({3, 4})}, u"2x2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(s.ReplaceMatrixValues(u"M", c.value));
+    EXPECT_EQ(s.matrixChooser.items.at(0).rightText, c.shape);
+    EXPECT_EQ(MatrixOf(u"M"), c.value);
+    ASSERT_EQ(grid.GetColumnCount(), static_cast<int32_t>(c.value[0].size()));
+    for (int32_t column = 0; column < grid.GetColumnCount(); ++column)
+      EXPECT_EQ(grid.GetCellCount(column), static_cast<int32_t>(c.value.size()));
+  }
+  EXPECT_FALSE(s.ReplaceMatrixValues(u"M", ComplexMatrix{}));
+  EXPECT_EQ(MatrixOf(u"M"), (ComplexMatrix{Reals({1, 2}), Reals({3, 4})}));
   EXPECT_FALSE(s.ReplaceMatrixValues(u"N", ComplexMatrix{Reals({1})}));
 }
 

@@ -48,6 +48,15 @@ TEST_P(FinanceScreenHost, SolvesTheInterestRateOfASavingsPlan) {
   EXPECT_EQ(FinanceBytes(run), "3\n240\n12\n8.0524718873\n2\n10\n1\n5\n5\n-3000\n2\n12\n1\n5\n");
 }
 
+// Taps as quick as the script can make them land where the step asks: the
+// allowed area follows the step in the same frame, so three taps type the
+// three digits of "240" and no more.
+TEST_P(FinanceScreenHost, QuickTapsTypeWhatTheStepAsks) {
+  const AppRun run = RunFinance("quick", TapHelp() + TapGo() + "tap-allowed\ntap-allowed 3\n" + TapCloseBox());
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_EQ(FinanceBytes(run).substr(0, 8), "3\n240\n0\n") << FinanceBytes(run);
+}
+
 TEST_P(FinanceScreenHost, TheTutorialWalkedByNextSolvesTheRate) {
   std::string walk = TapHelp() + "shot launcher.png\n" + TapGo() + "shot start.png\n";
   for (int step = 0; step < 14; ++step) {

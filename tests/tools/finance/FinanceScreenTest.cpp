@@ -62,6 +62,10 @@ TEST_P(FinanceScreenTest, SolveWritesOnlyWhenEveryOtherRowEvaluates) {
       {"zero rate", kInterestRow, {u"10", u"", u"1000", u"-100", u"0", u"1", u"1"}, u"0"},
       {"empty other row", kPaymentRow, {u"360", u"", u"100000", u"", u"0", u"12", u"12"}, std::nullopt},
       {"invalid other row", kPaymentRow, {u"360", u"6", u"1)", u"", u"0", u"12", u"12"}, std::nullopt},
+      // A symbol names no number: it must not stand in for 0.
+      {"symbol in another row", kPaymentRow, {u"360", u"6", u"100000", u"", u"@", u"12", u"12"}, std::nullopt},
+      {"infinity in another row", kPaymentRow, {u"360", u"6", u"100000", u"", u"\u00DB", u"12", u"12"},
+       std::nullopt},
       {"payments per year", kPaymentsPerYearRow, {u"360", u"6", u"100000", u"", u"0", u"12", u"12"}, std::nullopt},
       {"compounds per year", kCompoundsPerYearRow, {u"360", u"6", u"100000", u"", u"0", u"12", u"12"},
        std::nullopt},
@@ -156,21 +160,27 @@ TEST_P(FinanceScreenTest, UnderTheLauncherListOnlyTheLauncherTakesThePen) {
 
 class FinanceTutorialTest : public FinanceScreenTest {
 protected:
+  // One frame in the shell's order: the screen (which runs the step), then
+  // the tutorial frame over the bars.
+  void DrawFrame() {
+    Screen().Draw();
+    Frame().Draw();
+  }
   // The user opens the launcher list and taps "Go".
   void StartTutorial() {
     Screen().ToggleTutorialList();
-    Screen().Draw();
+    DrawFrame();
     Tap(Centre(Screen().TutorialLauncher().button.GetRect()));
     ASSERT_TRUE(Frame().IsActive());
     ASSERT_FALSE(Screen().TutorialListShown());
   }
   void Next() {
     Frame().nextPressed = true;
-    Screen().Draw();
+    DrawFrame();
   }
   void Previous() {
     Frame().previousPressed = true;
-    Screen().Draw();
+    DrawFrame();
   }
 };
 
@@ -181,7 +191,7 @@ TEST_P(FinanceTutorialTest, StartingEmptiesTheRowsAndKeepsTheTiming) {
   for (int32_t r = 0; r < kRowCount; ++r) EXPECT_EQ(Row(r).GetText(), u"") << r;
   EXPECT_TRUE(Row(kPeriodsRow).HasFocus());
   EXPECT_EQ(Screen().PaymentTiming().GetSelected(), kBeginTiming);
-  Screen().Draw();
+  DrawFrame();
   EXPECT_EQ(Frame().stepCount, kTutorialSteps);
   EXPECT_EQ(Frame().y, kTutorialTop);
 }
@@ -210,7 +220,7 @@ TEST_P(FinanceTutorialTest, EveryStepTextAsWalkedByNext) {
   };
   StartTutorial();
   for (int32_t step = 0; step < kTutorialSteps; ++step) {
-    Screen().Draw();
+    DrawFrame();
     ASSERT_EQ(Frame().GetCurrentStep(), step);
     if (texts[step]) {
       EXPECT_EQ(Frame().caption, *texts[step]) << step;
@@ -247,7 +257,7 @@ TEST_P(FinanceTutorialTest, PreviousEmptiesWhatTheStepBeforeTyped) {
   EXPECT_EQ(Frame().GetCurrentStep(), 2);
   // Reaching the row by the navigation pad moves on by itself.
   Screen().Inputs().Select(kPresentValueRow);
-  Screen().Draw();
+  DrawFrame();
   EXPECT_EQ(Frame().GetCurrentStep(), 3);
 }
 
@@ -258,7 +268,7 @@ TEST_P(FinanceTutorialTest, TheFirstTypingStepFocusesThePeriodsRow) {
   Next();
   TextBox elsewhere;
   SetFocusedTextBox(&elsewhere);
-  Screen().Draw();
+  DrawFrame();
   EXPECT_TRUE(Row(kPeriodsRow).HasFocus());
   SetFocusedTextBox(nullptr);
 }
@@ -267,7 +277,7 @@ TEST_P(FinanceTutorialTest, TheFirstTypingStepFocusesThePeriodsRow) {
 // again, or the close it records would end the next tutorial at once.
 TEST_P(FinanceTutorialTest, PenUpIsNotForwardedToTheFrame) {
   StartTutorial();
-  Screen().Draw();
+  DrawFrame();
   const Point close = Centre(Frame().closeBox.GetRect());
   SetPenDown(true);
   Frame().OnPenDown(close);
@@ -281,7 +291,7 @@ TEST_P(FinanceTutorialTest, NoStepsDuringTheWelcomeTour) {
   StartTutorial();
   gWelcomeTourActive = true;
   Frame().stepCount = 0;
-  Screen().Draw();
+  DrawFrame();
   EXPECT_EQ(Frame().stepCount, 0);
 }
 

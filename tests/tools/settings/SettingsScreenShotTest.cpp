@@ -136,6 +136,28 @@ TEST_P(SettingsScreenShot, ThePaletteAloneShowsAndItsPickColoursTheAnswers) {
   ExpectSettings(run, {{kLineColor, stored.c_str()}});
 }
 
+// Black is not offered: a tap on a black cell leaves the palette open and
+// the colour as it was, so no answer is drawn in a colour that the settings
+// file could not keep (it reads 0 as red).
+TEST_P(SettingsScreenShot, ABlackCellLeavesThePaletteOpen) {
+  const bool wasVga = gVgaSkin;
+  gVgaSkin = GetParam().vga;
+  const PaletteLayout layout = CurrentPaletteLayout();
+  gVgaSkin = wasVga;
+  const int32_t blackCell = 2 * kPaletteShades - 1;  // red to black, its last shade
+  ASSERT_EQ(PaletteCellColor(blackCell), 0u);
+  const Rect black = PaletteCellRect(layout, blackCell);
+  const Rect green = PaletteCellRect(layout, 8 * kPaletteShades + 3);
+  const Point swatch = AnswerColor();
+  const AppRun run = RunHost("black", "tap " + Point2(swatch.x + U(8), swatch.y + U(8)) + "\nframes 1\ntap " +
+                                          Point2((black.left + black.right) / 2, (black.top + black.bottom) / 2) +
+                                          "\nframes 2\nshot black.png\n" + TapCloseBox());
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const DecodedImage shot = Shot(run, "black.png");
+  EXPECT_EQ(At(shot, green.left + 2, green.top + 2), ReduceColor(PaletteCellColor(8 * kPaletteShades + 3)));
+  ExpectSettings(run, {{kLineColor, std::to_string(ReduceColor(0x0000FF)).c_str()}});
+}
+
 // A settings file with values no control can show: each falls back to its
 // first-start value, on the screen and in the file written back.
 TEST_P(SettingsScreenShot, DamagedSettingsFallBackToTheirFirstValues) {

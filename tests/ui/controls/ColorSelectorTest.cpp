@@ -91,6 +91,24 @@ TEST_F(ColorSelectorTest, ATapOnTheSwatchOpensAndATapOnACellPicksAndCloses) {
   EXPECT_EQ(selector.selectedColor, 0x0000E6u);
 }
 
+// Black is not offered: its cells show nothing on the black screen, and a
+// colour of 0 could not be kept (the settings file reads it as red).
+TEST_F(ColorSelectorTest, ABlackCellIsNotOffered) {
+  ColorSelector selector;
+  selector.selectedColor = 0x0000FF;
+  int32_t blackCells = 0;
+  for (int32_t n = 0; n < kPaletteCells; ++n) {
+    if (PaletteCellColor(n) != 0) continue;
+    ++blackCells;
+    selector.Open();
+    EXPECT_FALSE(selector.OnPenDown(Centre(PaletteCellRect(CurrentPaletteLayout(), n)))) << n;
+    EXPECT_TRUE(selector.IsOpen()) << n;
+    selector.Close();
+    EXPECT_EQ(selector.selectedColor, 0x0000FFu) << n;
+  }
+  EXPECT_EQ(blackCells, 8);
+}
+
 TEST_F(ColorSelectorTest, AnAppliedPickNeverOverwritesALaterColour) {
   ColorSelector selector;
   selector.Open();
