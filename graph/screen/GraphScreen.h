@@ -1,0 +1,372 @@
+#pragma once
+// Program 2, the grapher: graphs and statistics plots on a 2D side and a 3D
+// side, five tabs ("Graphs", "Window", "Time", "Table", "Display"), the two
+// plot modes, the grapher's files and its tutorials. The shell calls the
+// screen by program index; it has no virtual operations.
+//
+// Rules every part of the screen keeps:
+//  - The screen owns every graph together with its editor rows (GraphList):
+//    the 2D plot, the statistics preview and the 3D view only refer to
+//    graphs. After every change of the 2D list the plot's list is rebuilt
+//    from it and the preview lets go of a graph that left it.
+//  - A side's selection is an index into its list, checked wherever it is
+//    read; nothing keeps a pointer to a graph.
+//  - What the screen shows is decided once, in this order: a plot mode, the
+//    tutorial menu, the tabs. Drawing and input follow the same decision.
+//  - The screen takes the text focus only in OnEnter and on the user's own
+//    taps, never while it is built (a screen made for the welcome tour must
+//    leave the calculator's focus alone). A plot mode holds no focus, so
+//    typed keys cannot reach a hidden editor row.
+//  - Nothing here touches the key pad, the menu bar or the keyboard while
+//    the screen is destroyed: the shell has deleted them first.
+//
+// Each job lives in its own file and this header keeps each job's
+// operations and members together, in the sections below.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "graph/plot2d/Graph2D.h"
+#include "graph/screen/GraphList.h"
+#include "math/EvalError.h"
+#include "ui/controls/GoButtonRow.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/dialogs/PromptBox.h"
+#include "ui/graphics/KitInput.h"
+#include "ui/graphics/KitSurfaceTypes.h"
+
+namespace qm {
+
+class PlotView2D;
+class StatPlot;
+class TabControl;
+class TextBox;
+class TextRenderer;
+
+namespace graphscreen {
+
+enum Tab : int32_t { kTabGraphs = 0, kTabWindow = 1, kTabTime = 2, kTabTable = 3, kTabDisplay = 4 };
+inline constexpr std::u16string_view kTabCaptions[] = {u"Graphs", u"Window", u"Time", u"Table", u"Display"};
+// What GetPage answers while the Table tab shows its "Setup" page.
+inline constexpr int32_t kPageTableSetup = 13;
+
+enum Mode : int32_t { kMode2D = 0, kMode3D = 1 };
+
+inline constexpr int32_t kTutorialCount = 7;
+inline constexpr std::u16string_view kTutorialCaptions[kTutorialCount] = {
+    u"Graphing 2D Equations",     u"Graphing 3D Equations", u"Graphing Time Equations I",
+    u"Graphing Time Equations II", u"The Graph 2D Toolbar",  u"The Graph 3D Toolbar",
+    u"Graphing Scatter Plots"};
+
+// The message box and the confirm boxes stand at this y in both skins.
+inline constexpr int32_t kBoxTop = 80;
+inline constexpr std::u16string_view kLimitMessage = u"Quenmoral can graph up to 16 graphs.";
+inline constexpr uint32_t kYellow = 0x00FFFF;
+
+// Statistics plots are created by their index in the statistics menu.
+enum StatPlotIndex : int32_t { kStatScatter = 0, kStatHistogram = 1, kStatBox = 2, kStatNormal = 3 };
+
+inline constexpr int32_t kFewestPoints = 2;
+inline constexpr int32_t kMostPoints = 1000;
+
+}  // namespace graphscreen
+
+// A sampling parameter read from three editor rows: min, max, points.
+struct ParameterRange {
+  double minimum = 0.0;
+  double maximum = 0.0;
+  int32_t points = 0;
+};
+
+class GraphScreen {
+  // Declared first, so that it reads the focus before any member's text
+  // box is built (the first box built while none has the focus takes it):
+  // the constructor gives the focus back as the shell left it.
+  struct FocusAtStart {
+    FocusAtStart();
+    TextBox* box;
+  };
+  FocusAtStart focusAtStart_;
+
+public:
+  using GraphList2D = GraphList<Graph2D>;
+
+  // ---- Life cycle (GraphScreen.cpp) ------------------------------------
+
+  // The pitches are the back buffer's, read by the maker before it built
+  // the screen; the bottom margin is the menu bar's height + 2; the
+  // renderer draws every plot area's numbers and read-outs.
+  GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPitch, int32_t yPitch, int32_t bottomMargin,
+              TextRenderer* renderer);
+  GraphScreen(const GraphScreen&) = delete;
+  GraphScreen& operator=(const GraphScreen&) = delete;
+  ~GraphScreen();
+
+  // Each time program 2 becomes current.
+  void OnEnter();
+
+  // ---- Drawing and input (GraphScreenDraw.cpp, GraphScreenInput.cpp) ----
+
+  void Draw(const Rect& workArea);
+  bool OnPenDown(const Point& point);
+  bool OnPenUp(const Point& point);
+  bool OnPenMove(const Point& point);
+  void OnKeyDown(uint32_t key, const KeyList& keys);
+
+  // ---- The plot road (GraphScreenPlotRoad.cpp) -------------------------
+
+  // The menu bar's "Plot" and the plot key: nothing while a modal window,
+  // a pop-up or a box is open; on the Table tab's "Setup" page the set-up
+  // is applied; else the current side's plot command.
+  void Plot();
+  // The plot key while plotted: the current side's close.
+  void ClosePlot();
+  // The tool-bar key while plotted.
+  void ToggleToolbars();
+  // Every way into and out of a plot mode goes through here: the flag,
+  // and the text focus dropped on the way in and given back to row 0 of
+  // the selected graph's editor on the way out.
+  void SetPlotted(bool on);
+
+  // ---- What the shell asks (GraphScreen.cpp) ---------------------------
+
+  bool IsPlotted() const { return plotted; }
+  // The tab index, or kPageTableSetup while the Table tab shows "Setup".
+  int32_t GetPage() const;
+  // Whether the key pad (or keyboard) is put away this frame; asked before
+  // the pad is drawn.
+  bool HidesInputPad() const;
+  // The menu bar's "?".
+  void ToggleTutorialMenu() { tutorialMenuShown = !tutorialMenuShown; }
+  bool IsTutorialMenuShown() const { return tutorialMenuShown; }
+  bool Is3DMode() const { return modeGroup.GetSelected() == graphscreen::kMode3D; }
+  // The message box in its OK form with that text, shown at once.
+  void ShowMessage(std::u16string_view text);
+
+  // ---- The graph lists (GraphLists.cpp) --------------------------------
+
+  // A new graph with the type's editor rows at the end of its list; false,
+  // with nothing made, for a full list or a type outside 0-2, 0-3 (the
+  // statistics menu's index) or 0-3 (3D).
+  bool CreateGraph2D(int type);
+  bool CreateStatPlot(int index);
+  // Nothing for an index outside the list.
+  void RemoveGraphAt2D(int32_t index);
+  void DeleteGraphs2D();
+  void ClearGraphs3D();
+  // Both sides emptied, then the Graphs tab reset.
+  void ClearAllGraphs();
+
+  Graph2D* SelectedGraph2D() const { return graphs2D.GetGraph(side2D.selected); }
+  TextBoxList* SelectedEditor2D() const { return graphs2D.GetEditor(side2D.selected); }
+  TextBoxList* SelectedEditor3D() const;
+  // The editor of the current side's selected graph; null without one.
+  TextBoxList* SelectedEditor() const;
+  // The plot's list from the 2D list; the preview keeps its graph only
+  // while that graph is still in the list.
+  void SyncViews2D();
+
+  // Rows first (min), first + 1 (max) and first + 2 (points), evaluated in
+  // that order; the points are truncated and kept within 2..1000, the row
+  // rewritten when they had to be. False at the first row that does not
+  // evaluate (its code in error) or lies outside the list.
+  static bool ReadParameterRange(TextBoxList& editor, int32_t firstRow, ParameterRange& out, EvalError& error);
+  // The value kept within low..high (a value that is not a number becomes
+  // low) and truncated; when that changed it, the text becomes the result
+  // in decimal.
+  static int32_t ClampIntText(int32_t low, int32_t high, double value, TextBox& text);
+
+  // ---- Graphs tab (GraphsTab.cpp) --------------------------------------
+
+  void SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int32_t bottomMargin);
+  void ResetGraphsTab();
+  void DrawGraphsTab();
+  bool GraphsTabPenDown(const Point& point);
+  bool GraphsTabPenUp(const Point& point);
+  bool GraphsTabPenMove(const Point& point);
+  void GraphsTabKey(uint32_t key, const KeyList& keys);
+  // The open add menus of the current side take every move.
+  bool AddMenusPenMove(const Point& point);
+  // Stores the index (ignored outside the list) and loads the graph into
+  // the controls; with takeFocus also focuses row 0 of its editor and puts
+  // its letters on the key pad.
+  void SelectGraph2D(int32_t index, bool takeFocus = true);
+  void SelectGraph3D(int32_t index, bool takeFocus = true);
+  // The current side's selected graph again.
+  void ReselectCurrent(bool takeFocus = true);
+  // Keys 1 and 8 get the type's two letters and key 15 "T" (1, 15 and 29
+  // on the wide pad); the statistics types leave the keys alone.
+  void SetKeyPadVariables(int type);
+  // The letters of the current side's selected graph, when there is one.
+  void SetKeyPadForSelected();
+  // Both add-menu flags cleared and the menus closed (the shell calls it
+  // whenever the menu bar takes a tap).
+  void CloseMenus();
+  bool IsStatPlotSelected() const;
+  // Where a new graph's editor rows stand, and a scatter plot's report row.
+  void PlaceEditor(TextBoxList& editor);
+  void PlaceReportRow(TextBox& report);
+
+  // Worked out once by the set-up, from the key pad's top.
+  struct GraphsTabLayout {
+    int32_t plotBoxY = 0;
+    int32_t stripY = 0;
+    int32_t editorTop = 0;
+    int32_t screenWidth = 0;
+  };
+  GraphsTabLayout graphsLayout;
+
+  // ---- Statistics plot editor and preview (StatEditor.cpp) -------------
+
+  // Called by SelectGraph2D for a statistics plot.
+  void LoadStatControls(StatPlot& plot);
+  bool IsStatPreviewShown() const;
+  // The tab bar refuses taps while a list picker of the editor is open.
+  bool IsListSelectorOpen() const;
+
+  // ---- Window, Time and Display tabs (WindowTab.cpp, TimeTab.cpp,
+  //      DisplayTab.cpp) -------------------------------------------------
+
+  void SetUpWindowTab();
+  void SetUpTimeTab(int32_t screenWidth);
+  void SetUpDisplayTab();
+  void DrawWindowTab(const Rect& workArea);
+  bool WindowTabPenDown(const Point& point);
+  void WindowTabKey(uint32_t key, const KeyList& keys);
+  void DrawTimeTab();
+  bool TimeTabPenDown(const Point& point);
+  void TimeTabKey(uint32_t key, const KeyList& keys);
+  void DrawDisplayTab();
+  bool DisplayTabPenDown(const Point& point);
+  // The 3D background in 3D mode, else the 2D one; the shell clears the
+  // back buffer with it while plotted.
+  uint32_t GetBackgroundColor() const;
+
+  // ---- Table tab (TableTab.cpp) ----------------------------------------
+
+  void SetUpTableTab(int32_t screenWidth);
+  // The tab became current (or was entered again): graphs prepared, table
+  // filled for the selected 2D graph.
+  void OnTableTabShown();
+  bool IsTableSetupShown() const;
+  // "Plot" on the "Setup" page: the set-up applied and the "Table" page
+  // shown again.
+  void ReturnFromTableSetup();
+  void DrawTableTab(const Rect& workArea);
+  bool TableTabPenDown(const Point& point);
+  void TableTabKey(uint32_t key, const KeyList& keys);
+
+  // ---- 2D plot mode (Plot2DMode.cpp) -----------------------------------
+
+  void SetUpPlotToolbar2D(int32_t screenHeight);
+  void Plot2D();
+  void ClosePlot2D();
+  void TogglePlotToolbars();
+  void DrawPlot2D();
+  bool OnPenDown2D(const Point& point);
+  bool OnPenMove2D(const Point& point);
+  bool OnPenUp2D(const Point& point);
+  void OnKeyDown2D(uint32_t key, const KeyList& keys);
+
+  // ---- 3D plot mode (Plot3DMode.cpp) -----------------------------------
+
+  void SetUpPlotToolbar3D(int32_t screenHeight);
+  void Plot3D();
+  void Close3D();
+  void ToggleToolbar3D();
+  void Draw3D();
+  bool OnPenDown3D(const Point& point);
+  bool OnPenMove3D(const Point& point);
+  bool OnPenUp3D(const Point& point);
+  void SlowDown3D();
+  void SpeedUp3D();
+
+  // ---- Files and the File menu (GraphFiles.cpp) ------------------------
+
+  // Construction's last step and destruction's first.
+  void ReadFilesAtStart();
+  void WriteFilesAtEnd();
+  void FileNew();
+  void FileOpen();
+  void FileSave();
+  void FileSaveAs();
+  // The file dialogs and the new-file box in the screen's drawing and
+  // routing; each does nothing while its dialog or box is closed.
+  void DrawFileDialogs();
+  void DrawNewFileBox();
+  bool NewFileBoxPenDown(const Point& point);
+  bool NewFileBoxPenUp(const Point& point);
+  bool FileDialogsPenDown(const Point& point);
+  bool FileDialogsPenUp(const Point& point);
+  bool IsSaveDialogOpen() const;
+
+  // ---- Tutorials (GraphTutorials.cpp) ----------------------------------
+
+  // The launcher's Go: the tutorial of that index starts.
+  void LaunchTutorial(int32_t index);
+  // At the end of Draw, while a screen tutorial runs.
+  void RunTutorialStep();
+  // The shell calls it when the user closed the band, and at the end of
+  // the run while one still runs.
+  void EndTutorial();
+  bool TakeTutorialFirstFrame() {
+    const bool first = tutorialFirstFrame;
+    tutorialFirstFrame = false;
+    return first;
+  }
+
+  // ---- State ------------------------------------------------------------
+
+  // Set by OnEnter, never cleared.
+  bool entered = false;
+  bool tutorialMenuShown = false;
+  // A plot mode shows.
+  bool plotted = false;
+  // A plot attempt is under way or failed; the next Draw shows its message.
+  bool plotPending = false;
+  bool tutorialFirstFrame = false;
+  int32_t tutorialIndex = 0;
+  int32_t highlightedIcon = 0;
+  bool highlightedIconShown = false;
+  // The Graphs tab shows an equation graph's editor rather than a
+  // statistics plot's controls.
+  bool equationEditorShown = false;
+  // From the argument of every Draw.
+  Rect workRect{};
+
+  int32_t screenWidth_ = 0;
+  int32_t screenHeight_ = 0;
+  int32_t bottomMargin_ = 0;
+
+  // ---- Members of the core ---------------------------------------------
+
+  GraphList2D graphs2D;
+  GraphSide side2D;
+  GraphSide side3D;
+  std::unique_ptr<PlotView2D> plotView;
+  std::unique_ptr<PlotView2D> statPreview;
+  std::unique_ptr<TabControl> tabs;
+  // "Graphing Mode": "2D" (0) and "3D" (1); the Graphs tab places it.
+  RadioButtonGroup modeGroup;
+  // The plot road's failures, the 16-graph limit and the regression
+  // errors, always in its OK form.
+  PromptBox messageBox;
+  std::array<GoButtonRow, graphscreen::kTutorialCount> launchers;
+
+private:
+  enum class Shown { kPlot, kTutorialMenu, kTabs };
+  Shown WhatShows() const;
+  // A tab change, with what the new tab needs.
+  void OnTabChanged(int32_t tab);
+  bool TabPenDown(const Point& point);
+  void PlaceLaunchers();
+  // The pop-ups and boxes that make Plot wait.
+  bool PlotRefused() const;
+  void FocusSelectedEditorRow();
+  void DropEditorFocus();
+};
+
+}  // namespace qm

@@ -1,0 +1,54 @@
+#include "graph/screen/GraphScreen.h"
+
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+bool GraphScreen::PlotRefused() const {
+  // An open palette or dialog holds the modal gate and a shown box or an
+  // open list holds the pen: a plot under them would show a tool bar that
+  // refuses every tap, leaving only the key to get out.
+  return gModalActive || gPenCaptured || messageBox.IsShown();
+}
+
+void GraphScreen::Plot() {
+  if (PlotRefused()) return;
+  if (GetPage() == graphscreen::kPageTableSetup) {
+    ReturnFromTableSetup();
+    return;
+  }
+  if (Is3DMode()) {
+    Plot3D();
+  } else {
+    Plot2D();
+  }
+}
+
+void GraphScreen::ClosePlot() {
+  if (!plotted) return;
+  if (Is3DMode()) {
+    Close3D();
+  } else {
+    ClosePlot2D();
+  }
+}
+
+void GraphScreen::ToggleToolbars() {
+  if (!plotted) return;
+  if (Is3DMode()) {
+    ToggleToolbar3D();
+  } else {
+    TogglePlotToolbars();
+  }
+}
+
+void GraphScreen::SetPlotted(bool on) {
+  plotted = on;
+  if (on) {
+    DropEditorFocus();
+  } else {
+    FocusSelectedEditorRow();
+  }
+}
+
+}  // namespace qm

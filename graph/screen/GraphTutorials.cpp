@@ -1,0 +1,14 @@
+// The graphing tutorials are not built yet: the launchers' Go starts
+// nothing.
+
+#include "graph/screen/GraphScreen.h"
+
+namespace qm {
+
+void GraphScreen::LaunchTutorial(int32_t) {}
+
+void GraphScreen::RunTutorialStep() {}
+
+void GraphScreen::EndTutorial() {}
+
+}  // namespace qm

@@ -1,0 +1,66 @@
+#pragma once
+// The graph screen in this process on a back buffer of one skin, with the
+// real skin, the key pad, the menu bar and a scratch device root. Every
+// global the screen touches is put back after each test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "graph/screen/GraphScreen.h"
+#include "tests/tools/InProcessScreen.h"
+#include "tests/ui/frame/FrameTestSupport.h"
+#include "ui/bars/MenuBar.h"
+#include "ui/draw/Draw.h"
+#include "ui/textbox/TextBox.h"
+
+namespace qm::test {
+
+struct GraphSkinCase {
+  const char* name;
+  int32_t width, height;
+};
+inline const GraphSkinCase kGraphSkins[] = {{"Small", 240, 320}, {"Vga", 480, 640}};
+
+class GraphScreenTest : public ::testing::TestWithParam<GraphSkinCase> {
+protected:
+  void SetUp() override {
+    dir_ = FreshDirectory(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                          GetParam().name);
+    root_ = std::make_unique<ScopedEnv>("QUENMORAL_ROOT", (dir_ / "root").string());
+    ASSERT_NO_FATAL_FAILURE(skin.Load(GetParam().width, GetParam().height));
+    gMenuBar = new MenuBar();
+    gMenuBar->SetPosition(0, GetParam().height - gMenuBar->GetHeight());
+    Make();
+  }
+  void TearDown() override {
+    screen.reset();
+    delete gMenuBar;
+    gMenuBar = nullptr;
+    SetFocusedTextBox(nullptr);
+    gInputPadHidden = gInputPadCollapsed = false;
+    InProcessSkin::ResetGlobals();
+  }
+
+  // As the shell makes it: the pitches read under a lock that is released
+  // before the screen is built.
+  void Make() {
+    screen.reset();
+    int32_t xPitch = 0, yPitch = 0;
+    if (LockDrawTarget(xPitch, yPitch) != nullptr) UnlockDrawTarget();
+    screen = std::make_unique<GraphScreen>(GetParam().width, GetParam().height, xPitch, yPitch,
+                                           gMenuBar->GetHeight() + 2, skin.skin.Renderer());
+  }
+  GraphScreen& Screen() { return *screen; }
+  TextBoxList& Editor2D(int32_t i) { return *screen->graphs2D.GetEditor(i); }
+
+  InProcessSkin skin;
+  std::unique_ptr<GraphScreen> screen;
+  std::filesystem::path dir_;
+
+private:
+  std::unique_ptr<ScopedEnv> root_;
+};
+
+}  // namespace qm::test
