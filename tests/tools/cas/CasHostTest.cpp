@@ -13,7 +13,9 @@ TEST_P(CasHost, TheRealProgramAnswersASolveTypedInTheCalculator) {
   const std::filesystem::path installer = std::string(QM_BINARY_DIR) + "/cas/quenmoral-cas-install";
   if (!std::filesystem::exists(installer)) GTEST_SKIP() << "the computer-algebra program is not built";
   bool installed = false;
-  const AppRun run = RunHost("solve", "type solve(x^2=4,x)\n" + TapSolve() + "frames 1\nshot answer.png\n",
+  // The wait polls the script without drawing, so the frames after the tap
+  // must outlast the real program's answer, however slow the build.
+  const AppRun run = RunHost("solve", "type solve(x^2=4,x)\n" + TapSolve() + "frames 150\nshot answer.png\n",
                              [&](const std::filesystem::path& root) {
                                std::filesystem::create_directories(root);
                                ChildProcess install({installer.string()},
