@@ -3,6 +3,7 @@
 // the fourth line of Out.txt as it stands, so each is a short sentence.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qm::cas {
@@ -15,6 +16,11 @@ inline constexpr std::string_view kAnswerTooLongAnswer = "Error: Answer too long
 inline constexpr std::string_view kNoRequestAnswer = "Error: Cas.txt is missing";
 inline constexpr std::string_view kRequestTooLongAnswer = "Error: Cas.txt is too long";
 inline constexpr std::string_view kNoSandboxAnswer = "Error: Secure mode is not available";
+
+// A statement that names a command the program never runs (RefusedCommands.h).
+inline std::string RefusedCommandAnswer(std::string_view command) {
+  return "Error: " + std::string(command) + " is not available";
+}
 
 // The longest line the program writes; a longer answer becomes
 // kAnswerTooLongAnswer, a longer echoed statement is cut.

@@ -5,6 +5,7 @@
 #include "cas/eval/Answers.h"
 #include "cas/text/AnswerText.h"
 #include "cas/text/GiacInput.h"
+#include "cas/text/RefusedCommands.h"
 
 namespace qm::cas {
 
@@ -21,6 +22,9 @@ std::string StatementEvaluator::Evaluate(std::string_view calculatorText) {
   if (calculatorText.empty()) return {};
   const std::optional<std::string> giacText = ToGiacInput(calculatorText);
   if (!giacText) return std::string(kSyntaxErrorAnswer);
+  if (const std::optional<std::string_view> refused = FirstRefusedCommand(*giacText)) {
+    return RefusedCommandAnswer(*refused);
+  }
   const GiacOutcome outcome = session_.Evaluate(*giacText);
   switch (outcome.kind) {
     case GiacOutcome::Kind::Answer: return Bounded(FromGiacAnswer(outcome.text));

@@ -1,6 +1,8 @@
 #pragma once
 // Evaluates the statements of a request, given in the calculator's bytes, in
 // one secure giac context, and gives each answer in the calculator's bytes.
+// A statement that names a refused command (RefusedCommands.h) is answered
+// without giac ever reading it.
 
 #include <string>
 #include <string_view>

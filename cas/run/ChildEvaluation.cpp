@@ -99,7 +99,7 @@ void StartSoftTimer(std::chrono::milliseconds limit) {
   RedirectToNull(STDERR_FILENO, O_WRONLY);
   StartSoftTimer(limits.soft);
   StatementEvaluator evaluator;
-  if (!EnterSandbox(limits.addressSpaceBytes)) {
+  if (!EnterSandbox(limits.addressSpaceBytes, answerFd)) {
     for (std::size_t i = 0; i < statements.size(); ++i) SendAnswer(answerFd, kNoSandboxAnswer);
     _exit(1);
   }
@@ -109,6 +109,23 @@ void StartSoftTimer(std::chrono::milliseconds limit) {
   // Straight out: giac's global destructors have nothing to give back.
   _exit(0);
 }
+
+// While a child runs user text the parent cannot be traced, nor its memory
+// read through /proc or process_vm_readv, by a process without the right to
+// trace any process, whatever the machine's ptrace setting. The child starts
+// undumpable as well.
+class UndumpableScope {
+ public:
+  UndumpableScope() : wasDumpable_(prctl(PR_GET_DUMPABLE) == 1) { prctl(PR_SET_DUMPABLE, 0); }
+  ~UndumpableScope() {
+    if (wasDumpable_) prctl(PR_SET_DUMPABLE, 1);
+  }
+  UndumpableScope(const UndumpableScope&) = delete;
+  UndumpableScope& operator=(const UndumpableScope&) = delete;
+
+ private:
+  bool wasDumpable_;
+};
 
 struct ChildOutput {
   std::string bytes;
@@ -146,6 +163,7 @@ void InstallTerminationHandler() {
 
 std::vector<std::string> EvaluateInChild(const std::vector<std::string>& statements, const RunLimits& limits) {
   const auto deadline = std::chrono::steady_clock::now() + limits.hard;
+  const UndumpableScope undumpable;
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return std::vector<std::string>(statements.size(), std::string(kFailedAnswer));
 

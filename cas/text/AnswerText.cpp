@@ -37,7 +37,7 @@ std::size_t AppendCleanByte(std::string& out, std::string_view text, std::size_t
     return pos + 1;
   }
   if (c >= 128) return AppendForeignCharacter(out, text, pos);
-  out.push_back(c < 32 ? '?' : static_cast<char>(c));
+  out.push_back(IsShowableByte(c) ? static_cast<char>(c) : '?');
   return pos + 1;
 }
 
@@ -94,12 +94,9 @@ class AnswerWriter {
       return;
     }
     for (std::size_t i = 0; i < name.size();) {
-      if (const std::optional<unsigned char> glyph = GlyphStandInAt(name.substr(i))) {
-        out_.push_back(static_cast<char>(*glyph));
-        i += kGlyphStandInLength;
-      } else {
-        out_.push_back(name[i++]);
-      }
+      const std::size_t standIn = AppendStandInAt(out_, name.substr(i));
+      if (standIn > 0) i += standIn;
+      else out_.push_back(name[i++]);
     }
   }
 

@@ -52,13 +52,26 @@ class GiacInputWriter {
  private:
   unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(text_[i]); }
 
+  // Tabs and line breaks read as spaces; any other byte outside printable
+  // ASCII makes the statement unreadable, inside strings too: a NUL would end
+  // giac's string early, and giac reads bytes above 126 as UTF-8.
+  bool AppendPlainByte(unsigned char c) {
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    if (c < 32 || c > 126) return false;
+    out_.push_back(static_cast<char>(c));
+    return true;
+  }
+
   bool CopyString() {
     out_.push_back(text_[pos_++]);
     while (pos_ < text_.size()) {
-      const char c = text_[pos_++];
-      out_.push_back(c);
-      if (c == '\\' && pos_ < text_.size()) out_.push_back(text_[pos_++]);
-      else if (c == '"') return true;
+      const unsigned char c = Byte(pos_++);
+      if (!AppendPlainByte(c)) return false;
+      if (c == '\\' && pos_ < text_.size()) {
+        if (!AppendPlainByte(Byte(pos_++))) return false;
+      } else if (c == '"') {
+        return true;
+      }
     }
     return false;
   }
@@ -76,12 +89,10 @@ class GiacInputWriter {
   }
 
   void CopyName() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && IsNameChar(Byte(pos_))) ++pos_;
     std::string name;
-    while (pos_ < text_.size() && IsNameChar(Byte(pos_))) {
-      const unsigned char c = Byte(pos_++);
-      if (IsGlyphLetterByte(c)) AppendGlyphStandIn(name, c);
-      else name.push_back(static_cast<char>(c));
-    }
+    AppendGiacName(name, text_.substr(start, pos_ - start));
     const char before = LastSignificant(out_);
     if (name == "infinity" && before != '+' && before != '-') name = "(+infinity)";
     out_ += name;
@@ -94,19 +105,13 @@ class GiacInputWriter {
 
   bool CopyPunctuation(unsigned char c) {
     ++pos_;
-    if (c == '\t' || c == '\r' || c == '\n') {
-      out_.push_back(' ');
-      return true;
-    }
-    if (c < 32 || c > 126) return false;
     if (c == '(' || c == '[' || c == '{') {
       openBrackets_.push_back(static_cast<char>(c));
     } else if (c == ')' || c == ']' || c == '}') {
       if (openBrackets_.empty() || ClosingBracketOf(openBrackets_.back()) != static_cast<char>(c)) return false;
       openBrackets_.pop_back();
     }
-    out_.push_back(static_cast<char>(c));
-    return true;
+    return AppendPlainByte(c);
   }
 
   std::string_view text_;

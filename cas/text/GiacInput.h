@@ -8,8 +8,9 @@
 //   int(exp(-x^2),x,-infinity,infinity) would otherwise be undef;
 // - brackets must pair up: giac quietly mends "x+1)" and "sin(", which would
 //   answer a question the user did not ask.
-// Any other byte the calculator cannot mean (control codes, glyphs that it
-// translates itself) makes the statement unreadable.
+// Any other byte the calculator cannot mean (control codes, DEL, glyphs that
+// it translates itself), inside a string as well, makes the statement
+// unreadable.
 
 #include <optional>
 #include <string>

@@ -28,15 +28,17 @@ TEST(AnswerTextTest, GivesTextTheCalculatorReadsBack) {
       {"qmglyph229+2*qmglyph242", "\xe5+2*\xf2", "glyph letters come back"},
       {"aqmglyph2295", "a\xe5" "5", "glyph inside a name"},
       {"qmglyph237", "qmglyph237", "pi is no glyph letter"},
+      {"qmglyph000245+qmglyph245", "qmglyph245+\xf5", "a user's own qmglyph text is told from a glyph"},
       {"\"Done\"", "\"Done\"", "strings kept"},
       {"x\ny", "x y", "line break becomes a space"},
       {"\xce\xb8+1", "?+1", "UTF-8 from giac is one ? per character"},
+      {"\"a\x7f\"+b\x7f", "\"a?\"+b?", "DEL has no glyph, in strings or out"},
   };
   for (const AnswerCase& c : cases) EXPECT_EQ(qm::cas::FromGiacAnswer(c.giac), c.answer) << c.why;
 }
 
 TEST(AnswerTextTest, CleansMessagesAndEchoedStatements) {
-  EXPECT_EQ(qm::cas::CleanGiacMessage("Bad i\r\nvalue \xc3\xa9"), "Bad i  value ?");
+  EXPECT_EQ(qm::cas::CleanGiacMessage("Bad i\r\nvalue \xc3\xa9\x7f"), "Bad i  value ??");
   EXPECT_EQ(qm::cas::CleanCalculatorText("\xe5+1\x01\n\x80"), "\xe5+1? \x80");
 }
 

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "cas/text/AnswerText.h"
 #include "cas/text/CasRequestText.h"
 
 namespace {
 
 using qm::cas::ToGiacInput;
+using namespace std::string_view_literals;
 
 struct InputCase {
-  const char* calculator;
+  std::string_view calculator;
   const char* giac;  // nullptr: unreadable
   const char* why;
 };
@@ -32,6 +34,14 @@ TEST(GiacInputTest, TranslatesWhatGiacWouldReadOtherwise) {
       {"sin(", nullptr, "a bracket left open"},
       {"[1,2)", nullptr, "brackets that do not match"},
       {"\"open", nullptr, "a string left open"},
+      {"\"a\tb\"", "\"a b\"", "a tab in a string reads as a space"},
+      {"\"a\\\"b\"+1", "\"a\\\"b\"+1", "an escaped quote stays inside the string"},
+      {"\"a\0b\""sv, nullptr, "a NUL in a string"},
+      {"\"a\x01\"", nullptr, "a control code in a string"},
+      {"\"a\x7f\"", nullptr, "DEL in a string"},
+      {"\"\xe5\"", nullptr, "a byte above 126 in a string"},
+      {"\"a\\\x01\"", nullptr, "an escaped control code in a string"},
+      {"qmglyph245+\xf5", "qmglyph000245+qmglyph245", "a user's qmglyph text is escaped, not a glyph"},
       {"1+\x01", nullptr, "a control code"},
       {"\xdb+1", nullptr, "the infinity glyph the calculator translates itself"},
   };
@@ -43,6 +53,16 @@ TEST(GiacInputTest, TranslatesWhatGiacWouldReadOtherwise) {
       ASSERT_TRUE(giac.has_value()) << c.why;
       EXPECT_EQ(*giac, c.giac) << c.why;
     }
+  }
+}
+
+// A name leaves as giac reads it and comes back from giac byte for byte.
+TEST(GiacInputTest, NamesComeBackFromGiacAsTheyWere) {
+  for (const std::string_view name : {"qmglyph245"sv, "\xf5"sv, "qmglyph\xf5"sv, "aqmglyph000"sv, "qmglyphqmglyph"sv,
+                                      "\xe5qmglyph2"sv}) {
+    const std::optional<std::string> giac = ToGiacInput(name);
+    ASSERT_TRUE(giac.has_value()) << name;
+    EXPECT_EQ(qm::cas::FromGiacAnswer(*giac), name) << *giac;
   }
 }
 
