@@ -22,6 +22,7 @@ constexpr uint32_t kBoxLabelColor = 0x00FFFF;  // yellow
 constexpr int32_t kCaptureMenuMode = 5;
 // The button-configuration icon, drawn in the gap of the hint.
 constexpr int32_t kButtonConfigIcon = 30;
+constexpr char16_t kButtonHint[] = u"You can set the snapshot button in    Button Config.";
 
 }  // namespace
 
@@ -48,7 +49,7 @@ CaptureScreen::CaptureScreen() {
   savedWhereLabel_.caption =
       u"ScreenShots will be saved in your [yellow]Velmorant[/] folder in your [yellow]My Documents[/] folder.";
   savedWhereLabel_.SetPosition(SkinScaled(5), indexBottom + SkinScaled(12));
-  buttonHintLabel_.caption = u"You can set the snapshot button in    Button Config.";
+  buttonHintLabel_.caption = kButtonHint;
   buttonHintLabel_.SetPosition(SkinScaled(5), indexBottom + SkinScaled(42));
   myDocumentsLabel_.caption = u"My Documents";
   myDocumentsLabel_.SetPosition(storageList_.x - SkinScaled(3), storageList_.y - SkinScaled(13));
@@ -101,8 +102,11 @@ void CaptureScreen::Draw(const Rect& workArea) {
   fileNameBox_.SetPosition(workArea.left, workArea.bottom - fileNameBox_.GetHeight());
   fileNameBox_.Draw();
   savedWhereLabel_.Draw();
-  buttonHintLabel_.Draw();
+  // The icon is wider than the hint's gap in either font: the gap is
+  // widened to hold it.
   Sprite* icons = IconButton::GetIconSkin();
+  buttonHintLabel_.caption = TextWithRoomForPicture(buttonHintLabel_, kButtonHint, FrameWidth(icons));
+  buttonHintLabel_.Draw();
   DrawImageFrame(icons, PictureInGapX(buttonHintLabel_, FrameWidth(icons), SkinPick(182, 348)), SkinPick(114, 228),
                  kButtonConfigIcon);
   myDocumentsLabel_.Draw();

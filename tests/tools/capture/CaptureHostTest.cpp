@@ -154,6 +154,48 @@ TEST_P(CaptureHost, ANameWithAPathSeparatorSavesNothing) {
   EXPECT_EQ(lines[11], "6");
 }
 
+// The "Button Config" icon takes its own room in the hint's line: the words
+// before and after it are whole, and a space's width of background lies
+// between the icon and each of them.
+TEST_P(CaptureHost, TheButtonConfigIconStandsBetweenTheWords) {
+  const AppRun run = RunWith("hint", TapProgram(kProgramScreenshots) + "shot hint.png\n", ToolSettings{});
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const DecodedImage shot = Shot(run, "hint.png");
+  const Sprite& icons = Image(u"/ImageList.bmp", u"/vga/ImageList.png", 39);
+  constexpr int32_t kIcon = 30;
+  const int32_t iconY = U(114);
+  int32_t iconX = -1;
+  for (int32_t x = 0; x + icons.GetFrameWidth() <= shot.width && iconX < 0; ++x)
+    if (MatchFrame(shot, x, iconY, icons, kIcon).share >= 0.99) iconX = x;
+  ASSERT_GE(iconX, 0) << "no icon on its row";
+  const int32_t labelX = U(5);
+  const int32_t labelY = IndexBox().y + textBox->GetHeight() + U(42);
+  const uint32_t grey = 0xC8C8C8;
+  EXPECT_TRUE(ShowsText(shot, labelX, labelY, u"You can set the snapshot button in", 0, 0, grey, 0x000000));
+  int32_t buttonX = -1;
+  for (int32_t x = iconX; x < shot.width && buttonX < 0; ++x)
+    if (ShowsText(shot, x, labelY, u"Button Config.", 0, 0, grey, 0x000000) ||
+        ShowsText(shot, x, labelY, u"Button", 0, 0, grey, 0x000000))
+      buttonX = x;
+  ASSERT_GE(buttonX, 0) << "no whole \"Button\" after the icon";
+  // The icon's ink on the label's rows, and a space of background on
+  // either side of it.
+  const int32_t rowsEnd = labelY + font_->GetLineHeight();
+  const auto inkInColumn = [&](int32_t x) {
+    for (int32_t y = labelY; y < rowsEnd; ++y)
+      if (At(shot, x, y) != 0) return true;
+    return false;
+  };
+  int32_t first = iconX, last = iconX + icons.GetFrameWidth() - 1;
+  while (first < last && !inkInColumn(first)) ++first;
+  while (last > first && !inkInColumn(last)) --last;
+  const int32_t space = font_->GetTextWidth(u" ");
+  for (int32_t k = 1; k <= space; ++k) {
+    EXPECT_FALSE(inkInColumn(first - k)) << "ink " << k << " left of the icon";
+    EXPECT_FALSE(inkInColumn(last + k)) << "ink " << k << " right of the icon";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, CaptureHost, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
