@@ -85,12 +85,13 @@ TEST_F(CasProgramTest, TakesTheHandheldsCommandLineAndRefusesOtherArguments) {
 }
 
 TEST_F(CasProgramTest, EndlessLoopIsStoppedByTheSoftTimeLimit) {
+  // With the hard limit out of reach, only giac's own check can stop the loop,
+  // however loaded the machine is.
   ::setenv("QUENMORAL_CAS_SOFT_LIMIT_MS", "500", 1);
-  const auto start = std::chrono::steady_clock::now();
+  ::setenv("QUENMORAL_CAS_HARD_LIMIT_MS", "120000", 1);
   EXPECT_EQ(AnswerTo("angle_radian:=1;k:=0;while k>=0 do k:=k+1; od;"), "Error: Time limit exceeded");
-  // Stopped by giac's own check, well before the hard limit's grace ran out.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2300));
   EXPECT_EQ(OutLine(1), "1");
+  ::unsetenv("QUENMORAL_CAS_HARD_LIMIT_MS");
 }
 
 TEST_F(CasProgramTest, ComputationThatIgnoresTheSoftLimitIsKilledAtTheHardLimit) {
