@@ -1,5 +1,8 @@
 #include "ui/dialogs/FileBrowser.h"
 
+#include <map>
+
+#include "platform/Files.h"
 #include "ui/dialogs/DialogLayout.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/FileHelpers.h"
@@ -14,14 +17,19 @@ constexpr int32_t kListY = 18;
 constexpr int32_t kExitY = 75;
 constexpr int32_t kButtonPitch = 60;
 constexpr int32_t kConfirmationY = 80;
-// A stored name ends in "." and a three-letter extension.
-constexpr size_t kExtensionCut = 4;
 
-// A name no longer than what would be cut is shown whole rather than as
-// nothing.
-std::u16string ShownName(const std::u16string& fileName, bool keepExtension) {
-  if (keepExtension || fileName.size() <= kExtensionCut) return fileName;
-  return fileName.substr(0, fileName.size() - kExtensionCut);
+// The listing's pattern finds the extension anywhere in a name; a document
+// is a name that ends in "." and the extension (letters in either case, as
+// the listing compares them).
+bool IsDocumentName(std::u16string_view fileName, const std::u16string& extension) {
+  return extension.empty() || platform::MatchesPattern(fileName, u"*." + extension);
+}
+
+// A name that would be cut to nothing is shown whole.
+std::u16string ShownName(const std::u16string& fileName, std::u16string_view extension, bool keepExtension) {
+  const size_t cut = extension.empty() ? 0 : extension.size() + 1;
+  if (keepExtension || fileName.size() <= cut) return fileName;
+  return fileName.substr(0, fileName.size() - cut);
 }
 
 }  // namespace
@@ -59,19 +67,36 @@ void FileBrowser::Close() {
 void FileBrowser::Refill() {
   list.hasScrollBar = true;
   list.Clear();
+  rowFiles_.clear();
   searchPattern = folder + u"\\*" + extension + u"*";
   std::u16string pattern;
   AppendProgramPath(pattern, searchPattern);
-  for (const std::u16string& fileName : ListMatchingFiles(pattern))
-    MenuList::AddItem(list.items, ShownName(fileName, keepExtension), kFileIcon);
+  for (const std::u16string& fileName : ListMatchingFiles(pattern)) {
+    if (!IsDocumentName(fileName, extension)) continue;
+    MenuList::AddItem(list.items, ShownName(fileName, extension, keepExtension), kFileIcon);
+    rowFiles_.push_back(fileName);
+  }
   SortRows();
 }
 
 void FileBrowser::SortRows() {
+  // Each row keeps its own file: the names are matched back to the sorted
+  // rows by their shown text (rows that show alike are alike to the user,
+  // so any pairing among them is right).
+  std::multimap<std::u16string, std::u16string> filesByRow;
+  for (size_t i = 0; i < list.items.size() && i < rowFiles_.size(); ++i)
+    filesByRow.emplace(list.items[i].text, rowFiles_[i]);
   if (sortAscending) {
     MenuList::SortAscending(list.items);
   } else {
     MenuList::SortDescending(list.items);
+  }
+  rowFiles_.clear();
+  for (const MenuItem& row : list.items) {
+    const auto file = filesByRow.find(row.text);
+    if (file == filesByRow.end()) break;
+    rowFiles_.push_back(file->second);
+    filesByRow.erase(file);
   }
 }
 
@@ -79,6 +104,14 @@ std::u16string FileBrowser::FilePathOf(const std::u16string& name) const {
   std::u16string path = folder + u"\\" + name;
   if (!keepExtension) path += u"." + extension;
   return path;
+}
+
+std::u16string FileBrowser::FilePathOfRow(int32_t row) const {
+  if (row >= 0 && static_cast<size_t>(row) < rowFiles_.size() && row < static_cast<int32_t>(list.items.size()))
+    return folder + u"\\" + rowFiles_[static_cast<size_t>(row)];
+  std::u16string name;
+  if (row >= 0 && static_cast<size_t>(row) < list.items.size()) name = list.items[static_cast<size_t>(row)].text;
+  return FilePathOf(name);
 }
 
 void FileBrowser::Layout() {
@@ -157,16 +190,15 @@ bool FileBrowser::OnPenUpWithRows(const Point& point) {
   if (list.OnPenUp(point)) {
     std::u16string name;
     list.GetSelectedText(name);
+    const std::u16string path = FilePathOfRow(list.GetSelection());
     if (openMode) {
-      resultPath = FilePathOf(name);
+      resultPath = path;
       Close();
       return true;
     }
     pendingDelete_ = name;
-    deleteConfirmation.caption = u"Are you sure you want to delete [yellow]" + name + u"[/]?";
-    deleteConfirmation.mode = PromptBox::kYesNo;
-    deleteConfirmation.y = DialogUnits(kConfirmationY);
-    deleteConfirmation.Show();
+    pendingDeletePath_ = path;
+    AskInBand(u"Are you sure you want to delete [yellow]" + name + u"[/]?", PromptBox::kYesNo);
     return false;
   }
   if (openButton.OnPenUp(point)) {
@@ -184,12 +216,27 @@ bool FileBrowser::OnPenUpWithRows(const Point& point) {
   return false;
 }
 
+void FileBrowser::AskInBand(const std::u16string& message, int32_t mode) {
+  deleteConfirmation.caption = message;
+  deleteConfirmation.mode = mode;
+  deleteConfirmation.y = DialogUnits(kConfirmationY);
+  deleteConfirmation.Show();
+}
+
 void FileBrowser::AnswerDeleteConfirmation() {
+  if (deleteConfirmation.mode == PromptBox::kOk) {
+    // The failure was seen; the list comes back as the folder now is.
+    Open();
+    return;
+  }
   if (!deleteConfirmation.WasAccepted()) {
     list.Open();
     return;
   }
-  DeleteProgramFile(FilePathOf(pendingDelete_));
+  if (!DeleteProgramFile(pendingDeletePath_)) {
+    AskInBand(u"[yellow]" + pendingDelete_ + u"[/] could not be deleted.", PromptBox::kOk);
+    return;
+  }
   Open();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The page that lists the documents of one folder of the program's own
-// folder, for opening or for deleting.
+// folder, for opening or for deleting. A document is a file whose name ends
+// in "." and the extension; each row opens or deletes the very file it was
+// listed for, and a delete that fails is reported in the band.
 //
 // Retained state on the frame loop like the other dialogs: the owner opens
 // it, draws it every frame and offers it the pen first while it is open;
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/controls/TextButton.h"
 #include "ui/dialogs/PromptBox.h"
@@ -44,6 +47,10 @@ public:
   // What a row's name becomes on the disk: folder "\" name, and "." and
   // the extension unless the list keeps the extension.
   std::u16string FilePathOf(const std::u16string& name) const;
+  // The file a listed row stands for, as the folder holds it (the letters
+  // of its extension in their own case); for a row the browser did not list
+  // itself, FilePathOf its text.
+  std::u16string FilePathOfRow(int32_t row) const;
 
   std::u16string resultPath;
   // Set by the owner: a folder of the program's own folder, and the
@@ -74,9 +81,14 @@ private:
   void DrawEmptyState();
   bool OnPenUpWithRows(const Point& point);
   void AnswerDeleteConfirmation();
+  // The band with a message: the delete question, or a failure to report.
+  void AskInBand(const std::u16string& message, int32_t mode);
 
-  // The row the delete question names.
+  // The row the delete question names, and its file.
   std::u16string pendingDelete_;
+  std::u16string pendingDeletePath_;
+  // Row i's file name in the folder, in the rows' order.
+  std::vector<std::u16string> rowFiles_;
 };
 
 }  // namespace qm

@@ -35,6 +35,19 @@ void ResetDrawClip() {
   if (gDrawTarget != nullptr) gDrawTarget->SetClipRect(nullptr);
 }
 
+ScopedDrawClip::ScopedDrawClip(const Rect& rect) : target_(gDrawTarget), lineClip_(gDrawClip) {
+  if (target_ == nullptr) return;
+  targetClip_ = target_->GetClipRect();
+  const Rect narrowed{std::max(rect.left, targetClip_.left), std::max(rect.top, targetClip_.top),
+                      std::min(rect.right, targetClip_.right), std::min(rect.bottom, targetClip_.bottom)};
+  SetDrawClip(narrowed);
+}
+
+ScopedDrawClip::~ScopedDrawClip() {
+  gDrawClip = lineClip_;
+  if (target_ != nullptr && target_ == gDrawTarget) target_->SetClipRect(&targetClip_);
+}
+
 uint16_t* LockDrawTarget(int32_t& xPitch, int32_t& yPitch) {
   xPitch = 0;
   yPitch = 0;

@@ -25,6 +25,21 @@ void SetDrawClipBox(int32_t x, int32_t y, int32_t w, int32_t h);
 // Removes the target's clip; gDrawClip keeps its value.
 void ResetDrawClip();
 
+// Narrows the clip for a scope to its intersection with the clip in effect,
+// and puts both clips (the target's and gDrawClip) back as they were.
+class ScopedDrawClip {
+public:
+  explicit ScopedDrawClip(const Rect& rect);
+  ~ScopedDrawClip();
+  ScopedDrawClip(const ScopedDrawClip&) = delete;
+  ScopedDrawClip& operator=(const ScopedDrawClip&) = delete;
+
+private:
+  KitSurface* target_;
+  Rect targetClip_{};
+  Rect lineClip_{};
+};
+
 // Pixel (0, 0) of the locked target with its pitches in pixels; null when
 // there is no target or it cannot be locked. Always pair with UnlockDrawTarget.
 uint16_t* LockDrawTarget(int32_t& xPitch, int32_t& yPitch);

@@ -36,10 +36,13 @@ void CellGrid::DeleteCell() {
 
 void CellGrid::InsertRow() {
   if (!HasCurrentCell() || !IsInsertOffset(gInsertRowAfter)) return;
-  const int32_t r = currentRow_, row = r + gInsertRowAfter;
-  for (std::vector<TextBox>& column : columns)
-    if (static_cast<int32_t>(column.size()) > r) InsertEmptyCell(column, static_cast<size_t>(row));
-  FocusCell(currentColumn_, row);
+  const int32_t c = currentColumn_, r = currentRow_, row = r + gInsertRowAfter;
+  // An entry cell is not a row of its list: a column whose data ends above
+  // the row gets nothing, so no list gains a value nobody entered.
+  const bool currentGrows = GetCellCount(c) > r;
+  for (int32_t i = 0; i < GetColumnCount(); ++i)
+    if (GetCellCount(i) > r) InsertEmptyCell(columns[i], static_cast<size_t>(row));
+  FocusCell(c, currentGrows ? row : r);
 }
 
 void CellGrid::DeleteRow() {

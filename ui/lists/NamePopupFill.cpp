@@ -34,6 +34,9 @@ void FillNamePopup(MenuList& popup, int32_t kind, std::span<const std::u16string
   popup.SetPosition(0, gSkinSpacing);
   popup.SetSize(GetTargetWidth(), bottom - gSkinSpacing);
   popup.Clear();
+  // A fresh fill starts at its first row, not where the last pop-up was
+  // scrolled to.
+  popup.GetScrollBar().SetPosition(0);
   for (const std::u16string& name : extraNames) MenuList::AddItem(popup.items, name, kFunctionIcon);
   if (kind != -1 && gEvalVariables != nullptr) {
     const ComplexVariableTable& table = *gEvalVariables;

@@ -17,11 +17,12 @@ class CellGridSource;
 inline constexpr char16_t kNoVariablesText[] = u"No variables have been created.";
 
 // Places the pop-up at (0, gSkinSpacing), sizes it to the target width and
-// down to bottom (the key pad's top + 1), empties it, adds the extra names
-// with icon 0 and then, unless kind is -1, every variable of the table
-// gEvalVariables designates that has that kind, is not "Ans" and, for a
-// data-editor list column, holds some content; those get icon 1. A pop-up
-// that ends up with rows opens. Without a table only the extra names come.
+// down to bottom (the key pad's top + 1), empties it and scrolls it back to
+// its first row, adds the extra names with icon 0 and then, unless kind is
+// -1, every variable of the table gEvalVariables designates that has that
+// kind, is not "Ans" and, for a data-editor list column, holds some
+// content; those get icon 1. A pop-up that ends up with rows opens. Without
+// a table only the extra names come.
 void FillNamePopup(MenuList& popup, int32_t kind, std::span<const std::u16string> extraNames, int32_t bottom);
 
 // A data-editor column holds content when one of its value cells is neither

@@ -40,7 +40,8 @@ size_t FittingPrefix(const GlyphFont* font, std::u16string_view piece, int32_t r
 
 int32_t TextRenderer::Layout(std::u16string_view text, int32_t x, int32_t y, bool draw,
                              Rect* charRect, int32_t* charIndex, const Point* hitPoint,
-                             bool breakLongPieces, int32_t rightMargin, bool colorParentheses) {
+                             bool breakLongPieces, int32_t rightMargin, bool colorParentheses,
+                             bool markup) {
   if (text.empty() || target_ == nullptr) return 1;
 
   startX_ = x;
@@ -89,7 +90,7 @@ int32_t TextRenderer::Layout(std::u16string_view text, int32_t x, int32_t y, boo
     }
 
     uint32_t tagColor = 0;
-    const MarkupTag tag = ParseColorTag(piece, tagColor);
+    const MarkupTag tag = markup ? ParseColorTag(piece, tagColor) : MarkupTag::None;
     int32_t width = tag == MarkupTag::None ? WidthWithin(GetFont(), piece, rightLimit_ - penX) : 0;
 
     if (penX + width > rightLimit_ && penX != startX_) {

@@ -103,6 +103,20 @@ int32_t TextRenderer::CountLinesEx(std::u16string_view text, int32_t x, int32_t 
                 colorParentheses);
 }
 
+int32_t TextRenderer::DrawTypedTextEx(std::u16string_view text, int32_t x, int32_t y,
+                                      bool breakLongPieces, int32_t rightMargin,
+                                      bool colorParentheses) {
+  return Layout(text, x, y, true, nullptr, nullptr, nullptr, breakLongPieces, rightMargin,
+                colorParentheses, false);
+}
+
+int32_t TextRenderer::CountTypedLinesEx(std::u16string_view text, int32_t x, int32_t y,
+                                        bool breakLongPieces, int32_t rightMargin,
+                                        bool colorParentheses) {
+  return Layout(text, x, y, false, nullptr, nullptr, nullptr, breakLongPieces, rightMargin,
+                colorParentheses, false);
+}
+
 int32_t TextRenderer::DrawTextClipped(std::u16string_view text, int32_t x, int32_t y,
                                       int32_t maxWidth) {
   if (maxWidth <= 16 || GetTextWidth(text) <= maxWidth) return DrawMarkup(text, x, y);

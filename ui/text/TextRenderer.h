@@ -72,6 +72,13 @@ public:
   int32_t CountLines(std::u16string_view text, int32_t x, int32_t y);
   int32_t CountLinesEx(std::u16string_view text, int32_t x, int32_t y, bool breakLongPieces,
                        int32_t rightMargin, bool colorParentheses);
+  // The same for a text as it was typed: a colour tag in it is ordinary
+  // text, drawn and measured like any other, so what the user typed or
+  // pasted looks as it reads.
+  int32_t DrawTypedTextEx(std::u16string_view text, int32_t x, int32_t y, bool breakLongPieces,
+                          int32_t rightMargin, bool colorParentheses);
+  int32_t CountTypedLinesEx(std::u16string_view text, int32_t x, int32_t y, bool breakLongPieces,
+                            int32_t rightMargin, bool colorParentheses);
   // Longer texts are cut at the end and get "..." so that they fit maxWidth;
   // a maxWidth of 16 or less never cuts.
   int32_t DrawTextClipped(std::u16string_view text, int32_t x, int32_t y, int32_t maxWidth);
@@ -82,10 +89,11 @@ public:
   // its index in the text into charIndex; without one, it stops at the
   // character at index *charIndex (or the first one laid out after it), whose
   // rectangle is the answer. A character rectangle of {-1, -1, -1, -1} means
-  // the text ran below the bottom limit first.
+  // the text ran below the bottom limit first. Without markup, colour tags
+  // are ordinary text (a typed text).
   int32_t Layout(std::u16string_view text, int32_t x, int32_t y, bool draw, Rect* charRect,
                  int32_t* charIndex, const Point* hitPoint, bool breakLongPieces,
-                 int32_t rightMargin, bool colorParentheses);
+                 int32_t rightMargin, bool colorParentheses, bool markup = true);
 
 private:
   void DrawRun(std::u16string_view text, int32_t x, int32_t y, uint32_t color);

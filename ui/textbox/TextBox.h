@@ -107,6 +107,8 @@ public:
 private:
   void LayoutText();
   void ScrollToCaret();
+  // The x a one-line box's visible text stays left of.
+  int32_t PageLimit() const;
   void DrawCaret();
   int32_t RightMargin() const;
   int32_t ImageHeight() const;

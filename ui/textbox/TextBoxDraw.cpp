@@ -1,5 +1,7 @@
 // TextBox: layout, paging, drawing and the caret.
 
+#include <algorithm>
+
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
@@ -50,6 +52,17 @@ void TextBox::LayoutText() {
   }
 }
 
+// Where an unlabelled box's page ends (text x + width - 4, the text
+// starting 2 into the box), whatever the label takes of the box: the page
+// ends inside the box. And never past the screen's edge, where the renderer
+// would break the line: a one-line box draws one line.
+int32_t TextBox::PageLimit() const {
+  const int32_t limit = x + width - 2;
+  const KitSurface* target = gTextRenderer != nullptr ? gTextRenderer->GetTarget() : nullptr;
+  if (target != nullptr && target->GetWidth() > 0) return std::min(limit, target->GetWidth());
+  return limit;
+}
+
 void TextBox::ScrollToCaret() {
   // From the front every time: after the text shrank, an old page start
   // would lie past its end.
@@ -58,7 +71,7 @@ void TextBox::ScrollToCaret() {
   visibleLength_ = caption.size();
   if (wrapped) return;
   const GlyphFont* font = gTextRenderer != nullptr ? gTextRenderer->GetFont() : nullptr;
-  const TextPage page = FindCaretPage(caption, caret_, font, textX_, textX_ + width - 4);
+  const TextPage page = FindCaretPage(caption, caret_, font, textX_, PageLimit(), colorParentheses);
   visibleFirst_ = page.first;
   visibleLength_ = page.length;
   firstVisible_ = static_cast<int32_t>(page.first);
@@ -83,9 +96,15 @@ void TextBox::Draw() {
   ScrollToCaret();
   if (renderer != nullptr) {
     RendererColor color(*renderer, textColor);
-    lineCount_ = renderer->DrawMarkupEx(GetVisibleText(), textX_, textY_, wrapped, RightMargin(), colorParentheses);
+    lineCount_ = renderer->DrawTypedTextEx(GetVisibleText(), textX_, textY_, wrapped, RightMargin(), colorParentheses);
   }
-  if (HasFocus()) DrawCaret();
+  if (HasFocus()) {
+    // The caret point is this box's as drawn now: the text or the caret may
+    // have been set directly since the last UpdateCaret, which may also have
+    // been another box's.
+    UpdateCaret();
+    DrawCaret();
+  }
 }
 
 int32_t TextBox::MeasureWrappedLines(int32_t atX, int32_t atWidth) {
@@ -96,7 +115,7 @@ int32_t TextBox::MeasureWrappedLines(int32_t atX, int32_t atWidth) {
   // Line breaks do not depend on y; 0 keeps the renderer's bottom limit
   // (a text starting below it would lift it).
   const int32_t rightMargin = GetTargetWidth() - (atX + atWidth);
-  lineCount_ = renderer->CountLinesEx(caption, textX, 0, true, rightMargin, colorParentheses);
+  lineCount_ = renderer->CountTypedLinesEx(caption, textX, 0, true, rightMargin, colorParentheses);
   return lineCount_;
 }
 
@@ -112,7 +131,7 @@ void TextBox::UpdateCaret() {
   Rect charRect{};
   int32_t index = static_cast<int32_t>(caret_) - firstVisible_;
   gTextRenderer->Layout(shown, textX_, textY_, false, &charRect, &index, nullptr, wrapped, RightMargin(),
-                        colorParentheses);
+                        colorParentheses, false);
   if (charRect.left == -1 && charRect.top == -1) {
     caretOnScreen_ = false;
     return;

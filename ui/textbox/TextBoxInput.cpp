@@ -24,7 +24,7 @@ bool TextBox::OnPenDown(const Point& point) {
   Rect charRect{};
   int32_t index = -1;
   gTextRenderer->Layout(shown, textX_, textY_, false, &charRect, &index, &point, wrapped, RightMargin(),
-                        colorParentheses);
+                        colorParentheses, false);
   // The text ran below the renderer's bottom limit before the pen's place.
   if (charRect.left == -1) return false;
   if (index == -1) {

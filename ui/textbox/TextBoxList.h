@@ -81,6 +81,8 @@ public:
 
 private:
   bool IsSeparatorRow(int32_t row, size_t& nextSeparator) const;
+  // Nothing of the rows shows above this y (the list's top, below its margin).
+  int32_t RowsTop() const { return y + topMargin; }
   void ScrollToLastPosition();
   // Every row's line count from its text, wrapped to the list's width.
   void MeasureRows();

@@ -1,5 +1,7 @@
 // TextBoxList: drawing the rows in view and handing them the pen.
 
+#include <limits>
+
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
@@ -63,37 +65,43 @@ void TextBoxList::Draw() {
   const bool imageShown = rowsShowImage && gTextBoxSkin != nullptr;
   int32_t total = 0;
   size_t nextSeparator = 0;
-  for (size_t j = 0; j < rows.size(); ++j) {
-    TextBox& row = rows[j];
-    const int32_t rowY = (total - position) * pitch + topMargin + y + 2;
-    const bool moved = row.x != x || row.y != rowY || row.width != width || !row.wrapped;
-    row.x = x;
-    row.y = rowY;
-    row.width = width;
-    row.wrapped = true;
-    row.visible = rowsShowImage;
-    // The height the row's draw gives it, so that a row never drawn yet is
-    // measured as it will be.
-    row.height = imageShown ? FrameHeight(gTextBoxSkin) : fontLineHeight + 2;
-    row.active = false;
-    row.colorParentheses = gColorParentheses;
-    // Only the focused row has a caret to follow the scrolling.
-    if (moved) row.UpdateCaret();
-    const bool separator = IsSeparatorRow(static_cast<int32_t>(j), nextSeparator);
-    const Rect rect = row.GetRect();
-    if (rect.bottom > clipRect_.top && rect.top <= clipRect_.bottom - pitch) {
-      row.active = true;
-      row.Draw();
-      if (separator) DrawHLine(x, row.y - 2, x + width, separatorColor);
-    }
-    if (row.HasFocus()) {
-      selectedRow = static_cast<int32_t>(j);
-      if (firstFocusMarker_) {
-        scrollToEndPending_ = true;
-        firstFocusMarker_ = false;
+  {
+    // A row scrolled partly out of view starts above the list: its lines up
+    // there (and its image and caret) must not cover what stands above.
+    constexpr int32_t kUnbounded = std::numeric_limits<int32_t>::max();
+    const ScopedDrawClip rowsBelowTop(Rect{-kUnbounded, RowsTop(), kUnbounded, kUnbounded});
+    for (size_t j = 0; j < rows.size(); ++j) {
+      TextBox& row = rows[j];
+      const int32_t rowY = (total - position) * pitch + topMargin + y + 2;
+      const bool moved = row.x != x || row.y != rowY || row.width != width || !row.wrapped;
+      row.x = x;
+      row.y = rowY;
+      row.width = width;
+      row.wrapped = true;
+      row.visible = rowsShowImage;
+      // The height the row's draw gives it, so that a row never drawn yet is
+      // measured as it will be.
+      row.height = imageShown ? FrameHeight(gTextBoxSkin) : fontLineHeight + 2;
+      row.active = false;
+      row.colorParentheses = gColorParentheses;
+      // Only the focused row has a caret to follow the scrolling.
+      if (moved) row.UpdateCaret();
+      const bool separator = IsSeparatorRow(static_cast<int32_t>(j), nextSeparator);
+      const Rect rect = row.GetRect();
+      if (rect.bottom > clipRect_.top && rect.top <= clipRect_.bottom - pitch) {
+        row.active = true;
+        row.Draw();
+        if (separator) DrawHLine(x, row.y - 2, x + width, separatorColor);
       }
+      if (row.HasFocus()) {
+        selectedRow = static_cast<int32_t>(j);
+        if (firstFocusMarker_) {
+          scrollToEndPending_ = true;
+          firstFocusMarker_ = false;
+        }
+      }
+      total += row.GetLineCount();
     }
-    total += row.GetLineCount();
   }
   totalLines_ = total;
 
@@ -119,7 +127,8 @@ bool TextBoxList::OnPenDown(const Point& point) {
   }
   const int32_t lineHeight = gTextRenderer != nullptr ? gTextRenderer->GetLineHeight() : 0;
   const Rect penClip{x, y + topMargin + lineHeight, x + width, y + height + 2};
-  {
+  // The part of a row above the list is not drawn, so it takes no pen.
+  if (point.y >= RowsTop()) {
     const RowClip clip(penClip);
     for (size_t j = 0; j < rows.size(); ++j) {
       if (!rows[j].OnPenDown(point)) continue;

@@ -6,7 +6,10 @@
 // character. So typing at the end of a long text jumps to a new page when
 // the line overflows.
 //
-// Widths are summed as the page grows, so a long text costs one pass.
+// A page is measured as the renderer lays it out, piece after piece (with
+// parentheses as pieces of their own when they are coloured), so a page
+// that fits is drawn on one line. Widths are summed as the page grows, so a
+// long text costs one pass.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +26,6 @@ struct TextPage {
 
 // textX is where the text starts on screen, limit the x it must stay left of.
 TextPage FindCaretPage(std::u16string_view text, uint32_t caret, const GlyphFont* font, int32_t textX,
-                       int32_t limit);
+                       int32_t limit, bool colorParentheses = false);
 
 }  // namespace qm

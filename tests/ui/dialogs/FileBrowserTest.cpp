@@ -158,17 +158,60 @@ TEST_F(FileBrowserTest, OpenAlwaysStartsInOpenMode) {
 }
 
 TEST_F(FileBrowserTest, ShortNamesAreShownWholeAndKeptExtensionsAreNotAdded) {
-  PutDocument("pqc");
-  PutDocument("xpqc");
+  PutDocument(".pqc");
   PutDocument("ab.pqc");
   browser.Open();
-  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u"ab", u"pqc", u"xpqc"}));
-  browser.Close();
+  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u".pqc", u"ab"}));
+  EXPECT_TRUE(Pick(u".pqc"));
+  EXPECT_EQ(browser.resultPath, u"Calculator\\.pqc");
   browser.keepExtension = true;
   browser.Open();
-  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u"ab.pqc", u"pqc", u"xpqc"}));
+  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u".pqc", u"ab.pqc"}));
   EXPECT_TRUE(Pick(u"ab.pqc"));
   EXPECT_EQ(browser.resultPath, u"Calculator\\ab.pqc");
+}
+
+// The listing's pattern finds the extension anywhere in a name; only names
+// that end in it are documents, and each row opens and deletes its own file.
+TEST_F(FileBrowserTest, OnlyNamesEndingInTheExtensionAreListedEachForItsOwnFile) {
+  for (const char* name : {"b.pqcx", "x.pqc", "xpqcy", "pqc", "y.PQC", "z.rpn"}) PutDocument(name);
+  browser.Open();
+  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u"x", u"y"}));
+  EXPECT_TRUE(Pick(u"y"));
+  EXPECT_EQ(browser.resultPath, u"Calculator\\y.PQC") << "the file as the folder holds it";
+
+  browser.Open();
+  TapButton(browser.deleteButton);
+  ASSERT_FALSE(Pick(u"x"));
+  browser.Draw();
+  EXPECT_FALSE(Tap(browser, browser.deleteConfirmation.firstButton));
+  EXPECT_FALSE(std::filesystem::exists(Document("x.pqc")));
+  for (const char* name : {"b.pqcx", "xpqcy", "pqc", "y.PQC", "z.rpn"})
+    EXPECT_TRUE(std::filesystem::exists(Document(name))) << name;
+  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u"y"}));
+}
+
+TEST_F(FileBrowserTest, ADeleteThatFailsIsReportedAndTheListIsReadAgain) {
+  PutDocument("a.pqc");
+  PutDocument("b.pqc");
+  browser.Open();
+  TapButton(browser.deleteButton);
+  ASSERT_FALSE(Pick(u"a"));
+  // Gone before the answer: the delete cannot succeed.
+  std::filesystem::remove(Document("a.pqc"));
+  browser.Draw();
+  EXPECT_FALSE(Tap(browser, browser.deleteConfirmation.firstButton));
+  ASSERT_TRUE(browser.deleteConfirmation.IsShown());
+  EXPECT_EQ(browser.deleteConfirmation.mode, PromptBox::kOk);
+  EXPECT_EQ(browser.deleteConfirmation.caption, u"[yellow]a[/] could not be deleted.");
+  EXPECT_TRUE(browser.IsOpen());
+  browser.Draw();
+  EXPECT_FALSE(Tap(browser, browser.deleteConfirmation.firstButton));
+  EXPECT_FALSE(browser.deleteConfirmation.IsShown());
+  EXPECT_FALSE(gPenCaptured);
+  EXPECT_TRUE(browser.IsOpen());
+  EXPECT_EQ(Rows(), (std::vector<std::u16string>{u"b"}));
+  EXPECT_TRUE(std::filesystem::exists(Document("b.pqc")));
 }
 
 TEST_F(FileBrowserTest, AFolderThatLeavesTheDeviceRootListsAndDeletesNothing) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "GalleryTestSupport.h"
 #include "math/format/FormatNumber.h"
@@ -142,6 +144,88 @@ TEST_P(TextBoxesShot, TypingCopyingPastingScrollingAndFollowing) {
   const DecodedImage dragged = Shot(run, "dragged.png");
   EXPECT_TRUE(ShowsRow(dragged, RowY(0), HistoryRow(0)));
   EXPECT_TRUE(ShowsRow(dragged, RowY(2), HistoryRow(2)));
+}
+
+// The 30-term sum "1+2+...+30".
+std::string LongSum() {
+  std::string sum;
+  for (int term = 1; term <= 30; ++term) sum += (term > 1 ? "+" : "") + std::to_string(term);
+  return sum;
+}
+
+// Where text boxes meet what stands around them, as one run and a table of
+// what its shots must show: a labelled one-line box whose text is far too
+// long for it, the history scrolled to its end with a wrapped row partly
+// above its top, and the caret of a box whose text was set directly.
+TEST_P(TextBoxesShot, TextStaysInsideItsBoxAndItsList) {
+  const int32_t textX = 2 + font_->GetTextWidth(kEntryLabel) + 2;
+  std::string script = "frames 1\nshot caret.png\n" + std::string(kCaretOff) + "shot open.png\n";
+  // The sum typed, then the caret walked back to its start: the page from
+  // the front is as wide as a page gets.
+  script += "tap " + InBox(kEntryY) + "\ntap " + OnButton(3) + "\ntype " + LongSum() + "\n";
+  for (size_t k = 0; k < LongSum().size(); ++k) script += "press left\n";
+  script += std::string(kCaretOff) + "shot long.png\n";
+  // The history at its end follows the long row and the short ones after
+  // it, until the long row's first lines lie above the list.
+  script += "tap " + OnRow(1) + "\n";
+  for (int32_t k = 1; k < kHistoryRows - 1; ++k) script += "press down\n";
+  script += "tap " + InBox(kEntryY) + "\npress enter\ntap " + OnButton(3) + "\ntype 1\n";
+  for (int32_t k = 1; k < VisibleLines(); ++k) script += "press enter\n";
+  script += std::string(kCaretOff) + "shot scrolled.png\n";
+  const AppRun run = RunBoxes("inside", script);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const DecodedImage caret = Shot(run, "caret.png"), open = Shot(run, "open.png"), longText = Shot(run, "long.png"),
+                     scrolled = Shot(run, "scrolled.png");
+
+  const int32_t boxTop = U(kEntryY), boxBottom = boxTop + box->GetHeight(), boxRight = box->GetFrameWidth();
+  const auto sameRows = [&](const DecodedImage& a, const DecodedImage& b, int32_t top, int32_t bottom, int32_t left,
+                            int32_t right) {
+    int32_t differ = 0;
+    for (int32_t y = top; y < bottom; ++y)
+      for (int32_t x = left; x < right; ++x) differ += At(a, x, y) != At(b, x, y);
+    return differ;
+  };
+  struct Check {
+    const char* what;
+    std::function<void()> check;
+  };
+  const Check checks[] = {
+      {"the long text draws nothing below its box",
+       [&] { EXPECT_EQ(sameRows(open, longText, boxBottom, U(kValueY), 0, Width()), 0); }},
+      {"the long text's page ends inside the box",
+       [&] { EXPECT_EQ(sameRows(open, longText, boxTop, boxBottom, boxRight - 2, Width()), 0); }},
+      {"the wrapped row at the list's top covers nothing above the list",
+       [&] { EXPECT_EQ(sameRows(open, scrolled, U(kButtonY), U(kListY), 0, Width()), 0); }},
+      {"the wrapped row's last line shows at the list's top",
+       [&] {
+         int32_t ink = 0;
+         for (int32_t y = U(kListY) + 2; y < U(kListY) + 2 + LineHeight(); ++y)
+           for (int32_t x = 0; x < Width() / 2; ++x) ink += At(scrolled, x, y) != ReduceColor(gallery::kGalleryBackground);
+         EXPECT_GT(ink, 0);
+       }},
+      {"the caret stands after the entry's text, not at the screen's corner",
+       [&] {
+         const int32_t lineHeight = LineHeight();
+         for (int32_t y = 0; y < lineHeight; ++y)
+           for (int32_t x = 0; x < 2; ++x) EXPECT_EQ(At(caret, x, y), At(open, x, y)) << x << "," << y;
+         // The text is laid out piece by piece (each parenthesis its own),
+         // which ends a few pixels away from the whole text's measure.
+         const int32_t end = textX + font_->GetTextWidth(kEntryText);
+         bool found = false;
+         for (int32_t x = textX + (end - textX) / 2; x <= end + U(12) && !found; ++x) {
+           int32_t run = 0;
+           for (int32_t y = boxTop; y < boxBottom; ++y) {
+             run = At(caret, x, y) == ReduceColor(0xFFFFFF) && At(open, x, y) != At(caret, x, y) ? run + 1 : 0;
+             found = found || run >= lineHeight - 2;
+           }
+         }
+         EXPECT_TRUE(found);
+       }},
+  };
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.what);
+    c.check();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, TextBoxesShot, ::testing::ValuesIn(kGallerySkins),

@@ -66,8 +66,10 @@ const EditCase kEditCases[] = {
      {u"a|b|c|", u"d|", u""}, 2, 0},
     {"the entry cell is not deleted", Start::List, 0, 3, &CellGrid::DeleteCell, nullptr, 0,
      {u"a|b|c|", u"d|", u""}, 0, 3},
-    {"insert row after", Start::List, 1, 0, &CellGrid::InsertRow, &gInsertRowAfter, 1,
-     {u"a||b|c|", u"d||", u"|"}, 1, 1},
+    {"insert row after, not into an entry cell", Start::List, 1, 0, &CellGrid::InsertRow, &gInsertRowAfter, 1,
+     {u"a||b|c|", u"d||", u""}, 1, 1},
+    {"insert row on an entry cell: only where data has the row", Start::List, 1, 1, &CellGrid::InsertRow,
+     &gInsertRowAfter, 1, {u"a|b||c|", u"d|", u""}, 1, 1},
     {"insert row before, only where the row exists", Start::List, 0, 2, &CellGrid::InsertRow, &gInsertRowAfter, 0,
      {u"a|b||c|", u"d|", u""}, 0, 2},
     {"insert row after in a matrix", Start::Matrix, 1, 1, &CellGrid::InsertRow, &gInsertRowAfter, 1,
@@ -113,6 +115,23 @@ TEST_P(GridEditTest, CommandOnTheCurrentCell) {
 INSTANTIATE_TEST_SUITE_P(Table, GridEditTest, ::testing::ValuesIn(kEditCases));
 
 using GridEditEdges = GridTest;
+
+// Lists of 4, 2 and 3 values: a row inserted after row 2 of the first goes
+// into the two lists that have a row 2, not into the second list's entry
+// cell, which would read as a 0 the user never entered.
+TEST_F(GridEditEdges, InsertRowLeavesListsWithoutThatRowAlone) {
+  CellGrid grid;
+  FillListSet(grid, {{u"1", u"2", u"3", u"4"}, {u"10", u"20"}, {u"5", u"6", u"7"}});
+  gInsertRowAfter = 1;
+  Focus(grid, 0, 2);
+  grid.InsertRow();
+  EXPECT_EQ(grid.GetCellCount(0), 5);
+  EXPECT_EQ(grid.GetCellCount(1), 2);
+  EXPECT_EQ(grid.GetCellCount(2), 4);
+  EXPECT_EQ(Texts(grid, 1), (std::vector<std::u16string>{u"10", u"20", u""}));
+  EXPECT_EQ(Texts(grid, 2), (std::vector<std::u16string>{u"5", u"6", u"7", u"", u""}));
+  EXPECT_EQ(gFocusedTextBox, grid.GetCell(0, 3));
+}
 
 TEST_F(GridEditEdges, NothingWithoutACurrentCell) {
   CellGrid grid;

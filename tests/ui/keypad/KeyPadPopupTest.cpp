@@ -120,6 +120,25 @@ TEST_F(KeyPadPopupTest, APickInsertsTheNameAndAFunctionGetsItsParenthesis) {
   EXPECT_FALSE(pick.picked);
 }
 
+// Every pop-up shares one list: one scrolled down must not leave the next
+// one opened part way down.
+TEST_F(KeyPadPopupTest, AFreshlyFilledPopUpStartsAtItsFirstRow) {
+  AddVariables();
+  OpenWithRows(kDistr);
+  Slider& bar = pad->namePopup.GetScrollBar();
+  ASSERT_GT(bar.GetCount(), 3) << "the distributions do not fit the pop-up";
+  bar.SetPosition(3);
+  pad->Draw();
+  EXPECT_FALSE(pad->namePopup.IsRowVisible(0));
+  TapAt(Point{120, 300});  // outside: closes it
+  ASSERT_FALSE(pad->IsPopupOpen());
+  OpenWithRows(kMatrix);
+  EXPECT_EQ(bar.GetPosition(), 0);
+  EXPECT_TRUE(pad->namePopup.IsRowVisible(0));
+  EXPECT_TRUE(TapAt(RowCentre(0)));
+  EXPECT_EQ(Text(), u"det(");
+}
+
 TEST_F(KeyPadPopupTest, ATapInThePopUpThatHitsNoRowIsTaken) {
   AddVariables();
   OpenWithRows(kVars);

@@ -75,6 +75,34 @@ TEST_F(CaretTest, TheCaretStandsLeftOfItsCharacterOrRightOfTheLast) {
   EXPECT_TRUE(CaretShownAt(gCaretPoint.x));
 }
 
+// A caption set directly and MoveCaretToEnd update no caret point; the
+// focused box draws its caret where its caret is all the same, not where
+// another box (or nobody) left the point.
+TEST_F(CaretTest, TheCaretIsDrawnWhereItIsAfterTheTextWasSetDirectly) {
+  for (const bool vga : {false, true}) {
+    SCOPED_TRACE(vga ? "vga" : "small");
+    gVgaSkin = vga;
+    TextBox other;
+    Place(other, 0, 200, 200, u"somewhere else entirely");
+    SetFocusedTextBox(&other);
+    other.MoveCaretToEnd();
+    other.UpdateCaret();
+    SetFocusedTextBox(&box);
+    gCaretPoint = Point{0, 0};
+    box.caption = u"abcdef";
+    box.MoveCaretToEnd();
+    box.Draw();
+    const int32_t end = box.GetTextOrigin().x + renderer->GetTextWidth(u"abcdef") -
+                        renderer->GetTextWidth(u"f") + renderer->GetGlyphWidth(u'f') + 2;
+    EXPECT_TRUE(CaretShownAt(end - 1));
+    if (vga) {
+      EXPECT_TRUE(CaretShownAt(end));
+    }
+    EXPECT_EQ(target.At(0, 0), 0);
+    EXPECT_EQ(target.At(0, 5), 0);
+  }
+}
+
 TEST_F(CaretTest, ALabelMovesTheTextAndTheCaretRight) {
   box.label = u"y=";
   box.SetCaret(0);

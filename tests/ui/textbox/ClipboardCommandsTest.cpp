@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TextBoxTestSupport.h"
 #include "platform/Clipboard.h"
 #include "platform/GlyphUnicode.h"
+#include "ui/graphics/KitBlend.h"
 
 namespace qm::test {
 namespace {
@@ -53,6 +56,50 @@ TEST_F(ClipboardCommandsTest, PastedTextIsCleanedByThePlatform) {
   SetFocusedTextBox(&destination);
   PasteIntoFocused();
   EXPECT_EQ(destination.GetText(), u"abxyz!");
+}
+
+// A box draws its text as typed: pasted colour tags are text, drawn (and
+// measured for the caret and the pen) like any other characters.
+TEST_F(ClipboardCommandsTest, PastedMarkUpIsDrawnAsItReads) {
+  destination.textColor = 0xC8C8C8;
+  for (const bool vga : {false, true}) {
+    gVgaSkin = vga;
+    for (const std::u16string_view pasted : {u"1+[yellow]2[/]", u"[red]"}) {
+      SCOPED_TRACE(testing::Message() << (vga ? "vga " : "small ") << std::string(pasted.begin(), pasted.end()));
+      ASSERT_TRUE(platform::CopyTextToClipboard(pasted));
+      destination.caption.clear();
+      SetFocusedTextBox(&destination);
+      PasteIntoFocused();
+      ASSERT_EQ(destination.GetText(), pasted);
+      ClearTarget();
+      destination.Draw();
+      // Every character has its glyph, in the box's own colour only.
+      const Point origin = destination.GetTextOrigin();
+      int32_t rightmost = -1, yellow = 0, red = 0;
+      for (int32_t y = origin.y; y < origin.y + renderer->GetLineHeight(); ++y)
+        for (int32_t x = 0; x < kWidth; ++x) {
+          const uint16_t p = target.At(x, y);
+          if (p == ReduceColor(0xC8C8C8)) rightmost = std::max(rightmost, x);
+          yellow += p == ReduceColor(0x00FFFF);
+          red += p == ReduceColor(0x0000FF);
+        }
+      EXPECT_EQ(yellow, 0);
+      EXPECT_EQ(red, 0);
+      EXPECT_GE(rightmost, origin.x + renderer->GetTextWidth(pasted) - renderer->GetGlyphWidth(u']') - 1);
+      // The caret at the end goes after the last character as it stands.
+      destination.MoveCaretToEnd();
+      destination.Draw();
+      EXPECT_GE(gCaretPoint.x, origin.x + renderer->GetTextWidth(pasted));
+    }
+  }
+  // The label is the program's own text: its mark-up still colours it.
+  destination.label = u"[yellow]y=[/]";
+  ClearTarget();
+  destination.Draw();
+  int32_t yellow = 0;
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) yellow += target.At(x, y) == ReduceColor(0x00FFFF);
+  EXPECT_GT(yellow, 0);
 }
 
 TEST_F(ClipboardCommandsTest, CutAndClearEmptyTheBoxEvenWhenReadOnly) {

@@ -183,6 +183,41 @@ TEST_F(TextBoxListTest, WrappedRowsAddTheirLines) {
   EXPECT_EQ(list.rows[2].y, (1 + lines) * 9 + 2);
 }
 
+// Scrolled into a wrapped row, the list shows that row's later lines at its
+// top; its first lines lie above the list, where the controls above it
+// stand, and are neither drawn nor tapped there.
+TEST_F(TextBoxListTest, ARowScrolledPartlyOutOfViewStaysInsideTheList) {
+  for (const bool vga : {false, true}) {
+    SCOPED_TRACE(vga ? "vga" : "small");
+    gVgaSkin = vga;
+    list.Clear();
+    Fill(8, 56);
+    list.SetPosition(0, 60);
+    list.rows[1].caption = std::u16string(120, u'7');
+    TextBox above;
+    Place(above, 0, 40, 200, u"above");
+    SetFocusedTextBox(&above);
+    list.Draw();
+    const int32_t lines = list.rows[1].GetLineCount();
+    ASSERT_GT(lines, 2);
+    list.scrollBar.SetPosition(2);  // row 1's third line is the first shown
+    ClearTarget();
+    list.Draw();
+    ASSERT_LT(list.rows[1].y, 60);
+    ASSERT_TRUE(list.rows[1].active);
+    int32_t drawnAbove = 0, drawnInside = 0;
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x) (y < 60 ? drawnAbove : drawnInside) += target.At(x, y) != 0;
+    EXPECT_EQ(drawnAbove, 0);
+    EXPECT_GT(drawnInside, 0);
+    // The row's rectangle reaches above the list; a tap there is not its.
+    EXPECT_FALSE(list.OnPenDown(Point{30, list.rows[1].y + 3}));
+    EXPECT_TRUE(above.HasFocus());
+    EXPECT_TRUE(list.OnPenDown(Point{30, 64}));
+    EXPECT_TRUE(list.rows[1].HasFocus());
+  }
+}
+
 // The row a list selected is drawn (and so takes keys) in the next draw,
 // however the rows changed after the selection.
 TEST_F(TextBoxListTest, TheSelectedRowIsDrawnInTheNextDraw) {

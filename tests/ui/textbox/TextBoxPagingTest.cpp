@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TextBoxTestSupport.h"
 
 namespace qm::test {
@@ -60,6 +62,55 @@ TEST_F(TextBoxPagingTest, AfterTheTextShrinksThePageStartsAgainFromTheFront) {
   EXPECT_EQ(gCaretPoint.x, box.GetTextOrigin().x + 10 + 9 + 2);
   box.Draw();
   EXPECT_EQ(box.GetVisibleText(), u"ab");
+}
+
+// However wide the label, the shown page ends inside the box (2 pixels
+// short of its right edge, as without a label), or at the screen's edge
+// when the box runs past it, and a one-line box draws one line: nothing
+// below itself.
+TEST_F(TextBoxPagingTest, ALabelledBoxShowsItsPageInsideTheBoxOnOneLine) {
+  std::u16string sum;
+  for (int term = 1; term <= 30; ++term) sum += (term > 1 ? u"+" : u"") + std::u16string(1, u'0' + term % 10);
+  struct Case {
+    std::u16string_view label;
+    int32_t x, width;
+    int32_t right;  // where the box ends on the 240-pixel screen
+  };
+  for (const bool vga : {false, true}) {
+    gVgaSkin = vga;
+    for (const Case& c : {Case{u"", 0, 240, 240}, Case{u"y=", 0, 240, 240}, Case{u"abcd=", 0, 240, 240},
+                          Case{u"y=", 20, 100, 120}, Case{u"y=", 150, 200, 240}}) {
+      for (const uint32_t caret : {0u, 9u, static_cast<uint32_t>(sum.size())}) {
+        SCOPED_TRACE(testing::Message() << "vga " << vga << " label '" << std::string(c.label.begin(), c.label.end())
+                                        << "' x " << c.x << " caret " << caret);
+        Place(box, c.x, 0, c.width, sum);
+        box.label = c.label;
+        box.SetCaret(caret);
+        ClearTarget();
+        box.Draw();
+        const std::u16string_view shown = box.GetVisibleText();
+        EXPECT_LT(shown.size(), sum.size());
+        EXPECT_LE(box.GetFirstVisible(), static_cast<int32_t>(caret));
+        EXPECT_LE(caret, box.GetFirstVisible() + shown.size());
+        EXPECT_EQ(box.GetLineCount(), 1);
+        // The line is 8 high: nothing under row 8, and its ink ends before
+        // the page's limit.
+        int32_t below = 0, rightmost = -1;
+        for (int32_t y = 0; y < kHeight; ++y)
+          for (int32_t x = 0; x < kWidth; ++x) {
+            if (target.At(x, y) == 0) continue;
+            below += y >= 8;
+            rightmost = std::max(rightmost, x);
+          }
+        EXPECT_EQ(below, 0);
+        EXPECT_LT(rightmost, std::min(c.x + c.width - 2, c.right));
+        // The first page is as full as a page gets.
+        if (caret == 0) {
+          EXPECT_GT(rightmost, std::min(c.x + c.width - 2, c.right) - 12);
+        }
+      }
+    }
+  }
 }
 
 TEST(TextPaging, ALongTextCostsOnePassAndEveryCaretGetsItsPage) {
