@@ -113,22 +113,22 @@ void BoxPlot::AllocatePoints(int32_t) {
   ReservePoints(count_);
 }
 
-void BoxPlot::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t, int32_t,
-                            const AxisRecord&, double) {
+void BoxPlot::ComputePoints(const PixelMapping& pixels, int32_t, int32_t, const AxisRecord&, double) {
   count_ = 0;
   if (!valid_) return;
+  const double yScale = pixels.y.scale;
   stackingStep_ = SaturatePixel(TruncatedOffset(-2.0 * yScale));
-  maximumColumn_ = PixelColumn(originX, maximum_, xScale);
-  minimumColumn_ = PixelColumn(originX, minimum_, xScale);
-  firstQuartileColumn_ = PixelColumn(originX, firstQuartile_, xScale);
-  medianColumn_ = PixelColumn(originX, median_, xScale);
-  thirdQuartileColumn_ = PixelColumn(originX, thirdQuartile_, xScale);
-  middleRow_ = PixelRow(originY, 1.5, yScale);
-  boxTopRow_ = PixelRow(originY, 2.0, yScale);
+  maximumColumn_ = pixels.Column(maximum_);
+  minimumColumn_ = pixels.Column(minimum_);
+  firstQuartileColumn_ = pixels.Column(firstQuartile_);
+  medianColumn_ = pixels.Column(median_);
+  thirdQuartileColumn_ = pixels.Column(thirdQuartile_);
+  middleRow_ = pixels.Row(1.5);
+  boxTopRow_ = pixels.Row(2.0);
   boxHeight_ = SaturatePixel(TruncatedOffset(2.0 * yScale) - TruncatedOffset(yScale));
   if (!modified_) return;
   for (const RealVector* list : {&lowOutliers_, &highOutliers_}) {
-    for (double v : *list) AppendPoint(PixelColumn(originX, v, xScale), middleRow_);
+    for (double v : *list) AppendPoint(pixels.Column(v), middleRow_);
   }
 }
 

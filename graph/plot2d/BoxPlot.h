@@ -18,8 +18,9 @@ class BoxPlot : public StatPlot {
 
   bool GetDataRange(AxisRecord& xAxis, AxisRecord& yAxis) const override;
   void AllocatePoints(int32_t width) override;
-  void ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
-                     int32_t width, const AxisRecord& xAxis, double t) override;
+  using Graph2D::ComputePoints;
+  void ComputePoints(const PixelMapping& pixels, int32_t left, int32_t width, const AxisRecord& xAxis,
+                     double t) override;
   // stackIndex: how many box plots come before this one in the plot's list.
   void Draw(int32_t stackIndex, int32_t width, int32_t height, int32_t originRow) override;
   void Prepare() override;

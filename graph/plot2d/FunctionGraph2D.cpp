@@ -20,14 +20,14 @@ void FunctionGraph2D::AllocatePoints(int32_t width) {
   ReserveSamples(points_.size());
 }
 
-void FunctionGraph2D::ComputePoints(int32_t, int32_t originY, double, double yScale, int32_t left, int32_t,
-                                    const AxisRecord& xAxis, double t) {
+void FunctionGraph2D::ComputePoints(const PixelMapping& pixels, int32_t left, int32_t, const AxisRecord& xAxis,
+                                    double t) {
   count_ = 0;
   if (!valid_ || points_.empty()) return;
   const int64_t columns = static_cast<int64_t>(xAxis.pixelCount) + 1;
   if (columns <= 0) return;
   const std::size_t n = std::min(points_.size(), static_cast<std::size_t>(columns));
-  ReserveSamples(n);
+  if (!ReserveSamples(n)) return;
   const double step = (xAxis.maximum - xAxis.minimum) / xAxis.pixelCount;
   double x = xAxis.minimum;
   for (std::size_t k = 0; k < n; ++k, x += step) sampleInputs_[k] = x;
@@ -36,7 +36,7 @@ void FunctionGraph2D::ComputePoints(int32_t, int32_t originY, double, double ySc
   for (std::size_t k = 0; k < n; ++k) {
     const double y = sampleOutputs_[k];
     if (!std::isfinite(y)) continue;
-    const int64_t row = originY - TruncatedOffset(y * yScale);
+    const int64_t row = pixels.RowOf(y);
     if (row < kHighestKeptRow) continue;
     AppendPoint(SaturatePixel(left + static_cast<int64_t>(k)), SaturatePixel(row));
   }

@@ -15,8 +15,9 @@ class FunctionGraph2D : public Graph2D {
 
   bool Trace(double& parameter, double t, double& y) override;
   void AllocatePoints(int32_t width) override;
-  void ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
-                     int32_t width, const AxisRecord& xAxis, double t) override;
+  using Graph2D::ComputePoints;
+  void ComputePoints(const PixelMapping& pixels, int32_t left, int32_t width, const AxisRecord& xAxis,
+                     double t) override;
 };
 
 }  // namespace qm

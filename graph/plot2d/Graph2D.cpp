@@ -1,6 +1,7 @@
 #include "graph/plot2d/Graph2D.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "ui/draw/Draw.h"
 
@@ -19,7 +20,12 @@ bool Graph2D::EvaluateAt(double value, double t, double& out) {
 
 void Graph2D::AllocatePoints(int32_t) {}
 
-void Graph2D::ComputePoints(int32_t, int32_t, double, double, int32_t, int32_t, const AxisRecord&, double) {}
+void Graph2D::ComputePoints(const PixelMapping&, int32_t, int32_t, const AxisRecord&, double) {}
+
+void Graph2D::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
+                            int32_t width, const AxisRecord& xAxis, double t) {
+  ComputePoints(PixelMapping::AtOrigin(originX, originY, xScale, yScale), left, width, xAxis, t);
+}
 
 bool Graph2D::SetExpression(std::u16string_view text) {
   valid_ = false;
@@ -30,11 +36,17 @@ bool Graph2D::SetExpression(std::u16string_view text) {
   return true;
 }
 
+// Out of memory, the graph is left without points (and draws nothing)
+// rather than letting the failure out of the plot's recompute or draw.
 bool Graph2D::ReservePoints(int32_t n) {
   const std::size_t wanted = n < 0 ? 0 : static_cast<std::size_t>(n) + 1;
   if (points_.size() == wanted) return false;
-  std::vector<Point>(wanted).swap(points_);
   count_ = 0;
+  try {
+    std::vector<Point>(wanted).swap(points_);
+  } catch (const std::exception&) {
+    std::vector<Point>().swap(points_);
+  }
   return true;
 }
 
@@ -53,9 +65,18 @@ bool Graph2D::AppendPoint(int32_t x, int32_t y) {
   return true;
 }
 
-void Graph2D::ReserveSamples(std::size_t n) {
-  if (sampleInputs_.size() < n) sampleInputs_.resize(n);
-  if (sampleOutputs_.size() < n) sampleOutputs_.resize(n);
+bool Graph2D::ReserveSamples(std::size_t n, bool withY) {
+  try {
+    if (sampleInputs_.size() < n) sampleInputs_.resize(n);
+    if (sampleOutputs_.size() < n) sampleOutputs_.resize(n);
+    if (withY && sampleOutputsY_.size() < n) sampleOutputsY_.resize(n);
+    return true;
+  } catch (const std::exception&) {
+    // Without its sample buffers a graph has no points to compute.
+    std::vector<Point>().swap(points_);
+    count_ = 0;
+    return false;
+  }
 }
 
 std::size_t Graph2D::SweepParameter(double start, double end, double step, int64_t maxSamples) {

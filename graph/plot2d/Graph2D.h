@@ -16,6 +16,7 @@
 
 #include "math/graph/GraphExpression.h"
 #include "graph/plot2d/GraphTypes.h"
+#include "graph/plot2d/PixelConversion.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
 namespace qm {
@@ -39,8 +40,13 @@ class Graph2D {
   // The main expression at the graph's own variable = value and T = t.
   virtual bool EvaluateAt(double value, double t, double& out);
   virtual void AllocatePoints(int32_t width);
-  virtual void ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
-                             int32_t width, const AxisRecord& xAxis, double t);
+  // The graph's pixel points for the plot's mapping of model values to
+  // pixels, its first column and width, and the window's x axis.
+  virtual void ComputePoints(const PixelMapping& pixels, int32_t left, int32_t width, const AxisRecord& xAxis,
+                             double t);
+  // The same with both axes anchored at the origin's pixel.
+  void ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left, int32_t width,
+                     const AxisRecord& xAxis, double t);
   // The plot area has clipped drawing to the plot. Box plots take their
   // stacking index in place of the bottom row.
   virtual void Draw(int32_t bottomRow, int32_t width, int32_t height, int32_t originRow);
@@ -80,8 +86,10 @@ class Graph2D {
   void BindLetters(double value, bool withTime, double t) const;
   // Appends a point when there is room; false when the array is full.
   bool AppendPoint(int32_t x, int32_t y);
-  // The buffers of the batch evaluation, grown (never shrunk) to n entries.
-  void ReserveSamples(std::size_t n);
+  // The buffers of the batch evaluation (with the y outputs when asked),
+  // grown (never shrunk) to n entries. Out of memory: false, and the graph
+  // is left without points.
+  bool ReserveSamples(std::size_t n, bool withY = false);
   // Fills the sample inputs with start, start + step, ... (accumulated) while
   // the value stays at or below end, at most maxSamples of them; returns how
   // many. A step of 0, or one that the start absorbs, still ends.

@@ -48,15 +48,15 @@ void HistogramPlot::AllocatePoints(int32_t) {
   ReservePoints(count_);
 }
 
-void HistogramPlot::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t,
-                                  int32_t, const AxisRecord&, double) {
+void HistogramPlot::ComputePoints(const PixelMapping& pixels, int32_t, int32_t, const AxisRecord&, double) {
   count_ = 0;
   if (!valid_) return;
-  barWidth_ = SaturatePixel(TruncatedOffset(xScale));
-  baseRow_ = originY;
+  barWidth_ = SaturatePixel(TruncatedOffset(pixels.x.scale));
+  // The bars stand on y = 0.
+  baseRow_ = pixels.Row(0.0);
   const std::size_t n = std::min(xValues_.size(), yValues_.size());
   for (std::size_t i = 0; i < n; ++i) {
-    if (!AppendPoint(PixelColumn(originX, xValues_[i], xScale), PixelRow(originY, yValues_[i], yScale))) break;
+    if (!AppendPoint(pixels.Column(xValues_[i]), pixels.Row(yValues_[i]))) break;
   }
 }
 

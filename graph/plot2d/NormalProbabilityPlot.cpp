@@ -25,8 +25,8 @@ void NormalProbabilityPlot::AllocatePoints(int32_t) {
   ReservePoints(count_);
 }
 
-void NormalProbabilityPlot::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t,
-                                          int32_t, const AxisRecord&, double) {
+void NormalProbabilityPlot::ComputePoints(const PixelMapping& pixels, int32_t, int32_t, const AxisRecord&,
+                                          double) {
   count_ = 0;
   if (!valid_) return;
   if (dataAxis_ != DataAxisX && dataAxis_ != DataAxisY) dataAxis_ = DataAxisX;
@@ -34,7 +34,7 @@ void NormalProbabilityPlot::ComputePoints(int32_t originX, int32_t originY, doub
   for (std::size_t i = 0; i < n; ++i) {
     const double across = dataAxis_ == DataAxisX ? xValues_[i] : zScores_[i];
     const double up = dataAxis_ == DataAxisX ? zScores_[i] : xValues_[i];
-    if (!AppendPoint(PixelColumn(originX, across, xScale), PixelRow(originY, up, yScale))) break;
+    if (!AppendPoint(pixels.Column(across), pixels.Row(up))) break;
   }
 }
 

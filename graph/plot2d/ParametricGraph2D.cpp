@@ -43,11 +43,9 @@ bool ParametricGraph2D::Trace(double& parameter, double t, double& y) {
   return true;
 }
 
-void ParametricGraph2D::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t,
-                                      int32_t, const AxisRecord&, double t) {
+void ParametricGraph2D::ComputePoints(const PixelMapping& pixels, int32_t, int32_t, const AxisRecord&, double t) {
   const std::size_t n = BeginSweep();
   if (n == 0) return;
-  if (sampleOutputsY_.size() < n) sampleOutputsY_.resize(n);
   BindLetters(0.0, usesTime_, t);
   expression_.EvaluateMany(sampleInputs_.data(), sampleOutputs_.data(), n);
   yExpression_.EvaluateMany(sampleInputs_.data(), sampleOutputsY_.data(), n);
@@ -55,7 +53,7 @@ void ParametricGraph2D::ComputePoints(int32_t originX, int32_t originY, double x
     const double x = sampleOutputs_[k];
     const double y = sampleOutputsY_[k];
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
-    AppendPoint(PixelColumn(originX, x, xScale), PixelRow(originY, y, yScale));
+    AppendPoint(pixels.Column(x), pixels.Row(y));
   }
 }
 

@@ -15,8 +15,9 @@ class ParametricGraph2D : public SweptGraph2D {
   ParametricGraph2D();
 
   bool Trace(double& parameter, double t, double& y) override;
-  void ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
-                     int32_t width, const AxisRecord& xAxis, double t) override;
+  using Graph2D::ComputePoints;
+  void ComputePoints(const PixelMapping& pixels, int32_t left, int32_t width, const AxisRecord& xAxis,
+                     double t) override;
 
   bool SetExpressions(std::u16string_view xText, std::u16string_view yText);
   int GetFailedSide() const { return failedSide_; }

@@ -51,7 +51,8 @@ void FindMaxima(const Point* points, std::size_t count, std::vector<Point>& out)
   FindTurns(points, count, false, out);
 }
 
-void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::vector<Point>& out) {
+void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::vector<Point>& out,
+               const CrossingCheck& confirm) {
   out.clear();
   std::size_t j = 1;
   while (j < count) {
@@ -60,7 +61,8 @@ void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::v
       while (i < count && points[i].y == originRow) ++i;
       out.push_back(Point{points[j + (i - j) / 2].x, originRow});
       j = i + 1;
-    } else if (Straddles(points[j - 1].y, points[j].y, originRow)) {
+    } else if (Straddles(points[j - 1].y, points[j].y, originRow) &&
+               (!confirm || confirm(points[j - 1].x, points[j].x))) {
       out.push_back(Point{points[j].x, originRow});
       j += 2;
     } else {
@@ -72,7 +74,7 @@ void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::v
 // The columns both curves have are walked in rising x as one merge; each is
 // tested against the one before it, as the index rule does without gaps.
 void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::size_t countB,
-                       std::vector<Point>& out) {
+                       std::vector<Point>& out, const CrossingCheck& confirm) {
   out.clear();
   bool havePrevious = false;
   bool skip = false;
@@ -90,13 +92,14 @@ void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::
     if (havePrevious && !skip) {
       const Point& aNow = a[ia];
       const Point& bNow = b[ib];
+      const auto crosses = [&] { return !confirm || confirm(a[previousA].x, aNow.x); };
       if (aNow.y == bNow.y) {
         out.push_back(bNow);
         skip = true;  // the next column is not tested
       } else if (Straddles(a[previousA].y, aNow.y, bNow.y)) {
-        out.push_back(bNow);
+        if (crosses()) out.push_back(bNow);
       } else if (Straddles(b[previousB].y, bNow.y, aNow.y)) {
-        out.push_back(aNow);
+        if (crosses()) out.push_back(aNow);
       }
     } else {
       skip = false;

@@ -104,4 +104,29 @@ bool RefineIntersection(const PlotFunction& a, const PlotFunction& b, double x0,
   return false;
 }
 
+bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1) {
+  double f0 = 0.0;
+  double f1 = 0.0;
+  if (!f(x0, f0) || !f(x1, f1)) return false;
+  if (std::fabs(f0) < kRefineTolerance || std::fabs(f1) < kRefineTolerance) return true;
+  if ((f0 < 0) == (f1 < 0)) return false;
+  // Each halving keeps the half whose ends still lie on opposite sides; it
+  // ends when the middle is one of the ends (some 60 halvings for a bracket
+  // a pixel wide).
+  for (int halving = 0; halving < 2100; ++halving) {
+    const double middle = x0 + (x1 - x0) / 2;
+    if (middle == x0 || middle == x1) break;
+    double fm = 0.0;
+    if (!f(middle, fm)) return false;
+    if (std::fabs(fm) < kRefineTolerance) return true;
+    if ((fm < 0) == (f0 < 0)) {
+      x0 = middle;
+      f0 = fm;
+    } else {
+      x1 = middle;
+    }
+  }
+  return false;
+}
+
 }  // namespace qm

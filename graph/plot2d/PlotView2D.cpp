@@ -57,17 +57,23 @@ bool PlotView2D::Layout() {
   ySpan_ = ySpan;
   xScale_ = xScale;
   yScale_ = yScale;
-  origin_.x = SaturatePixel(TruncatedOffset((-(xAxis.minimum / xSpan)) * width_ + left_));
-  origin_.y = SaturatePixel(TruncatedOffset(static_cast<double>(top_) + height_ + yAxis.minimum * height_ / ySpan));
+  const double exactOriginX = (-(xAxis.minimum / xSpan)) * width_ + left_;
+  const double exactOriginY = static_cast<double>(top_) + height_ + yAxis.minimum * height_ / ySpan;
+  origin_.x = SaturatePixel(TruncatedOffset(exactOriginX));
+  origin_.y = SaturatePixel(TruncatedOffset(exactOriginY));
+  pixels_.x = AnchorAxis(exactOriginX, left_, xAxis.minimum, xScale);
+  pixels_.y = AnchorAxis(exactOriginY, top_ + height_, yAxis.minimum, yScale);
   xTicks_ = TickRule(xSpan, xAxis.minimum);
   yTicks_ = TickRule(ySpan, yAxis.minimum);
   return true;
 }
 
+// Halved before the difference: a window whose span overflows a double
+// (-1e308 .. 1e308) still has a finite half span.
 void PlotView2D::CentreOnOrigin() {
-  xAxis.maximum = (xAxis.maximum - xAxis.minimum) / 2;
+  xAxis.maximum = xAxis.maximum / 2 - xAxis.minimum / 2;
   xAxis.minimum = -xAxis.maximum;
-  yAxis.maximum = (yAxis.maximum - yAxis.minimum) / 2;
+  yAxis.maximum = yAxis.maximum / 2 - yAxis.minimum / 2;
   yAxis.minimum = -yAxis.maximum;
   RecomputeAll();
   cursor_.shown = false;

@@ -14,14 +14,16 @@
 //  - Every loop over ticks is indexed and capped, so a step that the float
 //    arithmetic absorbs (a narrow window far from 0) or a zero scale cannot
 //    make a frame spin.
-//  - Pixels are computed in 64 bits and clamped, so a narrow window far from
-//    0 cannot overflow them.
+//  - Pixels are computed in 64 bits and clamped, and measured from a value
+//    inside the window when the origin lies beyond any pixel, so a narrow
+//    window far from 0 is plotted exactly.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "graph/plot2d/GraphTypes.h"
+#include "graph/plot2d/PixelConversion.h"
 #include "graph/plot2d/PlotPoints.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
@@ -151,6 +153,9 @@ public:
   };
 
   const Point& GetOrigin() const { return origin_; }
+  // How the graphs' values become pixels (anchored at the origin, or at the
+  // window's edge when the origin lies beyond any pixel).
+  const PixelMapping& GetPixelMapping() const { return pixels_; }
   double GetXScale() const { return xScale_; }
   double GetYScale() const { return yScale_; }
   double GetXSpan() const { return xSpan_; }
@@ -190,7 +195,10 @@ private:
   uint32_t KindColor(int kind) const;
   std::vector<Point>& KindList(int kind);
   // The graph's points of one kind (minima, maxima or zeros) into out.
-  void BuildPointList(const Graph2D& graph, int kind, std::vector<Point>& out) const;
+  void BuildPointList(Graph2D& graph, int kind, std::vector<Point>& out) const;
+  // A crossing check on f between two columns of the plot (f must outlive
+  // the check).
+  CrossingCheck CrossingOf(const PlotFunction& f) const;
   // The crossings of graphs a and b (a < b) into out.
   void BuildIntersections(size_t a, size_t b, std::vector<Point>& out) const;
   // Refines a tapped point; false selects nothing.
@@ -204,6 +212,7 @@ private:
   bool penMoved_ = false;
   Point penPoint_{};
   Point origin_{};
+  PixelMapping pixels_;
   double xScale_ = 0.0;
   double yScale_ = 0.0;
   double dragStartXMin_ = 0.0;

@@ -28,13 +28,23 @@ float ToFloat(double v) {
   return static_cast<float>(v);
 }
 
-// Visits the ticks v = start + k * step, taken in single precision like the
-// scale, with their pixel offsets trunc(scale * v), while visit returns true.
+// Visits the ticks v = start + k * step with their pixel offsets from the
+// axis's anchor, while visit returns true. From the origin they are taken
+// in single precision like the scale (trunc(scale * v)); a window anchored
+// at its edge lies where single precision cannot tell its ticks apart, so
+// there they are measured in double precision from the anchor.
 template <class Visit>
-void ForEachTick(const TickSpacing& ticks, double scale, Visit visit) {
+void ForEachTick(const TickSpacing& ticks, const AxisPixels& axis, Visit visit) {
+  if (axis.value != 0.0) {
+    for (int k = 0; k < kMaxTickLines; ++k) {
+      const double v = ticks.start + k * ticks.step;
+      if (!visit(v, axis.OffsetOf(v))) return;
+    }
+    return;
+  }
   const float start = ToFloat(ticks.start);
   const float step = ToFloat(ticks.step);
-  const float pixelsPerUnit = ToFloat(scale);
+  const float pixelsPerUnit = ToFloat(axis.scale);
   for (int k = 0; k < kMaxTickLines; ++k) {
     const float v = start + static_cast<float>(k) * step;
     if (!visit(static_cast<double>(v), TruncatedOffset(static_cast<double>(pixelsPerUnit * v)))) return;
@@ -74,13 +84,13 @@ void PlotView2D::Draw() {
 void PlotView2D::DrawGrid() const {
   const int64_t right = static_cast<int64_t>(left_) + width_;
   const int32_t bottom = top_ + height_;
-  ForEachTick(xTicks_, xScale_, [&](double, int64_t offset) {
-    const int64_t column = origin_.x + offset;
+  ForEachTick(xTicks_, pixels_.x, [&](double, int64_t offset) {
+    const int64_t column = pixels_.x.pixel + offset;
     DrawVLine(SaturatePixel(column), top_, bottom, gridColor);
     return column < right;
   });
-  ForEachTick(yTicks_, yScale_, [&](double, int64_t offset) {
-    const int64_t row = origin_.y - offset;
+  ForEachTick(yTicks_, pixels_.y, [&](double, int64_t offset) {
+    const int64_t row = pixels_.y.pixel - offset;
     DrawHLine(left_, SaturatePixel(row), left_ + width_, gridColor);
     return row > top_;
   });
@@ -98,8 +108,8 @@ void PlotView2D::DrawSideTicksAndNumbers() const {
   const int32_t bottom = top_ + height_;
   const int32_t lineHeight = text != nullptr ? text->GetLineHeight() : 0;
   if (text != nullptr) text->SetColor(numbersColor);
-  ForEachTick(xTicks_, xScale_, [&](double v, int64_t offset) {
-    const int64_t column = origin_.x + offset;
+  ForEachTick(xTicks_, pixels_.x, [&](double v, int64_t offset) {
+    const int64_t column = pixels_.x.pixel + offset;
     const int32_t x = SaturatePixel(column);
     if (showSideTicks) DrawVLine(x, bottom, bottom - 3, sideTicksColor);
     if (text != nullptr && TickGetsNumber(v, numbersEvery, xTicks_.step)) {
@@ -109,8 +119,8 @@ void PlotView2D::DrawSideTicksAndNumbers() const {
     }
     return column < right;
   });
-  ForEachTick(yTicks_, yScale_, [&](double v, int64_t offset) {
-    const int64_t row = origin_.y - offset;
+  ForEachTick(yTicks_, pixels_.y, [&](double v, int64_t offset) {
+    const int64_t row = pixels_.y.pixel - offset;
     const int32_t y = SaturatePixel(row);
     if (showSideTicks) DrawHLine(left_, y, left_ + 2, sideTicksColor);
     if (text != nullptr && TickGetsNumber(v, numbersEvery, yTicks_.step)) {

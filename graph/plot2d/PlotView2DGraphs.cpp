@@ -61,7 +61,7 @@ constexpr int kOwnKinds[] = {PointKindMinimum, PointKindMaximum, PointKindZero};
 
 void PlotView2D::ComputeGraph(Graph2D& graph) {
   GraphRadiansScope radians;
-  graph.ComputePoints(origin_.x, origin_.y, xScale_, yScale_, left_, width_, xAxis, t_);
+  graph.ComputePoints(pixels_, left_, width_, xAxis, t_);
 }
 
 void PlotView2D::RecomputeAll() {
@@ -149,11 +149,18 @@ void PlotView2D::Trace(const Point& point) {
   }
   cursor_.value = value;
   cursor_.y = y;
-  cursor_.column = PixelColumn(origin_.x, value, xScale_);
-  cursor_.row = PixelRow(origin_.y, y, yScale_);
+  cursor_.column = pixels_.Column(value);
+  cursor_.row = pixels_.Row(y);
 }
 
-void PlotView2D::BuildPointList(const Graph2D& graph, int kind, std::vector<Point>& out) const {
+CrossingCheck PlotView2D::CrossingOf(const PlotFunction& f) const {
+  return [this, &f](int32_t columnBefore, int32_t columnAfter) {
+    GraphRadiansScope radians;
+    return ConfirmZeroBetween(f, PixelToX(columnBefore), PixelToX(columnAfter));
+  };
+}
+
+void PlotView2D::BuildPointList(Graph2D& graph, int kind, std::vector<Point>& out) const {
   out.clear();
   if (!HasFindablePoints(graph)) return;
   const Point* points = graph.GetPoints();
@@ -161,7 +168,13 @@ void PlotView2D::BuildPointList(const Graph2D& graph, int kind, std::vector<Poin
   switch (kind) {
     case PointKindMinimum: FindMinima(points, count, out); break;
     case PointKindMaximum: FindMaxima(points, count, out); break;
-    case PointKindZero: FindZeros(points, count, origin_.y, out); break;
+    case PointKindZero: {
+      // A pole changes sides too; only a change the curve makes through 0
+      // is a zero.
+      const PlotFunction f = TraceFunction(graph, t_);
+      FindZeros(points, count, origin_.y, out, CrossingOf(f));
+      break;
+    }
     default: break;
   }
 }
@@ -196,11 +209,23 @@ std::vector<Point>& PlotView2D::KindList(int kind) {
 
 void PlotView2D::BuildIntersections(size_t a, size_t b, std::vector<Point>& out) const {
   out.clear();
-  const Graph2D& first = *graphs[a];
-  const Graph2D& second = *graphs[b];
+  Graph2D& first = *graphs[a];
+  Graph2D& second = *graphs[b];
   if (!HasFindablePoints(first) || !HasFindablePoints(second)) return;
+  // The curves cross where their difference has a zero; where one of them
+  // has a pole they only change sides.
+  const PlotFunction fa = TraceFunction(first, t_);
+  const PlotFunction fb = TraceFunction(second, t_);
+  const PlotFunction difference = [&fa, &fb](double x, double& d) {
+    double ya = 0.0;
+    double yb = 0.0;
+    if (!fa(x, ya) || !fb(x, yb)) return false;
+    d = ya - yb;
+    return true;
+  };
   FindIntersections(first.GetPoints(), static_cast<size_t>(std::max(first.GetPointCount(), 0)),
-                    second.GetPoints(), static_cast<size_t>(std::max(second.GetPointCount(), 0)), out);
+                    second.GetPoints(), static_cast<size_t>(std::max(second.GetPointCount(), 0)), out,
+                    CrossingOf(difference));
 }
 
 void PlotView2D::DrawPointsOfInterest() {

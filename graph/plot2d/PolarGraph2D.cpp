@@ -22,8 +22,7 @@ bool PolarGraph2D::Trace(double& parameter, double t, double& y) {
   return true;
 }
 
-void PolarGraph2D::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t,
-                                 int32_t, const AxisRecord&, double t) {
+void PolarGraph2D::ComputePoints(const PixelMapping& pixels, int32_t, int32_t, const AxisRecord&, double t) {
   const std::size_t n = BeginSweep();
   if (n == 0) return;
   BindLetters(0.0, usesTime_, t);
@@ -32,7 +31,7 @@ void PolarGraph2D::ComputePoints(int32_t originX, int32_t originY, double xScale
     const double r = sampleOutputs_[k];
     if (!std::isfinite(r)) continue;
     const double theta = sampleInputs_[k];
-    AppendPoint(PixelColumn(originX, r * std::cos(theta), xScale), PixelRow(originY, r * std::sin(theta), yScale));
+    AppendPoint(pixels.Column(r * std::cos(theta)), pixels.Row(r * std::sin(theta)));
   }
 }
 

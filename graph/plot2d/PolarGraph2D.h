@@ -11,8 +11,9 @@ class PolarGraph2D : public SweptGraph2D {
   PolarGraph2D();
 
   bool Trace(double& parameter, double t, double& y) override;
-  void ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
-                     int32_t width, const AxisRecord& xAxis, double t) override;
+  using Graph2D::ComputePoints;
+  void ComputePoints(const PixelMapping& pixels, int32_t left, int32_t width, const AxisRecord& xAxis,
+                     double t) override;
 };
 
 }  // namespace qm

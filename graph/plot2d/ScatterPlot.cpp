@@ -21,13 +21,13 @@ void ScatterPlot::AllocatePoints(int32_t width) {
   ReservePoints(count_);
 }
 
-void ScatterPlot::ComputePoints(int32_t originX, int32_t originY, double xScale, double yScale, int32_t left,
-                                int32_t width, const AxisRecord& xAxis, double t) {
-  fittedCurve_.ComputePoints(originX, originY, xScale, yScale, left, width, xAxis, t);
+void ScatterPlot::ComputePoints(const PixelMapping& pixels, int32_t left, int32_t width, const AxisRecord& xAxis,
+                                double t) {
+  fittedCurve_.ComputePoints(pixels, left, width, xAxis, t);
   count_ = 0;
   if (!valid_ || xValues_.size() != yValues_.size()) return;
   for (std::size_t i = 0; i < xValues_.size(); ++i) {
-    if (!AppendPoint(PixelColumn(originX, xValues_[i], xScale), PixelRow(originY, yValues_[i], yScale))) break;
+    if (!AppendPoint(pixels.Column(xValues_[i]), pixels.Row(yValues_[i]))) break;
   }
 }
 

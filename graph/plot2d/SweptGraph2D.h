@@ -11,6 +11,10 @@ namespace qm {
 
 inline constexpr double kTwoPi = 6.283185307179586;
 inline constexpr int32_t kDefaultStepCount = 48;
+// The most steps a curve takes, whoever sets them (the Graphs tab, a graph
+// file): a point array of at most 1001 points. Fewer than one step is safe
+// as it is (the start alone, or nothing).
+inline constexpr int32_t kMaxStepCount = 1000;
 
 class SweptGraph2D : public Graph2D {
  public:
@@ -21,6 +25,7 @@ class SweptGraph2D : public Graph2D {
   double GetEnd() const { return end_; }
   double GetStep() const { return step_; }
   int32_t GetStepCount() const { return stepCount_; }
+  // A step count above kMaxStepCount is taken as kMaxStepCount.
   void SetRange(double start, double end, int32_t stepCount);
 
  protected:
