@@ -1,5 +1,6 @@
 // Nanoseconds per evaluation of a graph expression, side by side with
-// muParser and with the same formula written directly in C++ (the limit), on
+// muParser and with the same formula written directly in C++ (the limit: its
+// values written into an array, as the batch evaluation writes them), on
 // the same sample points in one run. On a busy machine run it pinned, with
 // repetitions interleaved at random (--benchmark_repetitions=10
 // --benchmark_enable_random_interleaving=true), so that a change of load
@@ -22,21 +23,39 @@ using qm::GraphExpression;
 struct Formula {
   std::u16string ours;
   std::string muparser;
-  double (*direct)(double x, double t, double y);
 };
 
 const Formula kFormulas[] = {
-    {u"x^2+1", "x^2+1", [](double x, double, double) { return std::pow(x, 2.0) + 1; }},
-    {u"sin(x)*cos(2x)+sqrt(abs(x))/3", "sin(x)*cos(2*x)+sqrt(abs(x))/3",
-     [](double x, double, double) { return std::sin(x) * std::cos(2 * x) + std::sqrt(std::fabs(x)) / 3; }},
-    {u"3x^3-2x^2+x-7", "3*x^3-2*x^2+x-7",
-     [](double x, double, double) { return 3 * std::pow(x, 3.0) - 2 * std::pow(x, 2.0) + x - 7; }},
+    {u"x^2+1", "x^2+1"},
+    {u"sin(x)*cos(2x)+sqrt(abs(x))/3", "sin(x)*cos(2*x)+sqrt(abs(x))/3"},
+    {u"3x^3-2x^2+x-7", "3*x^3-2*x^2+x-7"},
     // \u00DC is the e glyph, \u00ED the pi glyph.
-    {u"\u00DC^(-x^2/2)/sqrt(2\u00ED)", "_e^(-x^2/2)/sqrt(2*_pi)",
-     [](double x, double, double) {
-       return std::pow(2.718281828459045, -std::pow(x, 2.0) / 2) / std::sqrt(2 * 3.141592653589793);
-     }},
-    {u"x*T+sin(x*y)", "x*T+sin(x*y)", [](double x, double t, double y) { return x * t + std::sin(x * y); }},
+    {u"\u00DC^(-x^2/2)/sqrt(2\u00ED)", "_e^(-x^2/2)/sqrt(2*_pi)"},
+    {u"x*T+sin(x*y)", "x*T+sin(x*y)"},
+};
+
+// The same formulas written in C++, in kFormulas' order, the way one would
+// write them for speed (powers as multiplies). Each is its own type, so that
+// the loop that fills the output array is compiled with the formula inlined,
+// as fast as a compiler makes it.
+struct DirectSquare {
+  double operator()(double x, double, double) const { return x * x + 1; }
+};
+struct DirectTrig {
+  double operator()(double x, double, double) const {
+    return std::sin(x) * std::cos(2 * x) + std::sqrt(std::fabs(x)) / 3;
+  }
+};
+struct DirectCubic {
+  double operator()(double x, double, double) const { return 3 * x * x * x - 2 * x * x + x - 7; }
+};
+struct DirectNormal {
+  double operator()(double x, double, double) const {
+    return std::pow(2.718281828459045, -(x * x) / 2) / std::sqrt(2 * 3.141592653589793);
+  }
+};
+struct DirectTimeAndY {
+  double operator()(double x, double t, double y) const { return x * t + std::sin(x * y); }
 };
 
 std::vector<double> SamplePoints() {
@@ -118,18 +137,34 @@ void BM_MuParser(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
 }
 
-void BM_DirectCpp(benchmark::State& state) {
-  const Formula& f = kFormulas[state.range(0)];
+// The limit: the formula's values for the same points written into an
+// array, which is what the batch evaluation does. T and y are read through
+// DoNotOptimize once per run, so the compiler cannot fold them in.
+template <class Direct>
+void RunDirect(benchmark::State& state, Direct direct) {
   const std::vector<double> xs = SamplePoints();
-  double sum = 0;
+  std::vector<double> ys(xs.size());
+  double t = kT;
+  double y = kY;
   for (auto _ : state) {
-    for (double x : xs) {
-      benchmark::DoNotOptimize(x);
-      sum += f.direct(x, kT, kY);
-    }
+    benchmark::DoNotOptimize(t);
+    benchmark::DoNotOptimize(y);
+    for (std::size_t k = 0; k < xs.size(); ++k) ys[k] = direct(xs[k], t, y);
+    benchmark::DoNotOptimize(ys.data());
+    benchmark::ClobberMemory();
   }
-  benchmark::DoNotOptimize(sum);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(xs.size()));
+}
+
+void BM_DirectCpp(benchmark::State& state) {
+  switch (state.range(0)) {
+    case 0: RunDirect(state, DirectSquare{}); break;
+    case 1: RunDirect(state, DirectTrig{}); break;
+    case 2: RunDirect(state, DirectCubic{}); break;
+    case 3: RunDirect(state, DirectNormal{}); break;
+    case 4: RunDirect(state, DirectTimeAndY{}); break;
+    default: state.SkipWithError("no such formula"); break;
+  }
 }
 
 void AllFormulas(benchmark::internal::Benchmark* b) {

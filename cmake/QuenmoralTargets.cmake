@@ -21,7 +21,9 @@ function(qm_library name)
 endfunction()
 
 # Each folder under tests/<subsystem>/ is one test executable registered with
-# CTest; its tests run from the folder's own working directory in the build.
+# CTest; its tests run from the folder's own working directory in the build,
+# and whatever they keep for looking at afterwards goes there
+# (QM_TEST_WORK_DIR), wherever the program is started from.
 function(qm_test_folders subsystem)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -44,6 +46,7 @@ function(qm_test_folders subsystem)
       QM_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${group}.work)
     file(MAKE_DIRECTORY ${workdir})
+    target_compile_definitions(${target} PRIVATE QM_TEST_WORK_DIR="${workdir}")
     add_test(NAME ${subsystem}.${group} COMMAND ${target} WORKING_DIRECTORY ${workdir})
   endforeach()
 endfunction()

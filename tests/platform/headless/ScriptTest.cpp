@@ -9,6 +9,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/headless/KeyNames.h"
 #include "platform/headless/Script.h"
+#include "tests/ScratchFolder.h"
 
 namespace qm::platform {
 namespace {
@@ -132,8 +133,9 @@ TEST(ScreenSizes, OnlyTheHandheldSizes) {
 }
 
 TEST(SingleInstanceLock, OneHolderPerRootAndName) {
-  const std::filesystem::path root = std::filesystem::current_path() / "instance-root";
-  std::filesystem::remove_all(root);
+  const test::ScratchFolder scratch("qm-instance");
+  ASSERT_FALSE(scratch.Path().empty());
+  const std::filesystem::path root = scratch.Path() / "instance-root";
   SingleInstance first, second, other;
   EXPECT_EQ(first.Acquire(root, "Prog WndCls"), SingleInstance::Result::Acquired);
   EXPECT_EQ(second.Acquire(root, "Prog WndCls"), SingleInstance::Result::OtherRunning);
@@ -148,8 +150,9 @@ TEST(SingleInstanceLock, OneHolderPerRootAndName) {
 }
 
 TEST(SingleInstanceLock, DeepRootsStillGetASocket) {
-  std::filesystem::path root = std::filesystem::current_path() / "deep";
-  std::filesystem::remove_all(root);
+  const test::ScratchFolder scratch("qm-instance");
+  ASSERT_FALSE(scratch.Path().empty());
+  std::filesystem::path root = scratch.Path() / "deep";
   for (int i = 0; i < 6; ++i) root /= std::string(30, static_cast<char>('a' + i));
   SingleInstance first, second;
   EXPECT_EQ(first.Acquire(root, "Prog"), SingleInstance::Result::Acquired);

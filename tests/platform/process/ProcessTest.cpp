@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/Process.h"
+#include "tests/ScratchFolder.h"
 
 namespace qm::platform {
 namespace {
@@ -78,9 +79,9 @@ TEST(Process, ExitStatusOfChildren) {
 // No shell sits between the caller and the program: quotes, semicolons and
 // dollars reach it as they are.
 TEST(Process, ArgumentsArriveUnchangedAndOutputGoesToTheFile) {
-  const std::filesystem::path dir = std::filesystem::current_path() / "arguments";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::ScratchFolder scratch("qm-process");
+  ASSERT_FALSE(scratch.Path().empty());
+  const std::filesystem::path dir = scratch.Path();
   ChildProcess child;
   ProcessOptions options;
   options.workingDirectory = dir;
@@ -96,9 +97,9 @@ TEST(Process, ArgumentsArriveUnchangedAndOutputGoesToTheFile) {
 }
 
 TEST(Process, AProgramThatCannotStartSaysWhy) {
-  const std::filesystem::path dir = std::filesystem::current_path() / "no-start";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::ScratchFolder scratch("qm-process");
+  ASSERT_FALSE(scratch.Path().empty());
+  const std::filesystem::path dir = scratch.Path();
   std::ofstream(dir / "plain.txt") << "not a program\n";
   ::chmod((dir / "plain.txt").c_str(), 0644);
   struct Case {

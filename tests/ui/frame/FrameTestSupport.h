@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tests/ScratchFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -40,8 +41,9 @@ private:
   std::optional<std::string> old_;
 };
 
+// A fresh folder of that name in the test program's work folder.
 inline std::filesystem::path FreshDirectory(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::current_path() / name;
+  std::filesystem::path dir = TestWorkDirectory() / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -140,7 +140,7 @@ inline bool WritePng(const std::filesystem::path& file, const RgbImage& picture)
 }
 
 // A program on the application frame run headless with a script, in a
-// fresh folder of that name under the test's working directory (its device
+// fresh folder of that name in the test program's work folder (its device
 // root inside it), with some environment names set or removed.
 struct AppRun {
   std::filesystem::path dir;

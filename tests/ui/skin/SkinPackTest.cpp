@@ -15,6 +15,7 @@
 #include "ui/pack/ResourcePack.h"
 #include "ui/graphics/ImageDecode.h"
 #include "SkinImages.h"
+#include "tests/ScratchFolder.h"
 
 namespace qm {
 namespace {
@@ -224,8 +225,9 @@ TEST_F(SkinPack, BmpPixelsAreTheKeyOrVisible) {
 TEST(SkinBuild, IsDeterministic) {
   namespace fs = std::filesystem;
   const fs::path bin(QM_BINARY_DIR), src(QM_SOURCE_DIR);
-  const fs::path work = fs::current_path() / "redraw";
-  fs::remove_all(work);
+  const test::ScratchFolder scratch("qm-skin-redraw");
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path work = scratch.Path();
   auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
   const std::string draw = quoted(bin / "skin" / "qm_skin_art") + " " + quoted(src / "skin/font/glyphs.txt") + " " +
                            quoted(work / "pack") + " " + quoted(work / "program") + " " + quoted(work / "sheet.png") +
