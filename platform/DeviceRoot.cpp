@@ -18,4 +18,10 @@ std::filesystem::path DeviceRoot() {
   return std::filesystem::path(".quenmoral");
 }
 
+bool MakeDeviceRoot() {
+  std::error_code error;
+  std::filesystem::create_directories(DeviceRoot(), error);
+  return !error;
+}
+
 }  // namespace qm::platform

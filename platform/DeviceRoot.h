@@ -14,4 +14,9 @@ namespace qm::platform {
 // program writes (FileStream).
 std::filesystem::path DeviceRoot();
 
+// Makes the root when it does not exist yet, as on a fresh machine; every
+// write into it (a file, a folder, the registry) asks first. False when it
+// is missing and cannot be made.
+bool MakeDeviceRoot();
+
 }  // namespace qm::platform

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/DeviceRoot.h"
 #include "platform/PathTranslation.h"
 
 namespace qm::platform {
@@ -99,6 +100,7 @@ FileStream& FileStream::operator=(FileStream&& other) noexcept {
 bool FileStream::Open(std::u16string_view path, FileMode mode) {
   Close();
   const std::optional<std::filesystem::path> real = TranslatePath(path);
+  if (real && mode != FileMode::Read) MakeDeviceRoot();
   return real && OpenReal(*real, mode);
 }
 

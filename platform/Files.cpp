@@ -86,8 +86,8 @@ bool FolderExists(std::u16string_view path) {
 bool CreateFolder(std::u16string_view path) {
   const std::optional<std::filesystem::path> real = TranslatePath(path);
   if (!real) return false;
+  MakeDeviceRoot();
   std::error_code error;
-  std::filesystem::create_directories(DeviceRoot(), error);
   return std::filesystem::create_directory(*real, error) && !error;
 }
 
@@ -142,7 +142,7 @@ std::vector<std::u16string> ListFiles(std::u16string_view pattern) {
 
 bool WriteWholeFile(std::u16string_view path, std::string_view bytes) {
   const std::optional<std::filesystem::path> real = TranslatePath(path);
-  return real && WriteWholeRealFile(*real, bytes);
+  return real && MakeDeviceRoot() && WriteWholeRealFile(*real, bytes);
 }
 
 bool WriteWholeRealFile(const std::filesystem::path& real, std::string_view bytes) {

@@ -145,8 +145,9 @@ void DestroyAppWindow(WindowHandle handle) {
   window->windowClass.procedure(handle, kWmDestroy, 0, 0);
   window->backend->Close();
   state.window.reset();
-  state.instance.Release();
 }
+
+void ReleaseAppInstance() { State().instance.Release(); }
 
 WindowHandle FindAppWindow(std::u16string_view className, std::u16string_view title) {
   WindowSystemState& state = State();

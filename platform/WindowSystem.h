@@ -61,6 +61,10 @@ void DestroyAppWindow(WindowHandle window);
 // copy of the program under the same device root. When neither exists the
 // caller becomes the one copy under that root.
 WindowHandle FindAppWindow(std::u16string_view className, std::u16string_view title);
+// The caller stops being the one copy under its root. Not done with the
+// window: a program saves its files after its window is gone, and a start
+// in that moment must still find it running rather than read the old files.
+void ReleaseAppInstance();
 // Brings the window forward; the handle may carry bit 0 set.
 bool SetForegroundAppWindow(WindowHandle window);
 bool ShowAppWindow(WindowHandle window, int command);

@@ -7,7 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ -x "$root/build/cas/quenmoral-cas-install" ]]; then
   "$root/build/cas/quenmoral-cas-install"
 fi
-if [[ -x "$root/build/app/quenmoral" ]]; then
-  exec "$root/build/app/quenmoral"
-fi
-echo "Everything is built; the application shell does not exist yet, so there is no program to start."
+exec "$root/build/app/quenmoral"

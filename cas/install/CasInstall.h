@@ -19,9 +19,15 @@ inline constexpr std::u16string_view kDefaultTopDir = u"Program Files";
 // The handheld path of the installed program for a TopDir.
 std::u16string CasProgramPath(std::u16string_view topDir);
 
+struct CasInstallResult {
+  // The real path of the installed file; nothing when it was not installed.
+  std::optional<std::filesystem::path> installed;
+  // Otherwise what could not be read or written, and why.
+  std::string error;
+};
+
 // Copies the program file into place (through a temporary file, so that a
-// copy being started is never half written) and records TopDir. The real
-// path of the installed file, or nothing when it could not be installed.
-std::optional<std::filesystem::path> InstallCasProgram(const std::filesystem::path& program);
+// copy being started is never half written) and records TopDir.
+CasInstallResult InstallCasProgram(const std::filesystem::path& program);
 
 }  // namespace qm::cas

@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path program =
       argc == 2 ? std::filesystem::path(argv[1]) : qm::platform::RealExecutablePath().parent_path() / "quenmoral-cas";
-  const std::optional<std::filesystem::path> installed = qm::cas::InstallCasProgram(program);
-  if (!installed) {
-    std::fprintf(stderr, "quenmoral-cas-install: cannot install %s\n", program.c_str());
+  const qm::cas::CasInstallResult result = qm::cas::InstallCasProgram(program);
+  if (!result.installed) {
+    std::fprintf(stderr, "quenmoral-cas-install: %s\n", result.error.c_str());
     return 1;
   }
-  std::printf("Installed %s\n", installed->c_str());
+  std::printf("Installed %s\n", result.installed->c_str());
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "math/Glyphs.h"
 #include "math/Settings.h"
+#include "tools/shell/SettingRanges.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
@@ -28,18 +29,7 @@ constexpr GroupItems kGroupItems[kGroupCount] = {
     {{u"Standard", u"RPN"}, 2},
 };
 
-// The first-start values, which a value out of a control's range falls
-// back to.
-constexpr int32_t kInitialAngleMode = AngleRadians;
-constexpr int32_t kInitialNotation = 0;
-constexpr int32_t kInitialComplexFormat = 1;
-constexpr int32_t kInitialCalculatorMode = 0;
-constexpr int32_t kInitialPrecision = -1;
 constexpr uint32_t kRed = 0x0000FF;
-
-void SelectOrInitial(RadioButtonGroup& group, int32_t value, int32_t initial) {
-  group.Select(value >= 0 && value < group.GetCount() ? value : initial);
-}
 
 }  // namespace
 
@@ -100,14 +90,14 @@ void GeneralSettingsScreen::LoadFromSettings() {
   graphInRadians_.checked = gAlwaysGraphInRadians;
   colorParentheses_.checked = gColorParentheses;
   largeGraphics_.checked = gLargeGraphics;
-  SelectOrInitial(*groups_[kComplexGroup], gComplexFormat, kInitialComplexFormat);
-  SelectOrInitial(*groups_[kNotationGroup], gNotation, kInitialNotation);
-  SelectOrInitial(*groups_[kAngleGroup], gAngleMode, kInitialAngleMode);
-  SelectOrInitial(*groups_[kModeGroup], gCalculatorMode, kInitialCalculatorMode);
+  // A value out of a control's range shows the first-start value.
+  groups_[kComplexGroup]->Select(InRangeOrInitial(gComplexFormat, kComplexFormatRange));
+  groups_[kNotationGroup]->Select(InRangeOrInitial(gNotation, kNotationRange));
+  groups_[kAngleGroup]->Select(InRangeOrInitial(gAngleMode, kAngleModeRange));
+  groups_[kModeGroup]->Select(InRangeOrInitial(gCalculatorMode, kCalculatorModeRange));
   groups_[kAnswerGroup]->Select(gFractionAnswers ? 1 : 0);
   // Compared before adding, so no stored value can overflow.
-  const bool precisionShown = gPrecision >= -1 && gPrecision < kPrecisionPositions - 1;
-  precision_.SetPosition((precisionShown ? gPrecision : kInitialPrecision) + 1);
+  precision_.SetPosition(InRangeOrInitial(gPrecision, kPrecisionRange) + 1);
   answerColor_.selectedColor = gResultColor == 0 ? kRed : gResultColor;
   gEvalAngleMode = gAngleMode;
   gPlot2DRadians = gPlot3DRadians = gAlwaysGraphInRadians;

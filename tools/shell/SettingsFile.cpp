@@ -1,6 +1,7 @@
 #include "tools/shell/SettingsFile.h"
 
 #include "math/Settings.h"
+#include "tools/shell/SettingRanges.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
 #include "ui/widget/UiSettings.h"
@@ -21,6 +22,16 @@ bool OpenSettings(DataFile& file, int direction) {
     if (opened) return true;
   }
   return false;
+}
+
+// A damaged file's value outside its range is read as the first-start
+// value, as the settings screen shows it, so it travels no further.
+void KeepSettingsInRange() {
+  gPrecision = InRangeOrInitial(gPrecision, kPrecisionRange);
+  gAngleMode = InRangeOrInitial(gAngleMode, kAngleModeRange);
+  gNotation = InRangeOrInitial(gNotation, kNotationRange);
+  gComplexFormat = InRangeOrInitial(gComplexFormat, kComplexFormatRange);
+  gCalculatorMode = InRangeOrInitial(gCalculatorMode, kCalculatorModeRange);
 }
 
 }  // namespace
@@ -58,6 +69,7 @@ bool SerializeSettings(int direction, SettingsFileOwners& owners) {
   file.TransferColor(gResultColor);
   if (gResultColor == 0) gResultColor = 0x0000FF;
   file.TransferBool(gLargeFont);
+  if (!file.IsWriting()) KeepSettingsInRange();
   return file.Close();
 }
 

@@ -69,6 +69,8 @@ AppFrame::~AppFrame() {
   delete display_;
   delete context_;
   if (gMainFrame == this) gMainFrame = nullptr;
+  // Held until the whole program object is gone, its files saved.
+  platform::ReleaseAppInstance();
 }
 
 void AppFrame::RequestExit() { quit_ = true; }

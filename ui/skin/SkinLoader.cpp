@@ -96,6 +96,14 @@ bool LowResSkinOnVga(int32_t width, int32_t height, bool largeGraphics) {
   return width == 480 && height == 640 && !largeGraphics;
 }
 
+void ResetSkinFacts() {
+  gVgaSkin = gLowResOnVga = gLowResSkinOnVga = gLandscape = false;
+  gSkinSpacing = 18;
+  gButtonCaptionOffset = 0;
+  gMenuTextOffsetX = gMenuTextOffsetY = 9;
+  gCaretOffsetX = 1;
+}
+
 SkinChoice ChooseSkin(int32_t width, int32_t height) {
   SkinChoice choice;
   choice.vga = (width == 480 || width == 640) && !gLowResSkinOnVga;

@@ -40,6 +40,9 @@ struct SkinChoice {
 SkinChoice ChooseSkin(int32_t width, int32_t height);
 // Whether a 480 x 640 screen gets the small skin: "Large Graphics" is off.
 bool LowResSkinOnVga(int32_t width, int32_t height, bool largeGraphics);
+// The skin facts the loader and the start-up publish, back at their first
+// values (the small skin's), as in a process that has loaded no skin.
+void ResetSkinFacts();
 
 class SkinLoader {
 public:

@@ -36,6 +36,14 @@ TEST_F(CasInstallTest, InstallsUnderProgramFilesAndRecordsTopDir) {
   EXPECT_EQ(OutLine(3), "[-2,2]");
 }
 
+TEST_F(CasInstallTest, InstallsOnAFreshMachineWhoseDeviceRootDoesNotExistYet) {
+  const std::filesystem::path fresh = Real("fresh") / "root";
+  ::setenv("QUENMORAL_ROOT", fresh.c_str(), 1);
+  ASSERT_EQ(RunInstaller(), 0) << Streams();
+  EXPECT_TRUE(std::filesystem::is_regular_file(fresh / "Program Files" / "Dravnic" / "cas.exe"));
+  EXPECT_EQ(Get("fresh/root/registry"), "PMail\\Attachments\\TopDir=sz:Program Files\n");
+}
+
 TEST_F(CasInstallTest, KeepsATopDirAlreadyRecorded) {
   qm::platform::RegistryValue value;
   value.type = qm::platform::RegistryValue::Type::Text;
@@ -48,8 +56,11 @@ TEST_F(CasInstallTest, KeepsATopDirAlreadyRecorded) {
   EXPECT_EQ(qm::cas::CasProgramPath(u"Storage Card"), u"\\Storage Card\\Dravnic\\cas.exe");
 }
 
-TEST_F(CasInstallTest, FailsForAMissingProgram) {
-  EXPECT_FALSE(qm::cas::InstallCasProgram(Real("no-such-program")).has_value());
+TEST_F(CasInstallTest, FailsForAMissingProgramAndSaysWhy) {
+  const qm::cas::CasInstallResult result = qm::cas::InstallCasProgram(Real("no-such-program"));
+  EXPECT_FALSE(result.installed.has_value());
+  EXPECT_NE(result.error.find("cannot read " + Real("no-such-program").string()), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("No such file"), std::string::npos) << result.error;
   EXPECT_FALSE(std::filesystem::exists(Real("registry")));
 }
 

@@ -3,7 +3,7 @@
 // the blocks the close box saves, and a close box set to minimise.
 #include <gtest/gtest.h>
 
-#include "tests/tools/host/ToolHostSupport.h"
+#include "tests/tools/ToolHostSupport.h"
 #include "ui/bars/ProgramIndex.h"
 
 namespace qm::test {

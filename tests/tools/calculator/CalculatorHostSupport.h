@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "ui/bars/MenuBar.h"
@@ -52,8 +53,8 @@ protected:
 
   AppRun RunHost(const std::string& name, const std::string& script,
                  const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {}, prepare);
+    return RunProgram(name + "-" + GetParam().screen, script, {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}},
+                      prepare);
   }
 
   static std::string Tap(const Rect& r) {

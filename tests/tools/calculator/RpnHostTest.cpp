@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "ui/bars/ProgramBar.h"
@@ -46,12 +47,10 @@ protected:
     keyHeight = (pad.GetHeight() - (vga ? 8 : 1)) / 6;
   }
 
-  // Settings with the calculator in RPN mode: the defaults the host writes
-  // on its first run, with the mode line changed.
-  std::string RpnSettings() {
-    const AppRun first = RunScripted(QM_SCREEN_HOST, std::string("rpn-defaults-") + GetParam().screen, "frames 1\n",
-                                     {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}});
-    std::istringstream in(ReadText(first.dir / "root" / "My Documents" / "Velmorant" / "settings.dat"));
+  // Settings with the calculator in RPN mode: the defaults a first start
+  // writes, with the mode line changed.
+  static std::string RpnSettings() {
+    std::istringstream in(ReturningUserSettings());
     std::string line, out;
     for (int number = 1; std::getline(in, line); ++number) out += (number == kModeLine ? "1" : line) + "\n";
     return out;
@@ -59,9 +58,8 @@ protected:
 
   AppRun RunHost(const std::string& name, const std::string& script) {
     const std::string settings = RpnSettings();
-    return RunScripted(QM_SCREEN_HOST, "rpn-" + name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {},
-                       [&](const std::filesystem::path& root) {
+    return RunProgram("rpn-" + name + "-" + GetParam().screen, script,
+                      {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, [&](const std::filesystem::path& root) {
                          const std::filesystem::path folder = root / "My Documents" / "Velmorant";
                          std::filesystem::create_directories(folder);
                          std::ofstream(folder / "settings.dat", std::ios::binary) << settings;

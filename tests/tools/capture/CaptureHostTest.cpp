@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "tests/tools/host/ToolHostSupport.h"
+#include "tests/tools/ToolHostSupport.h"
 #include "ui/bars/ProgramIndex.h"
 
 namespace qm::test {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/frame/ProcessSupport.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
@@ -66,8 +67,7 @@ protected:
   // The files to start with (empty: none) in the data folder.
   AppRun RunHost(const std::string& name, const std::string& script, const std::string& tables = {},
                  const std::string& matrices = {}) {
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {},
+    return RunProgram(name + "-" + GetParam().screen, script, {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}},
                        [&](const std::filesystem::path& root) {
                          std::filesystem::create_directories(root / kDataFolder);
                          if (!tables.empty()) WriteText(root / kDataFolder / "tables.dat", tables);

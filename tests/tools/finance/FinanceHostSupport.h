@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/bars/ProgramIndex.h"
@@ -33,9 +34,8 @@ protected:
                                                   cell->GetFrameWidth() / 2,
                                               U(9)) +
                               "\nframes 1\n";
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, enter + script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {},
-                       [&](const std::filesystem::path& root) {
+    return RunProgram(name + "-" + GetParam().screen, enter + script,
+                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, [&](const std::filesystem::path& root) {
                          if (fileBytes == nullptr) return;
                          std::filesystem::create_directories(FinanceFile(root).parent_path());
                          WriteText(FinanceFile(root), fileBytes);

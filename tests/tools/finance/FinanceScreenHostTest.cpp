@@ -98,9 +98,9 @@ TEST_P(FinanceScreenHost, FileNewEmptiesTheRows) {
 // the screen could not make sense of; a damaged file opens without harm.
 TEST_P(FinanceScreenHost, DamagedFileIsReadWithoutHarmAndKeptUnlessEntered) {
   const char* damaged = "999999999\nabc\n-5\nxyz\n\n2\n";
-  const AppRun untouched = RunScripted(QM_SCREEN_HOST, std::string("unentered-") + GetParam().screen,
-                                       "frames 1\n" + TapCloseBox(), {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}},
-                                       {}, [&](const std::filesystem::path& root) {
+  const AppRun untouched = RunProgram(std::string("unentered-") + GetParam().screen, "frames 1\n" + TapCloseBox(),
+                                      {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}},
+                                      [&](const std::filesystem::path& root) {
                                          std::filesystem::create_directories(FinanceFile(root).parent_path());
                                          WriteText(FinanceFile(root), damaged);
                                        });

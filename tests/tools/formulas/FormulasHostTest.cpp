@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/tools/formulas/FormulasScreenFixture.h"
 #include "tests/ui/frame/ProcessSupport.h"
 #include "tools/formulas/FormulasTutorial.h"
@@ -23,8 +24,7 @@ class FormulasHost : public FormulasScreenTest {
 protected:
   AppRun RunHost(const std::string& name, const std::string& script) {
     const std::string screen = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-    return RunScripted(QM_SCREEN_HOST, std::string("formulas-") + name + "-" + GetParam().name, script,
-                       {{"QUENMORAL_SCREEN", screen}});
+    return RunProgram(std::string("formulas-") + name + "-" + GetParam().name, script, {{"QUENMORAL_SCREEN", screen}});
   }
   static std::string TapAt(const Point& p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
   std::string EnterFormulas() {

@@ -3,7 +3,7 @@
 // the ten lines centred as the font draws them.
 #include <gtest/gtest.h>
 
-#include "tests/tools/host/ToolHostSupport.h"
+#include "tests/tools/ToolHostSupport.h"
 #include "ui/graphics/KitBlend.h"
 #include "tools/information/InformationLines.h"
 #include "ui/bars/ProgramIndex.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the screen host headless in one skin and finds the settings
-// screen's controls where its layout puts them, for shot probes and
+// Runs the program headless in one skin on the settings screen and finds
+// its controls where its layout puts them, for shot probes and
 // scripted taps.
 
 #include <gtest/gtest.h>
@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "tools/settings/GeneralSettingsLayout.h"
+#include "ui/bars/ProgramBar.h"
 
 namespace qm::test {
 
@@ -50,11 +52,18 @@ protected:
     button = &Image(u"/Button.bmp", u"/vga/Button.png", 2);
   }
 
-  // The host run with a script; prepare fills the device root first.
+  // The program run with a script on the settings screen, reached as a
+  // user reaches it: a tap on its icon. prepare fills the device root
+  // first.
   AppRun RunHost(const std::string& name, const std::string& script,
                  const std::function<void(const std::filesystem::path&)>& prepare = {}) {
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}, {"QUENMORAL_HOST_PROGRAM", "1"}}, {}, prepare);
+    return RunProgram(name + "-" + GetParam().screen, TapProgramIcon(kProgramGeneralSettings) + script,
+                      {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, prepare);
+  }
+  // A tap on the program's icon, then a frame.
+  std::string TapProgramIcon(int32_t program) const {
+    const int32_t w = cell->GetFrameWidth();
+    return "tap " + Point2(ProgramBar::ProgramCell(program) * w + w / 2, U(9)) + "\nframes 1\n";
   }
 
   // Both portrait screens double the whole layout with the VGA skin.

@@ -136,6 +136,30 @@ TEST_F(SettingsFileTest, ABoolOtherThanOneIsFalseAndAZeroColourIsRed) {
   EXPECT_TRUE(gLargeFont);
 }
 
+TEST_F(SettingsFileTest, AValueOutsideItsRangeReadsAsTheFirstStartValue) {
+  // Precision, angle mode, notation, complex format, calculator mode: a
+  // value in range stays, one outside takes the first-start value.
+  struct Case {
+    int precision, angle, notation, complex, mode;
+    int expected[5];
+  };
+  const Case cases[] = {
+      {50, 7, 3, 2, 3, {-1, 0, 0, 1, 0}},
+      {-2, -1, -1, -1, -1, {-1, 0, 0, 1, 0}},
+      {11, 3, 5, 9, 2, {-1, 0, 0, 1, 0}},
+      {10, 2, 2, 0, 1, {10, 2, 2, 0, 1}},
+      {-1, 0, 0, 1, 0, {-1, 0, 0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    Put(kMain, "0\n" + std::to_string(c.precision) + "\n" + std::to_string(c.angle) + "\n" +
+                   std::to_string(c.notation) + "\n10\n" + std::to_string(c.complex) + "\n1\n" +
+                   std::to_string(c.mode) + "\n");
+    ASSERT_TRUE(SerializeSettings(DataFileRead, owners));
+    const int read[5] = {gPrecision, gAngleMode, gNotation, gComplexFormat, gCalculatorMode};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(read[i], c.expected[i]) << "precision " << c.precision << ", entry " << i;
+  }
+}
+
 TEST_F(SettingsFileTest, TheFallbackFolderServesWhenTheFirstCannotBeOpened) {
   Put(kFallback, "0\n4\n");
   ASSERT_TRUE(SerializeSettings(DataFileRead, owners));

@@ -1,9 +1,10 @@
 #pragma once
-// Runs the calculator's tutorials on the screen host headless: the "?" item
+// Runs the calculator's tutorials in the program headless: the "?" item
 // opens the tutorial list, a row starts a tutorial, the right and left keys
 // press the frame's arrows and "tap-allowed" taps whatever the step asks
-// for. The host logs each frame's state that differs from the last one
-// (HostStateLog.h), which the tests read back step by step.
+// for. The observed program logs each frame's state that differs from the
+// last one (tests/app/program/app/StateLog.h), which the tests read back
+// step by step.
 
 #include <filesystem>
 #include <sstream>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "platform/Utf8.h"
-#include "tests/tools/host/ToolHostSupport.h"
+#include "tests/tools/ToolHostSupport.h"
 
 namespace qm::test {
 
@@ -108,10 +109,10 @@ protected:
   AppRun RunTutorialHost(const std::string& name, const std::string& script,
                          const std::function<void(const std::filesystem::path&)>& prepare = {}) {
     const std::filesystem::path dir = FreshDirectory(name + "-" + GetParam().screen);
-    return RunScriptedIn(dir, QM_SCREEN_HOST, script,
-                         {{"QUENMORAL_SCREEN", std::string(GetParam().screen)},
-                          {"QUENMORAL_HOST_STATE", (dir / "states.txt").string()}},
-                         {}, [&](const std::filesystem::path& root) {
+    return RunProgramIn(dir, QM_OBSERVED_PROGRAM, script,
+                        {{"QUENMORAL_SCREEN", std::string(GetParam().screen)},
+                         {"QUENMORAL_STATE_LOG", (dir / "states.txt").string()}},
+                        [&](const std::filesystem::path& root) {
                            std::filesystem::create_directories(Velmorant(root));
                            WriteText(Velmorant(root) / "settings.dat", ToolSettingsFile(ToolSettings{}));
                            if (prepare) prepare(root);

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the screen host headless in one skin for the screenshots,
+// Runs the program headless in one skin for the screenshots,
 // button-configuration and information screens: the program bar's cells,
 // a settings file made of the blocks a test cares about, and the entries
 // read back from the file a run leaves.
@@ -51,10 +51,7 @@ protected:
       if (!cards.empty()) WriteText(root / "storage-cards", list);
     });
   }
-  std::string TapProgram(int32_t program) const {
-    const int32_t w = cell->GetFrameWidth();
-    return "tap " + Point2(ProgramBar::ProgramCell(program) * w + w / 2, U(9)) + "\nframes 1\n";
-  }
+  std::string TapProgram(int32_t program) const { return TapProgramIcon(program); }
   // The lines of the settings file from entry 10 on, wherever the
   // screenshot block's file name puts them.
   static std::vector<std::string> LinesAfterScreenshotBlock(const AppRun& run) {

@@ -1,6 +1,6 @@
-// The screen host itself: the skin a 480 x 640 screen gets with "Large
+// The program's bars: the skin a 480 x 640 screen gets with "Large
 // Graphics" off, the program bar switching programs, the menu bar shown
-// only for programs that have one, and what the host leaves behind.
+// only for programs that have one, and what the close box leaves behind.
 #include <gtest/gtest.h>
 
 #include "tests/tools/settings/SettingsHostSupport.h"
@@ -11,7 +11,7 @@ namespace {
 
 using namespace settings;
 
-class ScreenHost : public SettingsHostTest {
+class ProgramBars : public SettingsHostTest {
 protected:
   Sprite& MenuBarImage() {
     return Image(Width() == 480 ? u"/MainMenu480.bmp" : u"/MainMenu.bmp", u"/vga/MainMenu.png", 1);
@@ -22,7 +22,7 @@ protected:
   }
 };
 
-TEST_P(ScreenHost, TheProgramBarSwitchesAndTheMenuBarFollows) {
+TEST_P(ProgramBars, TheProgramBarSwitchesAndTheMenuBarFollows) {
   Sprite& bar = MenuBarImage();
   const AppRun run = RunHost("switch", "frames 1\nshot settings.png\n" + TapProgram(2) +
                                            "frames 1\nshot graphing.png\n" + TapProgram(1) +
@@ -32,16 +32,15 @@ TEST_P(ScreenHost, TheProgramBarSwitchesAndTheMenuBarFollows) {
   const DecodedImage settings = Shot(run, "settings.png");
   EXPECT_LT(MatchFrame(settings, 0, barY, bar, 0).share, 0.1);
   EXPECT_EQ(SelectedItem(settings, kAngleGroup, 3), 0);
-  // A program the host has no screen for: an empty work area over the
-  // menu bar.
+  // A program without a screen yet: an empty work area, no menu bar.
   const DecodedImage graphing = Shot(run, "graphing.png");
-  EXPECT_GT(MatchFrame(graphing, 0, barY, bar, 0).share, 0.5);
+  EXPECT_LT(MatchFrame(graphing, 0, barY, bar, 0).share, 0.1);
   EXPECT_EQ(SelectedItem(graphing, kAngleGroup, 3), -1);
   EXPECT_EQ(BestFrame(graphing, U(10), ShowZeros().y, *check).share, 0.0);
   EXPECT_EQ(SelectedItem(Shot(run, "back.png"), kAngleGroup, 3), 0);
 }
 
-TEST_P(ScreenHost, TheCloseBoxSavesTheSettingsAndEndsTheRun) {
+TEST_P(ProgramBars, TheCloseBoxSavesTheSettingsAndEndsTheRun) {
   // The run ends at the close box, before the script does.
   const AppRun run = RunHost("close", TapRadio(kNotationGroup, 2) + "frames 1\n" + TapCloseBox() + "frames 1\n");
   EXPECT_NE(run.output.find("the program ended before this line ran"), std::string::npos) << run.output;
@@ -49,12 +48,12 @@ TEST_P(ScreenHost, TheCloseBoxSavesTheSettingsAndEndsTheRun) {
   ExpectSettings(run, {{kLineNotation, "2"}, {kLineProgram, "1"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, ScreenHost, ::testing::ValuesIn(kGallerySkins),
+INSTANTIATE_TEST_SUITE_P(Skins, ProgramBars, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
 // A 480 x 640 screen with "Large Graphics" off in the registry: the small
 // skin, laid out as on a small screen, with the box to turn it back on.
-class SmallSkinOn480 : public ScreenHost {};
+class SmallSkinOn480 : public ProgramBars {};
 
 TEST_P(SmallSkinOn480, LargeGraphicsOffGivesTheSmallSkinAndTheBoxTurnsItBackOn) {
   const auto registryOff = [](const std::filesystem::path& root) {

@@ -1,7 +1,7 @@
 #pragma once
 // The entries of "settings.dat" that other objects than the settings
 // globals keep: the program bar's two, the screenshot block of the
-// screenshots screen and the two key blocks and the close action of the
+// screenshots screen, and the two key blocks and the close action of the
 // button-configuration screen.
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "ui/bars/ProgramBar.h"
 #include "ui/files/DataFile.h"
 
-namespace qm::host {
+namespace qm {
 
 class KeptSettingsBlocks : public SettingsFileOwners {
 public:
@@ -38,4 +38,4 @@ private:
   ButtonConfigScreen& buttons_;
 };
 
-}  // namespace qm::host
+}  // namespace qm

@@ -1,4 +1,4 @@
-#include "HostStateLog.h"
+#include "StateLog.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +16,7 @@
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
 
-namespace qm::host {
+namespace qm::test {
 
 namespace {
 
@@ -81,8 +81,8 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
 
 }  // namespace
 
-void RecordHostState(CalculatorScreen* calculator, DataEditorScreen* dataEditor) {
-  static const char* const path = std::getenv("QUENMORAL_HOST_STATE");
+void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor) {
+  static const char* const path = std::getenv("QUENMORAL_STATE_LOG");
   static std::string last;
   if (path == nullptr || *path == 0) return;
   std::string state = DescribeState(calculator, dataEditor);
@@ -92,4 +92,4 @@ void RecordHostState(CalculatorScreen* calculator, DataEditorScreen* dataEditor)
   out << state << "end\n";
 }
 
-}  // namespace qm::host
+}  // namespace qm::test

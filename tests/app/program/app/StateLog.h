@@ -1,5 +1,5 @@
 #pragma once
-// For the tutorial tests: when QUENMORAL_HOST_STATE names a file, each frame
+// For the tutorial tests: when QUENMORAL_STATE_LOG names a file, each frame
 // whose state differs from the last one appends it there (the tutorial's
 // step, the calculator's history and focus, the open menus and pop-up,
 // whether the keyboard shows, and while the data editor is shown its page,
@@ -11,9 +11,9 @@ class CalculatorScreen;
 class DataEditorScreen;
 }
 
-namespace qm::host {
+namespace qm::test {
 
 // dataEditor: null unless the data editor is the program shown.
-void RecordHostState(CalculatorScreen* calculator, DataEditorScreen* dataEditor);
+void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor);
 
-}  // namespace qm::host
+}  // namespace qm::test

@@ -1,10 +1,11 @@
-// The host's pad area and tutorial endings, as a user meets them: the menu
+// The program's pad area and tutorial endings, as a user meets them: the menu
 // bar's keyboard item swaps the key pad for the on-screen keyboard, whose
 // keys type into the calculator's input row; a calculator tutorial closed
 // with the frame's close box gives the user's history back, and so does
 // the end of the run while one is still going.
 #include <gtest/gtest.h>
 
+#include "tests/app/ProgramRun.h"
 #include "tests/tools/HistoryFileTexts.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 
@@ -14,12 +15,11 @@ namespace {
 // The user's history: "1+2" solved.
 constexpr char kUserHistory[] = "0\n3\n3\n1+2\n65535\n1\n3\n63488\n0\n65535\n";
 
-class InputPanelHost : public GalleryTest {
+class InputPanels : public GalleryTest {
 protected:
   AppRun RunHost(const std::string& name, const std::string& script, bool userHistory = false) {
-    return RunScripted(QM_SCREEN_HOST, name + "-" + GetParam().screen, script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {},
-                       [&](const std::filesystem::path& root) {
+    return RunProgram(name + "-" + GetParam().screen, script, {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}},
+                      [&](const std::filesystem::path& root) {
                          if (!userHistory) return;
                          std::filesystem::create_directories(root / "My Documents" / "Velmorant");
                          WriteText(root / "My Documents" / "Velmorant" / "calculator.dat", kUserHistory);
@@ -64,7 +64,7 @@ protected:
   }
 };
 
-TEST_P(InputPanelHost, TheKeyboardItemSwapsThePadForTheKeyboardThatTypesIntoTheInputRow) {
+TEST_P(InputPanels, TheKeyboardItemSwapsThePadForTheKeyboardThatTypesIntoTheInputRow) {
   // "ab" solved, then "2+3" with the one-shot Shift for "+", each solved
   // with the action button; then the pad comes back.
   const std::string script = "frames 1\nshot pad.png\n" + TapTitle(2) + "shot keyboard.png\n" + TapKey(2, 0) +
@@ -86,7 +86,7 @@ TEST_P(InputPanelHost, TheKeyboardItemSwapsThePadForTheKeyboardThatTypesIntoTheI
   EXPECT_EQ(rows[3], "5");
 }
 
-TEST_P(InputPanelHost, ClosingACalculatorTutorialGivesTheUserHistoryBack) {
+TEST_P(InputPanels, ClosingACalculatorTutorialGivesTheUserHistoryBack) {
   const AppRun started = RunHost("tutorial-started", StartFirstTutorial() + "shot band.png\n", true);
   ASSERT_EQ(started.exit, 0) << started.output;
   // Ending the run during the tutorial: the file is still the user's.
@@ -100,7 +100,7 @@ TEST_P(InputPanelHost, ClosingACalculatorTutorialGivesTheUserHistoryBack) {
   EXPECT_EQ(ReadText(HistoryFile(closed)), kUserHistory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, InputPanelHost, ::testing::ValuesIn(kGallerySkins),
+INSTANTIATE_TEST_SUITE_P(Skins, InputPanels, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "app/shell/ProgramTable.h"
+
+#include "app/shell/Application.h"
+#include "ui/widget/InputState.h"
+
+namespace qm {
+
+namespace {
+
+// The operations every screen class names alike, for the screen a member
+// of AppScreens holds.
+template <auto screen>
+bool Exists(const Application& app) {
+  return (app.Screens().*screen) != nullptr;
+}
+template <auto screen>
+void PenDown(Application& app, const Point& point) {
+  (app.Screens().*screen)->OnPenDown(point);
+}
+template <auto screen>
+void PenUp(Application& app, const Point& point) {
+  (app.Screens().*screen)->OnPenUp(point);
+}
+template <auto screen>
+void PenMove(Application& app, const Point& point) {
+  (app.Screens().*screen)->OnPenMove(point);
+}
+template <auto screen>
+void KeyDown(Application& app, uint32_t key, const KeyList& keys) {
+  (app.Screens().*screen)->OnKeyDown(key, keys);
+}
+template <auto screen>
+void Enter(Application& app) {
+  (app.Screens().*screen)->OnEnter();
+}
+template <auto screen>
+void Leave(Application& app) {
+  (app.Screens().*screen)->OnLeave();
+}
+
+CalculatorScreen& Calculator(Application& app) { return *app.Screens().calculator; }
+GraphScreen& Grapher(Application& app) { return *app.Screens().grapher; }
+
+// Neither a menu bar nor a pad.
+void BarsWithoutMenuOrPad(Application&) {
+  gMenuBar->active = false;
+  gInputPadHidden = true;
+}
+
+void GrapherBars(Application& app) {
+  GraphScreen* grapher = app.Screens().grapher.get();
+  if (grapher == nullptr) {
+    // Nothing to type into and no commands: an empty work area.
+    BarsWithoutMenuOrPad(app);
+    return;
+  }
+  if (grapher::TutorialListShown(*grapher)) gInputPadHidden = true;
+  if (grapher::IsPlotted(*grapher)) {
+    BarsWithoutMenuOrPad(app);
+    app.GetProgramBar()->shown = false;
+    return;
+  }
+  switch (grapher::GetPage(*grapher)) {
+    case kGraphPageGraphs:
+      if (grapher::IsStatPreviewShown(*grapher)) gInputPadHidden = true;
+      break;
+    case kGraphPageTable: BarsWithoutMenuOrPad(app); break;
+    case kGraphPageDisplay: gInputPadHidden = true; break;
+    default: break;
+  }
+}
+
+const ProgramRow kPrograms[kProgramCount] = {
+    // 0: the calculator.
+    {
+        .exists = Exists<&AppScreens::calculator>,
+        .draw = [](Application& app, const Rect& area) {
+          Calculator(app).Draw(area, app.GetProgramBar(), app.GetDisplay());
+        },
+        .penDown = PenDown<&AppScreens::calculator>,
+        .penUp = PenUp<&AppScreens::calculator>,
+        .penMove = PenMove<&AppScreens::calculator>,
+        .keyDown = KeyDown<&AppScreens::calculator>,
+        .make = nullptr,
+        .enter = Enter<&AppScreens::calculator>,
+        .leave = Leave<&AppScreens::calculator>,
+        .bars = [](Application& app) { gInputPadHidden = Calculator(app).tutorialListShown; },
+        .toggleTutorialList = [](Application& app) {
+          Calculator(app).tutorialListShown = !Calculator(app).tutorialListShown;
+        },
+        .solveKey = [](Application& app) { Calculator(app).SolveInput(); },
+        .yieldsToNamePopup = true,
+    },
+    // 1: general settings.
+    {
+        .exists = Exists<&AppScreens::settings>,
+        .draw = [](Application& app, const Rect& area) { app.Screens().settings->Draw(area, *app.GetProgramBar()); },
+        .penDown = PenDown<&AppScreens::settings>,
+        .penUp = PenUp<&AppScreens::settings>,
+        .penMove = nullptr,
+        .keyDown = nullptr,
+        .make = nullptr,
+        .enter = Enter<&AppScreens::settings>,
+        .leave = nullptr,
+        .bars = BarsWithoutMenuOrPad,
+        .toggleTutorialList = nullptr,
+        .solveKey = nullptr,
+        .yieldsToNamePopup = false,
+    },
+    // 2: graphing and statistics.
+    {
+        .exists = Exists<&AppScreens::grapher>,
+        .draw = [](Application& app, const Rect& area) { grapher::Draw(Grapher(app), area); },
+        .penDown = [](Application& app, const Point& p) { grapher::OnPenDown(Grapher(app), p); },
+        .penUp = [](Application& app, const Point& p) { grapher::OnPenUp(Grapher(app), p); },
+        .penMove = [](Application& app, const Point& p) { grapher::OnPenMove(Grapher(app), p); },
+        .keyDown = [](Application& app, uint32_t key, const KeyList& keys) {
+          grapher::OnKeyDown(Grapher(app), key, keys);
+        },
+        .make = [](Application& app) { app.MakeGrapher(); },
+        .enter = [](Application& app) { grapher::OnEnter(Grapher(app)); },
+        .leave = nullptr,
+        .bars = GrapherBars,
+        .toggleTutorialList = [](Application& app) {
+          bool& shown = grapher::TutorialListShown(Grapher(app));
+          shown = !shown;
+        },
+        .solveKey = nullptr,
+        .yieldsToNamePopup = true,
+    },
+    // 3: the data editor.
+    {
+        .exists = Exists<&AppScreens::dataEditor>,
+        .draw = [](Application& app, const Rect& area) { app.Screens().dataEditor->Draw(area); },
+        .penDown = PenDown<&AppScreens::dataEditor>,
+        .penUp = PenUp<&AppScreens::dataEditor>,
+        .penMove = PenMove<&AppScreens::dataEditor>,
+        .keyDown = KeyDown<&AppScreens::dataEditor>,
+        .make = [](Application& app) { app.MakeDataEditor(); },
+        .enter = Enter<&AppScreens::dataEditor>,
+        .leave = nullptr,
+        .bars = [](Application& app) {
+          const DataEditorScreen* editor = app.Screens().dataEditor.get();
+          gInputPadHidden = editor == nullptr || editor->tutorialListShown || !editor->IsEditorPage();
+        },
+        .toggleTutorialList = [](Application& app) {
+          bool& shown = app.Screens().dataEditor->tutorialListShown;
+          shown = !shown;
+        },
+        .solveKey = [](Application& app) { app.Screens().dataEditor->NextCell(); },
+        .yieldsToNamePopup = true,
+    },
+    // 4: formulas.
+    {
+        .exists = Exists<&AppScreens::formulas>,
+        .draw = [](Application& app, const Rect& area) { app.Screens().formulas->Draw(area); },
+        .penDown = PenDown<&AppScreens::formulas>,
+        .penUp = PenUp<&AppScreens::formulas>,
+        .penMove = PenMove<&AppScreens::formulas>,
+        .keyDown = KeyDown<&AppScreens::formulas>,
+        .make = [](Application& app) { app.MakeFormulas(); },
+        .enter = Enter<&AppScreens::formulas>,
+        .leave = nullptr,
+        .bars = [](Application& app) {
+          gInputPadHidden = app.Screens().formulas && app.Screens().formulas->tutorialListShown;
+        },
+        .toggleTutorialList = [](Application& app) { app.Screens().formulas->ToggleTutorialList(); },
+        .solveKey = [](Application& app) { app.Screens().formulas->NextBox(); },
+        .yieldsToNamePopup = true,
+    },
+    // 5: finance.
+    {
+        .exists = Exists<&AppScreens::finance>,
+        .draw = [](Application& app, const Rect&) { app.Screens().finance->Draw(); },
+        .penDown = PenDown<&AppScreens::finance>,
+        .penUp = PenUp<&AppScreens::finance>,
+        .penMove = nullptr,
+        .keyDown = KeyDown<&AppScreens::finance>,
+        .make = [](Application& app) { app.MakeFinance(); },
+        .enter = Enter<&AppScreens::finance>,
+        .leave = nullptr,
+        .bars = [](Application& app) {
+          gInputPadHidden = app.Screens().finance && app.Screens().finance->TutorialListShown();
+        },
+        .toggleTutorialList = [](Application& app) { app.Screens().finance->ToggleTutorialList(); },
+        // The key moves to the next row; the action button solves.
+        .solveKey = [](Application& app) { app.Screens().finance->NextBox(); },
+        .yieldsToNamePopup = true,
+    },
+    // 6: screenshots.
+    {
+        .exists = Exists<&AppScreens::capture>,
+        .draw = [](Application& app, const Rect& area) { app.Screens().capture->Draw(area); },
+        .penDown = PenDown<&AppScreens::capture>,
+        .penUp = PenUp<&AppScreens::capture>,
+        .penMove = PenMove<&AppScreens::capture>,
+        .keyDown = nullptr,
+        .make = nullptr,
+        .enter = Enter<&AppScreens::capture>,
+        .leave = Leave<&AppScreens::capture>,
+        .bars = [](Application&) {},
+        .toggleTutorialList = nullptr,
+        .solveKey = nullptr,
+        .yieldsToNamePopup = false,
+    },
+    // 7: button configuration.
+    {
+        .exists = Exists<&AppScreens::buttons>,
+        .draw = [](Application& app, const Rect&) {
+          KeyList keys;
+          if (app.GetInput() != nullptr) app.GetInput()->HardwareKeys(keys);
+          app.Screens().buttons->Draw(keys);
+        },
+        .penDown = PenDown<&AppScreens::buttons>,
+        .penUp = PenUp<&AppScreens::buttons>,
+        .penMove = nullptr,
+        .keyDown = KeyDown<&AppScreens::buttons>,
+        .make = nullptr,
+        .enter = nullptr,
+        .leave = nullptr,
+        .bars = BarsWithoutMenuOrPad,
+        .toggleTutorialList = nullptr,
+        .solveKey = nullptr,
+        .yieldsToNamePopup = false,
+    },
+    // 8: information.
+    {
+        .exists = Exists<&AppScreens::information>,
+        .draw = [](Application& app, const Rect&) {
+          app.Screens().information->Draw(app.GetKitContext(), &app.GetPack());
+        },
+        .penDown = nullptr,
+        .penUp = nullptr,
+        .penMove = nullptr,
+        .keyDown = nullptr,
+        .make = nullptr,
+        .enter = nullptr,
+        .leave = nullptr,
+        .bars = BarsWithoutMenuOrPad,
+        .toggleTutorialList = nullptr,
+        .solveKey = nullptr,
+        .yieldsToNamePopup = false,
+    },
+};
+
+}  // namespace
+
+const ProgramRow& ProgramRowOf(int32_t program) { return kPrograms[program]; }
+
+}  // namespace qm
