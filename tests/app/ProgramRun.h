@@ -2,8 +2,9 @@
 // Runs the program headless with a script, the way a test of a screen needs
 // it: as a returning user starts it, with a "settings.dat" in the device
 // root that holds the defaults with the welcome tour done (the test's
-// prepare may overwrite it), unless the test asks for a first start, whose
-// root is empty.
+// prepare may overwrite it), unless the test asks for the root as it
+// prepared it: a first start when it holds no settings file, a restart over
+// the files of an earlier run when it does.
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,7 @@
 
 namespace qm::test {
 
-enum class ProgramStart { Returning, First };
+enum class ProgramStart { Returning, AsPrepared };
 
 // The 25 entries a first start writes (36 lines: the default screenshot
 // name takes two), the tour recorded as done.

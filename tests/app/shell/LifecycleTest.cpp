@@ -30,7 +30,7 @@ std::vector<std::string> FileLines(const std::filesystem::path& file) {
 }
 
 TEST(ApplicationLifecycle, AFirstStartHasWrittenItsSettingsAndMadeTheTourScreensBeforeTheFirstFrame) {
-  InProcessRun run("first-start", "frames 2\n", ProgramStart::First);
+  InProcessRun run("first-start", "frames 2\n", ProgramStart::AsPrepared);
   std::vector<std::string> linesAtFirstFrame;
   bool tourScreensMade = false, tourPending = false;
   {

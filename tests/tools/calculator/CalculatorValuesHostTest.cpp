@@ -1,6 +1,6 @@
 // What the calculator reports as stored is what reads back: complex list
 // and matrix cells, a matrix assigned again in another shape, and saved
-// lists and matrices after a restart, through the host, the data editor and
+// lists and matrices after a restart, through the program, the data editor and
 // its files.
 
 #include "tests/tools/calculator/CalculatorHostSupport.h"
@@ -14,10 +14,11 @@ const std::string kI = "\xDD";
 
 class CalculatorValuesHost : public CalculatorHostTest {
 protected:
-  // A second run of the host in the first run's folder, on its device root:
-  // the program restarted over the files it left.
+  // A second run in the first run's folder, on its device root: the
+  // program restarted over the files it left.
   AppRun RunAgain(const AppRun& first, const std::string& script) {
-    return RunScriptedIn(first.dir, QM_SCREEN_HOST, script, {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}});
+    return RunProgramIn(first.dir, QM_PROGRAM, script, {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, {},
+                        ProgramStart::AsPrepared);
   }
   static std::string Tables(const AppRun& run) { return ReadText(DataFolder(run) / "tables.dat"); }
   static std::string Matrices(const AppRun& run) { return ReadText(DataFolder(run) / "matrix.dat"); }
