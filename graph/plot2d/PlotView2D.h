@@ -72,7 +72,8 @@ public:
   void Play();
   void Pause();
   bool IsPaused() const { return paused_; }
-  void ResetTime() { t_ = tStart; }
+  // Back to the start, running forwards again.
+  void ResetTime() { t_ = tStart; direction_ = 1; }
   double GetTime() const { return t_; }
   bool AnyGraphUsesTime() const;
   // One frame of the animation (Draw calls it while advancing).

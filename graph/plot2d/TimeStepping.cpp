@@ -1,24 +1,37 @@
 #include "graph/plot2d/TimeStepping.h"
 
+#include <cmath>
+
 namespace qm {
 
+namespace {
+
+// The run has passed the bound it moves towards.
+bool PastBound(const TimeStepSettings& settings, double t, bool movingDown) {
+  return movingDown ? t < settings.start : t > settings.end;
+}
+
+// T has come within one step of the bound it moves towards.
+bool NearBound(const TimeStepSettings& settings, double t, bool movingDown) {
+  const double margin = std::fabs(settings.step);
+  return movingDown ? t < settings.start + margin : t > settings.end - margin;
+}
+
+}  // namespace
+
 TimeStepState StepTime(const TimeStepSettings& settings, TimeStepState state) {
-  double delta = settings.step * settings.speed;
-  if (state.direction != 1) delta = -delta;
-  state.t += delta;
+  const double velocity = settings.step * settings.speed * (state.direction == 1 ? 1.0 : -1.0);
+  state.t += velocity;
   if (settings.unbounded) return state;
+  const bool movingDown = velocity < 0.0;
   if (!settings.loop) {
-    if (state.t > settings.end) state.running = false;
+    if (PastBound(settings, state.t, movingDown)) state.running = false;
     return state;
   }
   if (settings.playMode == TimeBackAndForth) {
-    if (state.direction == 1) {
-      if (state.t > settings.end - settings.step) state.direction = -1;
-    } else if (state.t < settings.start + settings.step) {
-      state.direction = 1;
-    }
-  } else if (state.t > settings.end) {
-    state.t = settings.start;
+    if (NearBound(settings, state.t, movingDown)) state.direction = state.direction == 1 ? -1 : 1;
+  } else if (PastBound(settings, state.t, movingDown)) {
+    state.t = movingDown ? settings.end : settings.start;
   }
   return state;
 }

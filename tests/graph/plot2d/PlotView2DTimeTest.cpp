@@ -116,5 +116,25 @@ TEST_F(PlotView2DClock, PauseHoldsTheTimeAndLoopsRunBackAndForth) {
   EXPECT_EQ(view.GetTime(), 0.75);
 }
 
+// The plot area shares the clock's rule and its rewind: a reset after a
+// turn runs forwards, and a step below zero wraps at the start.
+TEST_F(PlotView2DClock, ResetAfterATurnRunsForwardsAndANegativeStepWraps) {
+  view.loop = true;
+  view.playMode = TimeBackAndForth;
+  view.tStep = 0.25;
+  view.Play();
+  for (int i = 0; i < 4; ++i) view.Draw();
+  ASSERT_EQ(view.GetDirection(), -1);
+  view.ResetTime();
+  EXPECT_EQ(view.GetTime(), 0.0);
+  EXPECT_EQ(view.GetDirection(), 1);
+  view.playMode = TimeStartToEnd;
+  view.tStep = -0.25;
+  view.Draw();
+  EXPECT_EQ(view.GetTime(), 1.0);
+  view.Draw();
+  EXPECT_EQ(view.GetTime(), 0.75);
+}
+
 }  // namespace
 }  // namespace qm
