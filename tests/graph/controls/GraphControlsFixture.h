@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "tests/ScratchFolder.h"
 #include "tests/tools/InProcessScreen.h"
 #include "tests/tools/ScreenTapSupport.h"
 #include "ui/draw/Draw.h"
@@ -83,9 +85,9 @@ protected:
         if (At(x + i, y + j) != expected.PixelData()[j * w + i]) return false;
     return true;
   }
-  // The shot, saved in the test's working directory to be looked at.
+  // The shot, saved in the test program's work folder to be looked at.
   void Save(const std::string& name) {
-    const std::string file = name + "-" + GetParam().name + ".png";
+    const std::filesystem::path file = TestWorkDirectory() / (name + "-" + GetParam().name + ".png");
     EXPECT_EQ(skin.back.SaveImageFileHost(file, kImageFormatPng), kKitOk) << file;
   }
 
