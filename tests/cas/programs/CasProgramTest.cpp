@@ -96,10 +96,12 @@ TEST_F(CasProgramTest, EndlessLoopIsStoppedByTheSoftTimeLimit) {
 
 TEST_F(CasProgramTest, ComputationThatIgnoresTheSoftLimitIsKilledAtTheHardLimit) {
   ::setenv("QUENMORAL_CAS_SOFT_LIMIT_MS", "60000", 1);
-  ::setenv("QUENMORAL_CAS_HARD_LIMIT_MS", "700", 1);
+  // The limit leaves a slow build time for the first statement; the bound
+  // only tells the hard limit's kill from the soft limit's minute.
+  ::setenv("QUENMORAL_CAS_HARD_LIMIT_MS", "3000", 1);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(AnswerTo("angle_radian:=1;ifactor(2^512+1);"), "Error: Time limit exceeded");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(40));
   EXPECT_EQ(OutLine(1), "1");
 }
 

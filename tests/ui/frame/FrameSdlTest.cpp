@@ -137,8 +137,15 @@ TEST(FrameSdl, RealWindowShowsTheBackBufferAndTakesInput) {
                    dir, dir / "app.txt");
   ASSERT_TRUE(app.Started());
 
-  ToolRun search = RunTool({xdotool->string(), "search", "--sync", "--onlyvisible", "--name", "^FrameTest$"}, xEnv,
-                           dir, 30s);
+  // xdotool's search walks the window tree while SDL is still making and
+  // dropping windows, and gives up on one that vanished under it: ask again.
+  ToolRun search;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    search = RunTool({xdotool->string(), "search", "--sync", "--onlyvisible", "--name", "^FrameTest$"}, xEnv, dir,
+                     30s);
+    if (search.exit == 0) break;
+    std::this_thread::sleep_for(200ms);
+  }
   ASSERT_EQ(search.exit, 0) << search.output << ReadText(dir / "app.txt");
   const std::string window = search.output.substr(0, search.output.find('\n'));
 
