@@ -1,46 +1,53 @@
-// Program 2 while the system has no grapher screen: nothing is made, so the
-// routing never reaches the operations, which answer as for a screen that
-// shows nothing. The grapher's screen replaces this file with the same
-// operations over its class.
+// Program 2, the grapher, over its screen: the shell's routing, drawing,
+// hardware buttons, menus and tutorial endings reach GraphScreen through
+// these and nothing else.
 
 #include "app/shell/GrapherProgram.h"
 
+#include "graph/screen/GraphScreen.h"
+
 namespace qm {
 
-void GraphScreenDeleter::operator()(GraphScreen*) const {}
+void GraphScreenDeleter::operator()(GraphScreen* screen) const { delete screen; }
 
-GraphScreenHandle MakeGraphScreen(const GraphScreenArgs&) { return nullptr; }
+GraphScreenHandle MakeGraphScreen(const GraphScreenArgs& args) {
+  // The pitches were read under a lock the shell has released already.
+  return GraphScreenHandle(new GraphScreen(args.screenWidth, args.screenHeight, args.xPitch, args.yPitch,
+                                           args.menuBarHeight, args.renderer));
+}
 
 namespace grapher {
 
-void Draw(GraphScreen&, const Rect&) {}
-bool OnPenDown(GraphScreen&, const Point&) { return false; }
-bool OnPenUp(GraphScreen&, const Point&) { return false; }
-bool OnPenMove(GraphScreen&, const Point&) { return false; }
-void OnKeyDown(GraphScreen&, uint32_t, const KeyList&) {}
-void OnEnter(GraphScreen&) {}
+void Draw(GraphScreen& screen, const Rect& workArea) { screen.Draw(workArea); }
+bool OnPenDown(GraphScreen& screen, const Point& point) { return screen.OnPenDown(point); }
+bool OnPenUp(GraphScreen& screen, const Point& point) { return screen.OnPenUp(point); }
+bool OnPenMove(GraphScreen& screen, const Point& point) { return screen.OnPenMove(point); }
+void OnKeyDown(GraphScreen& screen, uint32_t key, const KeyList& keys) { screen.OnKeyDown(key, keys); }
+void OnEnter(GraphScreen& screen) { screen.OnEnter(); }
 
-bool IsPlotted(const GraphScreen&) { return false; }
-uint32_t BackgroundColor(const GraphScreen&) { return 0; }
-int32_t GetPage(const GraphScreen&) { return kGraphPageGraphs; }
-bool IsStatPreviewShown(const GraphScreen&) { return false; }
-bool& TutorialListShown(GraphScreen&) {
-  static bool shown = false;
-  return shown;
+bool IsPlotted(const GraphScreen& screen) { return screen.IsPlotted(); }
+uint32_t BackgroundColor(const GraphScreen& screen) { return screen.GetBackgroundColor(); }
+int32_t GetPage(const GraphScreen& screen) { return screen.GetPage(); }
+bool HidesInputPad(const GraphScreen& screen) { return screen.HidesInputPad(); }
+bool& TutorialListShown(GraphScreen& screen) { return screen.tutorialMenuShown; }
+
+void CloseMenus(GraphScreen& screen) { screen.CloseMenus(); }
+void FileNew(GraphScreen& screen) { screen.FileNew(); }
+void FileOpen(GraphScreen& screen) { screen.FileOpen(); }
+void FileSave(GraphScreen& screen) { screen.FileSave(); }
+void FileSaveAs(GraphScreen& screen) { screen.FileSaveAs(); }
+void Plot(GraphScreen& screen) { screen.Plot(); }
+void ClosePlot(GraphScreen& screen) { screen.ClosePlot(); }
+void ToggleToolbars(GraphScreen& screen) { screen.ToggleToolbars(); }
+
+bool TutorialRunning(const GraphScreen& screen) { return screen.TutorialRunning(); }
+void EndTutorial(GraphScreen& screen) { screen.EndTutorial(); }
+bool TakeTutorialIconRequest(GraphScreen& screen, int32_t& frame) {
+  if (!screen.highlightedIconShown) return false;
+  screen.highlightedIconShown = false;
+  frame = screen.highlightedIcon;
+  return true;
 }
-
-void CloseMenus(GraphScreen&) {}
-void FileNew(GraphScreen&) {}
-void FileOpen(GraphScreen&) {}
-void FileSave(GraphScreen&) {}
-void FileSaveAs(GraphScreen&) {}
-void Plot(GraphScreen&) {}
-void ClosePlot(GraphScreen&) {}
-void ToggleToolbars(GraphScreen&) {}
-
-bool TutorialRunning(const GraphScreen&) { return false; }
-void EndTutorial(GraphScreen&) {}
-bool TakeTutorialIconRequest(GraphScreen&, int32_t&) { return false; }
 
 }  // namespace grapher
 

@@ -1,12 +1,10 @@
 #pragma once
 // Program 2, the grapher, as the shell reaches it. The shell's routing, its
 // frame drawing, the hardware buttons, the menus and the tutorial endings
-// call these and nothing else of the grapher, so the grapher's screen plugs
-// in by defining them (GrapherProgram.cpp) over its own class.
-//
-// Until a grapher screen exists MakeGraphScreen makes none: program 2 then
-// shows an empty work area with no pad and an inactive menu bar, and none of
-// the operations below is ever called (each takes a screen that exists).
+// call these and nothing else of the grapher (GrapherProgram.cpp defines
+// them over GraphScreen). Each takes a screen that exists; should the
+// grapher ever fail to be made, program 2 shows an empty work area with no
+// pad and an inactive menu bar.
 
 #include <cstdint>
 #include <memory>
@@ -37,10 +35,8 @@ struct GraphScreenArgs {
   TextRenderer* renderer = nullptr;
 };
 
-// The grapher's pages, as the pad decision reads them.
-inline constexpr int32_t kGraphPageGraphs = 0;
+// The grapher's Table page, which has no menu bar.
 inline constexpr int32_t kGraphPageTable = 3;
-inline constexpr int32_t kGraphPageDisplay = 4;
 
 // Null while there is no grapher to make (or it could not be made).
 GraphScreenHandle MakeGraphScreen(const GraphScreenArgs& args);
@@ -56,12 +52,15 @@ void OnKeyDown(GraphScreen& screen, uint32_t key, const KeyList& keys);
 void OnEnter(GraphScreen& screen);
 
 // What the frame reads to lay the screen out: plot mode (no program bar,
-// no menu bar, no pad, the plot's background), the page shown, the
-// statistics preview of the Graphs page, the tutorial list.
+// no menu bar, no pad, the plot's background), the page shown, the pad,
+// the tutorial list.
 bool IsPlotted(const GraphScreen& screen);
 uint32_t BackgroundColor(const GraphScreen& screen);
 int32_t GetPage(const GraphScreen& screen);
-bool IsStatPreviewShown(const GraphScreen& screen);
+// The pad (or keyboard) put away this frame, asked before the pad is drawn:
+// the page's rules with the screen's own (an open save dialog shows it, the
+// 3D options pop-up or a selected statistics plot hides it).
+bool HidesInputPad(const GraphScreen& screen);
 bool& TutorialListShown(GraphScreen& screen);
 
 // The menu bar took a tap: the grapher's own menus close.

@@ -54,20 +54,18 @@ void GrapherBars(Application& app) {
     BarsWithoutMenuOrPad(app);
     return;
   }
-  if (grapher::TutorialListShown(*grapher)) gInputPadHidden = true;
   if (grapher::IsPlotted(*grapher)) {
     BarsWithoutMenuOrPad(app);
     app.GetProgramBar()->shown = false;
     return;
   }
-  switch (grapher::GetPage(*grapher)) {
-    case kGraphPageGraphs:
-      if (grapher::IsStatPreviewShown(*grapher)) gInputPadHidden = true;
-      break;
-    case kGraphPageTable: BarsWithoutMenuOrPad(app); break;
-    case kGraphPageDisplay: gInputPadHidden = true; break;
-    default: break;
-  }
+  // The screen knows its pages' rules and its own (the tutorial list, the
+  // statistics preview, the 3D options pop-up, an open save dialog).
+  gInputPadHidden = grapher::HidesInputPad(*grapher);
+  // The Table page has no menu bar; its "Setup" page has one. The tutorial
+  // list keeps the bar for the "?" that hides it again.
+  if (!grapher::TutorialListShown(*grapher) && grapher::GetPage(*grapher) == kGraphPageTable)
+    gMenuBar->active = false;
 }
 
 const ProgramRow kPrograms[kProgramCount] = {

@@ -307,6 +307,9 @@ public:
 
   // The launcher's Go: the tutorial of that index starts.
   void LaunchTutorial(int32_t index);
+  // One of the grapher's tutorials runs (the shell ends it when its band is
+  // closed, or when the run ends first).
+  bool TutorialRunning() const;
   // At the end of Draw, while a screen tutorial runs.
   void RunTutorialStep();
   // The shell calls it when the user closed the band, and at the end of

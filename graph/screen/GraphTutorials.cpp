@@ -7,6 +7,8 @@ namespace qm {
 
 void GraphScreen::LaunchTutorial(int32_t) {}
 
+bool GraphScreen::TutorialRunning() const { return false; }
+
 void GraphScreen::RunTutorialStep() {}
 
 void GraphScreen::EndTutorial() {}

@@ -32,9 +32,9 @@ TEST_P(ProgramBars, TheProgramBarSwitchesAndTheMenuBarFollows) {
   const DecodedImage settings = Shot(run, "settings.png");
   EXPECT_LT(MatchFrame(settings, 0, barY, bar, 0).share, 0.1);
   EXPECT_EQ(SelectedItem(settings, kAngleGroup, 3), 0);
-  // A program without a screen yet: an empty work area, no menu bar.
+  // The grapher, with its menu bar, in place of the settings.
   const DecodedImage graphing = Shot(run, "graphing.png");
-  EXPECT_LT(MatchFrame(graphing, 0, barY, bar, 0).share, 0.1);
+  EXPECT_GT(MatchFrame(graphing, 0, barY, bar, 0).share, 0.75);
   EXPECT_EQ(SelectedItem(graphing, kAngleGroup, 3), -1);
   EXPECT_EQ(BestFrame(graphing, U(10), ShowZeros().y, *check).share, 0.0);
   EXPECT_EQ(SelectedItem(Shot(run, "back.png"), kAngleGroup, 3), 0);

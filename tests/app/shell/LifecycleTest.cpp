@@ -39,7 +39,7 @@ TEST(ApplicationLifecycle, AFirstStartHasWrittenItsSettingsAndMadeTheTourScreens
       if (frame != 1) return;
       linesAtFirstFrame = FileLines(run.Settings());
       const AppScreens& screens = app.Screens();
-      tourScreensMade = screens.dataEditor && screens.formulas && screens.finance;
+      tourScreensMade = screens.grapher && screens.dataEditor && screens.formulas && screens.finance;
       tourPending = gWelcomeTourPending;
     };
     ASSERT_EQ(app.Run(), 0);
