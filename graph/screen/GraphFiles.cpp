@@ -1,13 +1,15 @@
-// The grapher's files and File commands are not built yet: nothing is read
-// or written, and the File menu's rows do nothing.
+// The grapher's graph files and File commands are not built yet: only the
+// tabs' settings in "graph.ini" are read and written, and the File menu's
+// rows do nothing.
 
 #include "graph/screen/GraphScreen.h"
+#include "ui/files/DataFile.h"
 
 namespace qm {
 
-void GraphScreen::ReadFilesAtStart() {}
+void GraphScreen::ReadFilesAtStart() { TransferSettingsFile(DataFileRead); }
 
-void GraphScreen::WriteFilesAtEnd() {}
+void GraphScreen::WriteFilesAtEnd() { TransferSettingsFile(DataFileWrite); }
 
 void GraphScreen::FileNew() {}
 

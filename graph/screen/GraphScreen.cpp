@@ -89,13 +89,15 @@ void GraphScreen::OnEnter() {
   }
   gInputPadHidden = HidesInputPad();
   // The Graphs tab's selection brings the keys and the focus; the other
-  // tabs show no editor row, so only the letters go on the pad.
+  // tabs show no editor row, so only the letters go on the pad and a
+  // settings tab focuses its own row.
   const int32_t tab = tabs->GetSelected();
   if (tab == kTabGraphs) {
     ReselectCurrent();
     return;
   }
   if (tab == kTabTable) OnTableTabShown();
+  FocusSettingsTab();
   SetKeyPadForSelected();
 }
 

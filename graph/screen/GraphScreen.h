@@ -31,6 +31,7 @@
 
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
+#include "graph/screen/SettingsTabs.h"
 #include "math/EvalError.h"
 #include "ui/controls/GoButtonRow.h"
 #include "ui/controls/RadioButton.h"
@@ -128,7 +129,8 @@ public:
   void ToggleToolbars();
   // Every way into and out of a plot mode goes through here: the flag,
   // and the text focus dropped on the way in and given back to row 0 of
-  // the selected graph's editor on the way out.
+  // the selected graph's editor (or the shown settings tab's row) on the
+  // way out.
   void SetPlotted(bool on);
 
   // ---- What the shell asks (GraphScreen.cpp) ---------------------------
@@ -227,8 +229,19 @@ public:
   // The tab bar refuses taps while a list picker of the editor is open.
   bool IsListSelectorOpen() const;
 
-  // ---- Window, Time and Display tabs (WindowTab.cpp, TimeTab.cpp,
-  //      DisplayTab.cpp) -------------------------------------------------
+  // ---- Window, Time and Display tabs (WindowTab.cpp, WindowTexts.cpp,
+  //      TimeTab.cpp, DisplayTab.cpp; their "graph.ini" blocks in
+  //      SettingsFile.cpp) ------------------------------------------------
+  //
+  // The window and time rows are typed expressions, evaluated only when a
+  // plot starts; the plot commands read them through ReadWindow2D/3D and
+  // ReadTimeSettings, which refuse what the views cannot use. The display
+  // settings reach the views every frame the Display tab is drawn and
+  // whenever "graph.ini" is read; the time flags every frame the Time tab
+  // is drawn, after a reset and when read, and the plot commands copy them
+  // from ReadTimeSettings, so a view never runs on flags the tab no longer
+  // shows. A shown Window or Time tab holds the focus on its own rows; the
+  // Display tab holds none.
 
   void SetUpWindowTab();
   void SetUpTimeTab(int32_t screenWidth);
@@ -244,6 +257,76 @@ public:
   // The 3D background in 3D mode, else the 2D one; the shell clears the
   // back buffer with it while plotted.
   uint32_t GetBackgroundColor() const;
+  // The Window or Time tab's list focuses its selected row (row 0 at
+  // first); the Display tab drops the focus. Nothing on the other tabs.
+  void FocusSettingsTab();
+  // The current mode's window rows.
+  TextBoxList& ShownWindowRows();
+  // At x 0, the screen's width wide; moved and sized only when that
+  // changes, since sizing scrolls a list back to its top.
+  void PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height);
+
+  // The rows of one side: "-10" and "10" each pair; every value times the
+  // factor (nothing changes when a row does not evaluate, a result is not
+  // finite or an ordered pair would no longer be); the "Trig" window.
+  void SetStandardWindow2D();
+  void SetStandardWindow3D();
+  void ZoomWindow2D(double factor);
+  void ZoomWindow3D(double factor);
+  void SetTrigWindow2D();
+  void SetTrigWindow3D();
+  // For the plot commands: every row in order, then every pair checked; the
+  // first failure puts its message into the message box text and returns
+  // false with the outputs untouched.
+  bool ReadWindow2D(double& xmin, double& xmax, double& ymin, double& ymax);
+  bool ReadWindow3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin, double& zmax);
+  // The plot modes' write-back on close, in full precision; an ordered
+  // pair whose texts would read back equal or inverted gets the shortest
+  // texts that read back as its values. A pair with a value that is not
+  // finite keeps its texts.
+  void WriteWindowRows2D(double xmin, double xmax, double ymin, double ymax);
+  void WriteWindowRows3D(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax);
+  void WriteTimeStepRow(double step);
+
+  // What the Time tab's boxes say; the views take them as they are.
+  struct TimeFlags {
+    bool unbounded = true;
+    bool loop = true;
+    int32_t playMode = 0;  // TimePlayMode
+  };
+  TimeFlags GetTimeFlags() const;
+  static void CopyTimeFlags(const TimeFlags& flags, PlotView2D& view);
+  // Tstep, Tmin, "Time Controls Step=" (into timeControlsStep) and, only
+  // while "Unbounded" is off, Tmax, which must then lie above Tmin; the
+  // first failure sets the message box text and returns false. While
+  // "Unbounded" is on tmax keeps the caller's value.
+  bool ReadTimeSettings(double& tmin, double& tmax, double& tstep, TimeFlags& flags);
+  // The tab's first texts and boxes, pushed into the views at once.
+  void ResetTimeDefaults();
+  void PushTimeFlags();
+
+  void ApplyDefault2D();
+  void ApplyDefault3D();
+  void ApplyBright2D();
+  void ApplyBright3D();
+  void PushDisplay2D();
+  void PushDisplay3D();
+
+  // The blocks of "graph.ini"; reading pushes the values into the views.
+  // A line that is missing or out of range keeps its value.
+  void TransferWindowSettings(DataFile& file);
+  void TransferTimeSettings(DataFile& file);
+  void TransferDisplaySettings(DataFile& file);
+  // "graph.ini" in "\My Documents\Velmorant\", all four blocks; false
+  // when it cannot be opened (or a write not completed).
+  bool TransferSettingsFile(int direction);
+
+  graphscreen::WindowTabControls windowTab;
+  graphscreen::TimeTabControls timeTab;
+  graphscreen::DisplayTabControls displayTab;
+  // The step of the animation bar's step cells, from "Time Controls Step="
+  // at every plot.
+  double timeControlsStep = 1.0;
 
   // ---- Table tab (TableTab.cpp) ----------------------------------------
 
@@ -258,6 +341,9 @@ public:
   void DrawTableTab(const Rect& workArea);
   bool TableTabPenDown(const Point& point);
   void TableTabKey(uint32_t key, const KeyList& keys);
+  // The table block of "graph.ini": the "Table Start= " and "Table Step= "
+  // texts.
+  void TransferTableSettings(DataFile& file);
 
   // ---- 2D plot mode (Plot2DMode.cpp) -----------------------------------
 

@@ -47,7 +47,7 @@ void GraphScreen::OnTabChanged(int32_t tab) {
   switch (tab) {
     case kTabGraphs: ReselectCurrent(); break;
     case kTabTable: OnTableTabShown(); break;
-    default: break;
+    default: FocusSettingsTab(); break;
   }
   // Shown for Window and Time, hidden for Table and Display; the Graphs
   // tab's own rules decide there.

@@ -48,6 +48,7 @@ void GraphScreen::SetPlotted(bool on) {
     DropEditorFocus();
   } else {
     FocusSelectedEditorRow();
+    FocusSettingsTab();
   }
 }
 

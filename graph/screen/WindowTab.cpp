@@ -1,16 +1,246 @@
-// The Window tab's rows and buttons are not built yet: the tab shows only
-// the tab bar and the views keep their default windows.
+// The Window tab: the 2D and 3D window rows, the "Standard", "Zoom +",
+// "Zoom -" and "Trig" buttons, and the reads and writes of the plot modes.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/WindowTexts.h"
+#include "math/Glyphs.h"
+#include "ui/bars/TabControl.h"
+#include "ui/draw/Draw.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/widget/InputState.h"
 
 namespace qm {
 
-void GraphScreen::SetUpWindowTab() {}
+using namespace graphscreen;
 
-void GraphScreen::DrawWindowTab(const Rect&) {}
+namespace {
 
-bool GraphScreen::WindowTabPenDown(const Point&) { return false; }
+constexpr EditorRowSpec kRows2D[] = {{u"Xmin=", u"-10"}, {u"Xmax=", u"10"}, {u"Ymin=", u"-10"}, {u"Ymax=", u"10"}};
+constexpr EditorRowSpec kRows3D[] = {{u"Xmin=", u"-10"}, {u"Xmax=", u"10"}, {u"Ymin=", u"-10"},
+                                     {u"Ymax=", u"10"},  {u"Zmin=", u"-10"}, {u"Zmax=", u"10"}};
+constexpr int32_t kAboveYMin[] = {kRowYMin};
+constexpr int32_t kAboveYMinAndZMin[] = {kRowYMin, kRowZMin};
+const EditorRowsLayout kLayout2D{kRows2D, kAboveYMin};
+const EditorRowsLayout kLayout3D{kRows3D, kAboveYMinAndZMin};
 
-void GraphScreen::WindowTabKey(uint32_t, const KeyList&) {}
+// The names in the messages, by row.
+constexpr std::u16string_view kRowNames[kWindowRows3D] = {u"Xmin", u"Xmax", u"Ymin", u"Ymax", u"Zmin", u"Zmax"};
+constexpr char16_t kAxisLetters[] = {u'X', u'Y', u'Z'};
+
+// "Trig": x from -(47/24)π to (47/24)π.
+const std::u16string kTrigXMax = std::u16string(u"(47/24)") + kGlyphPi;
+const std::u16string kTrigXMin = u"-" + kTrigXMax;
+
+// The rule above the buttons when the small skin stands on a VGA screen.
+constexpr uint32_t kLowResButtonRule = 0xDDAD7C;
+
+void SetRowText(TextBox& row, std::u16string_view text) { row.SetTextKeepingCaretValid(text); }
+
+}  // namespace
+
+void GraphScreen::SetUpWindowTab() {
+  FillEditorRows(windowTab.rows2D, kLayout2D);
+  FillEditorRows(windowTab.rows3D, kLayout3D);
+  for (int32_t k = 0; k < kWindowButtons; ++k) windowTab.buttons[static_cast<size_t>(k)].caption = kWindowButtonCaptions[k];
+}
+
+void GraphScreen::SetStandardWindow2D() {
+  for (int32_t row = 0; row < kWindowRows2D; ++row)
+    SetRowText(windowTab.rows2D.rows[static_cast<size_t>(row)], kRows2D[row].text);
+}
+
+void GraphScreen::SetStandardWindow3D() {
+  for (int32_t row = 0; row < kWindowRows3D; ++row)
+    SetRowText(windowTab.rows3D.rows[static_cast<size_t>(row)], kRows3D[row].text);
+}
+
+void GraphScreen::SetTrigWindow2D() {
+  std::vector<TextBox>& rows = windowTab.rows2D.rows;
+  SetRowText(rows[kRowXMin], kTrigXMin);
+  SetRowText(rows[kRowXMax], kTrigXMax);
+  SetRowText(rows[kRowYMin], u"-4");
+  SetRowText(rows[kRowYMax], u"4");
+}
+
+void GraphScreen::SetTrigWindow3D() {
+  std::vector<TextBox>& rows = windowTab.rows3D.rows;
+  SetRowText(rows[kRowXMin], kTrigXMin);
+  SetRowText(rows[kRowXMax], kTrigXMax);
+  SetRowText(rows[kRowYMin], u"-4");
+  SetRowText(rows[kRowYMax], u"4");
+  SetRowText(rows[kRowZMin], u"-10");
+  SetRowText(rows[kRowZMax], u"10");
+}
+
+namespace {
+
+// Every row's value, in order; false at the first that does not evaluate,
+// whose index goes to failedRow.
+bool EvaluateRows(const TextBoxList& list, std::span<double> values, int32_t& failedRow) {
+  for (size_t row = 0; row < values.size(); ++row) {
+    EvalError error = EvalErrorSyntax;
+    if (row >= list.rows.size() || !list.rows[row].Evaluate(values[row], error)) {
+      failedRow = static_cast<int32_t>(row);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Pairs (min, max) of one list, in order.
+void WriteWindowPairs(TextBoxList& list, std::span<const double> values) {
+  for (size_t pair = 0; pair + 1 < values.size() && pair + 1 < list.rows.size(); pair += 2) {
+    const double min = values[pair];
+    const double max = values[pair + 1];
+    if (!std::isfinite(min) || !std::isfinite(max)) continue;
+    const WindowPairTexts texts = WindowPairText(min, max);
+    SetRowText(list.rows[pair], texts.min);
+    SetRowText(list.rows[pair + 1], texts.max);
+  }
+}
+
+// The zoomed values, or false when one is not finite or an ordered pair
+// would come out equal or inverted (as the tiniest windows do).
+bool ZoomedValues(std::span<double> values, double factor) {
+  for (size_t pair = 0; pair + 1 < values.size(); pair += 2) {
+    const double min = values[pair] * factor;
+    const double max = values[pair + 1] * factor;
+    if (!std::isfinite(min) || !std::isfinite(max)) return false;
+    if (values[pair] < values[pair + 1] && !(min < max)) return false;
+  }
+  for (double& value : values) value *= factor;
+  return true;
+}
+
+void ZoomWindowRows(TextBoxList& list, size_t count, double factor) {
+  std::array<double, kWindowRows3D> values{};
+  const std::span<double> shown(values.data(), count);
+  int32_t failedRow = 0;
+  if (!EvaluateRows(list, shown, failedRow) || !ZoomedValues(shown, factor)) return;
+  WriteWindowPairs(list, shown);
+}
+
+}  // namespace
+
+void GraphScreen::ZoomWindow2D(double factor) { ZoomWindowRows(windowTab.rows2D, kWindowRows2D, factor); }
+
+void GraphScreen::ZoomWindow3D(double factor) { ZoomWindowRows(windowTab.rows3D, kWindowRows3D, factor); }
+
+namespace {
+
+// The rows evaluated in order, then every pair checked; the message of the
+// first failure, or empty.
+std::u16string ReadWindowRows(const TextBoxList& list, std::span<double> values, bool mapped3D, int32_t pixels) {
+  int32_t failedRow = 0;
+  if (!EvaluateRows(list, values, failedRow))
+    return u"Error solving " + std::u16string(kRowNames[failedRow]);
+  for (size_t pair = 0; pair + 1 < values.size(); pair += 2) {
+    const double min = values[pair];
+    const double max = values[pair + 1];
+    const WindowPairFault fault =
+        mapped3D ? CheckWindowPair3D(min, max, pixels) : CheckWindowPair(min, max, pixels);
+    if (fault != WindowPairFault::kNone) return WindowPairMessage(fault, kAxisLetters[pair / 2]);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool GraphScreen::ReadWindow2D(double& xmin, double& xmax, double& ymin, double& ymax) {
+  std::array<double, kWindowRows2D> values{};
+  const std::u16string failure = ReadWindowRows(windowTab.rows2D, values, false, std::max(screenWidth_, screenHeight_));
+  if (!failure.empty()) {
+    messageBox.caption = failure;
+    return false;
+  }
+  xmin = values[kRowXMin];
+  xmax = values[kRowXMax];
+  ymin = values[kRowYMin];
+  ymax = values[kRowYMax];
+  return true;
+}
+
+bool GraphScreen::ReadWindow3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,
+                               double& zmax) {
+  std::array<double, kWindowRows3D> values{};
+  const std::u16string failure = ReadWindowRows(windowTab.rows3D, values, true, std::max(screenWidth_, screenHeight_));
+  if (!failure.empty()) {
+    messageBox.caption = failure;
+    return false;
+  }
+  xmin = values[kRowXMin];
+  xmax = values[kRowXMax];
+  ymin = values[kRowYMin];
+  ymax = values[kRowYMax];
+  zmin = values[kRowZMin];
+  zmax = values[kRowZMax];
+  return true;
+}
+
+void GraphScreen::WriteWindowRows2D(double xmin, double xmax, double ymin, double ymax) {
+  const double values[] = {xmin, xmax, ymin, ymax};
+  WriteWindowPairs(windowTab.rows2D, values);
+}
+
+void GraphScreen::WriteWindowRows3D(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax) {
+  const double values[] = {xmin, xmax, ymin, ymax, zmin, zmax};
+  WriteWindowPairs(windowTab.rows3D, values);
+}
+
+void GraphScreen::WriteTimeStepRow(double step) {
+  if (std::isfinite(step)) SetRowText(timeTab.rows.rows[kRowTStep], FullPrecisionText(step));
+}
+
+TextBoxList& GraphScreen::ShownWindowRows() { return Is3DMode() ? windowTab.rows3D : windowTab.rows2D; }
+
+void GraphScreen::DrawWindowTab(const Rect& workArea) {
+  TextButton& first = windowTab.buttons[0];
+  first.FitToSkin();
+  const int32_t buttonsTop = workArea.bottom - first.height;
+  for (int32_t k = 0; k < kWindowButtons; ++k) {
+    TextButton& button = windowTab.buttons[static_cast<size_t>(k)];
+    button.SetPosition(k * first.width, buttonsTop);
+    button.Draw();
+  }
+  if (gLowResSkinOnVga) DrawHLine(0, buttonsTop, screenWidth_, kLowResButtonRule);
+
+  TextBoxList& rows = ShownWindowRows();
+  // A tutorial may switch the mode under the tab: the focus follows.
+  TextBoxList& hidden = Is3DMode() ? windowTab.rows2D : windowTab.rows3D;
+  if (gFocusedTextBox != nullptr && hidden.GetSelected() >= 0 &&
+      gFocusedTextBox == &hidden.rows[static_cast<size_t>(hidden.GetSelected())])
+    FocusSettingsTab();
+  const int32_t top = workArea.top + tabs->GetHeight();
+  PlaceSettingsList(rows, top, std::max(0, buttonsTop - top));
+  rows.Draw();
+}
+
+bool GraphScreen::WindowTabPenDown(const Point& point) {
+  if (ShownWindowRows().OnPenDown(point)) return true;
+  const bool threeD = Is3DMode();
+  for (int32_t k = 0; k < kWindowButtons; ++k) {
+    if (!windowTab.buttons[static_cast<size_t>(k)].OnPenDown(point)) continue;
+    switch (k) {
+      case kButtonStandard: threeD ? SetStandardWindow3D() : SetStandardWindow2D(); break;
+      case kButtonZoomIn: threeD ? ZoomWindow3D(kZoomInFactor) : ZoomWindow2D(kZoomInFactor); break;
+      case kButtonZoomOut: threeD ? ZoomWindow3D(kZoomOutFactor) : ZoomWindow2D(kZoomOutFactor); break;
+      case kButtonTrig: threeD ? SetTrigWindow3D() : SetTrigWindow2D(); break;
+      default: break;
+    }
+    return true;
+  }
+  return false;
+}
+
+void GraphScreen::WindowTabKey(uint32_t key, const KeyList& keys) {
+  if (key == keys.up || key == keys.down) ShownWindowRows().OnKey(key, keys);
+}
 
 }  // namespace qm

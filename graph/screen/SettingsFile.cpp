@@ -1,0 +1,128 @@
+// "graph.ini": the settings of the Window, Time, Table and Display tabs, one
+// block each in that order, one value a line. The same calls read or write
+// by the file's direction. A line that is missing, or whose value no
+// control can take, leaves the value as it was, and what was read reaches
+// the views at once.
+
+#include <string>
+
+#include "graph/screen/GraphScreen.h"
+#include "ui/files/DataFile.h"
+#include "ui/files/FileHelpers.h"
+
+namespace qm {
+
+using namespace graphscreen;
+
+namespace {
+
+constexpr char16_t kSettingsFolder[] = u"\\My Documents\\Velmorant\\";
+constexpr char16_t kSettingsFileName[] = u"graph.ini";
+
+// A row's text; a text read in replaces the row's through the box, so its
+// caret stays inside the new text.
+void TransferRowText(DataFile& file, TextBox& row) {
+  if (file.IsWriting()) {
+    file.TransferString(row.caption);
+    return;
+  }
+  std::u16string text = row.caption;
+  file.TransferString(text);
+  if (text != row.caption) row.SetTextKeepingCaretValid(text);
+}
+
+void TransferRowTexts(DataFile& file, TextBoxList& list, int32_t count) {
+  for (int32_t row = 0; row < count && static_cast<size_t>(row) < list.rows.size(); ++row)
+    TransferRowText(file, list.rows[static_cast<size_t>(row)]);
+}
+
+// An int that is written as it is and read only within low..high.
+void TransferIntInRange(DataFile& file, int32_t& value, int32_t low, int32_t high) {
+  int line = value;
+  file.TransferInt(line);
+  if (!file.IsWriting() && line >= low && line <= high) value = line;
+}
+
+void TransferSelection(DataFile& file, RadioButtonGroup& group) {
+  int32_t selected = group.GetSelected();
+  TransferIntInRange(file, selected, 0, group.GetCount() - 1);
+  if (!file.IsWriting()) group.Select(selected);
+}
+
+void TransferSliderPosition(DataFile& file, Slider& slider) {
+  int32_t position = slider.GetPosition();
+  TransferIntInRange(file, position, 0, slider.GetCount() - 1);
+  if (!file.IsWriting()) slider.SetPosition(position);
+}
+
+void TransferChecked(DataFile& file, CheckBox& box) { file.TransferBool(box.checked); }
+
+void TransferColor(DataFile& file, ColorSelector& selector) { file.TransferColor(selector.selectedColor); }
+
+}  // namespace
+
+void GraphScreen::TransferWindowSettings(DataFile& file) {
+  // Ten strings without a count, unlike a graph's editor texts.
+  TransferRowTexts(file, windowTab.rows2D, kWindowRows2D);
+  TransferRowTexts(file, windowTab.rows3D, kWindowRows3D);
+}
+
+void GraphScreen::TransferTimeSettings(DataFile& file) {
+  TransferChecked(file, timeTab.unbounded);
+  TransferRowTexts(file, timeTab.rows, kTimeRows);
+  TransferChecked(file, timeTab.loop);
+  TransferSelection(file, timeTab.playMode);
+  if (!file.IsWriting()) PushTimeFlags();
+}
+
+void GraphScreen::TransferDisplaySettings(DataFile& file) {
+  DisplayPage2D& page2D = displayTab.page2D;
+  DisplayPage3D& page3D = displayTab.page3D;
+  TransferColor(file, page2D.axisColor);
+  TransferColor(file, page2D.gridColor);
+  TransferColor(file, page2D.sideTicksColor);
+  TransferColor(file, page2D.numbersColor);
+  TransferChecked(file, page2D.grid);
+  TransferChecked(file, page2D.axis);
+  TransferChecked(file, page2D.sideTicks);
+  TransferChecked(file, page2D.numbers);
+  TransferSliderPosition(file, page2D.numbersEvery);
+  file.TransferBool(displayTab.storedIntersections);
+  file.TransferBool(displayTab.storedMinima);
+  file.TransferBool(displayTab.storedMaxima);
+  file.TransferBool(displayTab.storedZeros);
+  TransferColor(file, page2D.intersections);
+  TransferColor(file, page2D.minima);
+  TransferColor(file, page2D.maxima);
+  TransferColor(file, page2D.zeros);
+  TransferColor(file, page2D.tracer);
+  TransferColor(file, page3D.xColor);
+  TransferChecked(file, page3D.xAxis);
+  TransferChecked(file, page3D.yAxis);
+  TransferColor(file, page3D.yColor);
+  TransferChecked(file, page3D.zAxis);
+  TransferColor(file, page3D.zColor);
+  TransferColor(file, page2D.background);
+  TransferColor(file, page3D.background);
+  // The 3D view's own axis mode, which its tool bar toggles, once there is
+  // a view; until then the page's.
+  TransferSelection(file, page3D.axisMode);
+  if (file.IsWriting()) return;
+  PushDisplay2D();
+  PushDisplay3D();
+}
+
+bool GraphScreen::TransferSettingsFile(int direction) {
+  DataFile file;
+  SetDataDirectory(kSettingsFolder);
+  const bool opened = file.Open(kSettingsFileName, direction);
+  ClearDataDirectory();
+  if (!opened) return false;
+  TransferWindowSettings(file);
+  TransferTimeSettings(file);
+  TransferTableSettings(file);
+  TransferDisplaySettings(file);
+  return file.Close();
+}
+
+}  // namespace qm

@@ -1,0 +1,84 @@
+#pragma once
+// The controls of the three settings tabs of the graph screen: the plotting
+// windows (Window), the time variable T (Time) and the colours and drawing
+// options of both views (Display). The screen holds one of each and its
+// WindowTab.cpp, TimeTab.cpp and DisplayTab.cpp give them their behaviour.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ColorSelector.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/TextButton.h"
+#include "ui/textbox/TextBoxList.h"
+
+namespace qm::graphscreen {
+
+// The rows of both window lists, in the order they are read and stored.
+enum WindowRow : int32_t { kRowXMin = 0, kRowXMax, kRowYMin, kRowYMax, kRowZMin, kRowZMax };
+inline constexpr int32_t kWindowRows2D = 4;
+inline constexpr int32_t kWindowRows3D = 6;
+
+enum WindowButton : int32_t { kButtonStandard = 0, kButtonZoomIn, kButtonZoomOut, kButtonTrig, kWindowButtons };
+inline constexpr std::u16string_view kWindowButtonCaptions[kWindowButtons] = {u"Standard", u"Zoom +", u"Zoom -",
+                                                                              u"Trig"};
+inline constexpr double kZoomInFactor = 0.5;
+inline constexpr double kZoomOutFactor = 2.0;
+
+enum TimeRow : int32_t { kRowTMin = 0, kRowTMax, kRowTStep, kRowTimeControlsStep, kTimeRows };
+
+// The grey of dimmed rows and of the tabs' rules.
+inline constexpr uint32_t kSettingsGrey = 0x7D7D7D;
+
+struct WindowTabControls {
+  TextBoxList rows2D;
+  TextBoxList rows3D;
+  std::array<TextButton, kWindowButtons> buttons;
+};
+
+struct TimeTabControls {
+  TextBoxList rows;
+  CheckBox unbounded;
+  CheckBox loop;
+  Label options;
+  Label playModeLabel;
+  // "Start To End" (0) and "Back And Forth" (1).
+  RadioButtonGroup playMode;
+};
+
+struct DisplayPage2D {
+  ColorSelector background;
+  CheckBox axis, grid, sideTicks, numbers;
+  ColorSelector axisColor, gridColor, sideTicksColor, numbersColor;
+  // 20 positions: a number at every (position + 1)th side tick.
+  Slider numbersEvery;
+  ColorSelector intersections, minima, maxima, zeros, tracer;
+};
+
+struct DisplayPage3D {
+  ColorSelector background;
+  CheckBox labelAxis;
+  CheckBox xAxis, yAxis, zAxis;
+  ColorSelector xColor, yColor, zColor;
+  // "None" (0) and "Lines" (1).
+  RadioButtonGroup axisMode;
+  Label axisModeLabel;
+};
+
+struct DisplayTabControls {
+  TextButton defaultButton;
+  TextButton brightButton;
+  DisplayPage2D page2D;
+  DisplayPage3D page3D;
+  // Kept in "graph.ini" only: nothing draws, taps or reads them.
+  bool storedIntersections = false;
+  bool storedMinima = false;
+  bool storedMaxima = false;
+  bool storedZeros = false;
+};
+
+}  // namespace qm::graphscreen
