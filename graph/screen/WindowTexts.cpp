@@ -18,6 +18,10 @@ namespace {
 // bits: |min| / span must stay below about 104857.
 constexpr double kMostSpansFromZero = 100000.0;
 
+// The normal notation's range of plain digits.
+constexpr double kSmallestPlain = 1e-9;
+constexpr double kLargestPlain = 1e9;
+
 // Room for the digits of any double without exponent (309 integer digits
 // or 324 decimals) and its sign.
 constexpr size_t kDigitsRoom = 400;
@@ -70,7 +74,12 @@ std::u16string FullPrecisionText(double value) {
 }
 
 std::u16string RoundTripText(double value) {
-  std::u16string text = ShortestChars(value, false);
+  // Plain digits where the normal notation writes them, so that a window
+  // near 10000000 reads as such rather than as 1ᴇ7.
+  const double magnitude = std::fabs(value);
+  const bool plain = magnitude == 0.0 || (magnitude >= kSmallestPlain && magnitude <= kLargestPlain);
+  std::u16string text = ShortestChars(value, plain);
+  if (plain) return text;
   if (!std::isfinite(value) || EvaluatesTo(text, value)) return text;
   // The exponent is applied as a power of ten, which can land a unit in
   // the last place away; the plain digits are parsed exactly.

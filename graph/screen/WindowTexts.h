@@ -19,8 +19,10 @@ namespace qm {
 std::u16string FullPrecisionText(double value);
 
 // The shortest text that evaluates to exactly value: std::to_chars's
-// shortest form, its exponent written with the exponent glyph; when the
-// compiler's power of ten misses the value, the digits without exponent.
+// shortest digits, without exponent where the normal notation writes
+// plain digits (1e-9 to 1e9), else in its shortest form with the exponent
+// glyph, or plain digits after all when the compiler's power of ten would
+// miss the value.
 std::u16string RoundTripText(double value);
 
 struct WindowPairTexts {
