@@ -46,6 +46,7 @@ class StatPlot;
 class TabControl;
 class TextBox;
 class TextRenderer;
+class TimeController;
 
 namespace graphscreen {
 
@@ -296,6 +297,7 @@ public:
   };
   TimeFlags GetTimeFlags() const;
   static void CopyTimeFlags(const TimeFlags& flags, PlotView2D& view);
+  static void CopyTimeFlags(const TimeFlags& flags, TimeController& clock);
   // Tstep, Tmin, "Time Controls Step=" (into timeControlsStep) and, only
   // while "Unbounded" is off, Tmax, which must then lie above Tmin; the
   // first failure sets the message box text and returns false. While

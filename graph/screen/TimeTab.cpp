@@ -5,6 +5,7 @@
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
+#include "graph/plot3d/TimeController.h"
 #include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphScreen.h"
 #include "tools/common/SkinScale.h"
@@ -69,6 +70,12 @@ void GraphScreen::CopyTimeFlags(const TimeFlags& flags, PlotView2D& view) {
   view.unbounded = flags.unbounded;
   view.loop = flags.loop;
   view.playMode = flags.playMode;
+}
+
+void GraphScreen::CopyTimeFlags(const TimeFlags& flags, TimeController& clock) {
+  clock.unbounded = flags.unbounded;
+  clock.repeat = flags.loop;
+  clock.repeatMode = flags.playMode;
 }
 
 void GraphScreen::PushTimeFlags() {

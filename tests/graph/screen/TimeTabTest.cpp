@@ -10,6 +10,7 @@
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
+#include "graph/plot3d/TimeController.h"
 
 namespace qm::test {
 namespace {
@@ -78,6 +79,12 @@ TEST_P(TimeTabTest, TheFlagsReachTheViewsWhateverTheTabShows) {
   GraphScreen::CopyTimeFlags(flags, view);
   EXPECT_FALSE(view.unbounded);
   EXPECT_EQ(view.playMode, TimeBackAndForth);
+  TimeController clock;
+  clock.repeat = false;
+  GraphScreen::CopyTimeFlags(flags, clock);
+  EXPECT_FALSE(clock.unbounded);
+  EXPECT_TRUE(clock.repeat);
+  EXPECT_EQ(clock.repeatMode, TimeBackAndForth);
 
   // The end of a time tutorial: the defaults reach the view at once.
   Screen().ResetTimeDefaults();
