@@ -3,6 +3,7 @@
 #include "math/variables/VariableTable.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
+#include "ui/lists/ListLookup.h"
 #include "ui/lists/NamePopupFill.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
@@ -123,6 +124,20 @@ void ListSelector::SelectList(std::u16string_view name) {
   changed_ = true;
 }
 
+void ListSelector::SelectStoredList(std::u16string_view name) {
+  ClosePicker();
+  listName_ = name;
+  LoadValuesKeepingName();
+  changed_ = true;
+}
+
+bool ListSelector::LoadValuesKeepingName() {
+  ClearValues();
+  state_ = listName_.empty() ? kListOk : LookUpList(listName_, values_);
+  hasValues_ = state_ == kListOk && !values_.empty();
+  return hasValues_;
+}
+
 bool ListSelector::TakeChanged() {
   const bool was = changed_;
   changed_ = false;
@@ -138,34 +153,14 @@ bool ListSelector::LoadValues() {
   state_ = kListOk;
   ClearValues();
   if (listName_.empty()) return false;
-  int kind = -1;
-  const int entry = gEvalVariables ? gEvalVariables->Find(listName_, kind) : -1;
-  if (entry < 0) {
+  const ListSelectorState found = LookUpList(listName_, values_);
+  if (found == kListNotFound) {
     listName_.clear();
     return false;
   }
-  if (kind != VariableKindList && kind != VariableKindEditorList) {
-    state_ = kListNotAList;
-    return false;
-  }
-  ComplexList list;
-  if (!gEvalVariables->GetList(entry, list)) {
-    state_ = kListUnavailable;
-    return false;
-  }
-  if (list.empty()) {
-    state_ = kListNotAllReal;
-    return false;
-  }
-  for (const Complex& value : list) {
-    if (value.im != 0) {
-      state_ = kListNotAllReal;
-      return false;
-    }
-  }
-  values_ = std::move(list);
-  hasValues_ = true;
-  return true;
+  state_ = found;
+  hasValues_ = found == kListOk;
+  return hasValues_;
 }
 
 void ListSelector::Draw() {

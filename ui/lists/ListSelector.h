@@ -58,6 +58,10 @@ public:
 
   // Closes the picker, takes the name and loads it; counts as a change.
   void SelectList(std::u16string_view name);
+  // The same for a name the owner has kept (a graph's stored list name):
+  // a name that names nothing stays, with kListNotFound, so that showing
+  // the selector never erases what the owner saved.
+  void SelectStoredList(std::u16string_view name);
   // The changed flag, cleared by asking.
   bool TakeChanged();
   // Looks the name up in the table gEvalVariables designates. An unknown
@@ -65,6 +69,8 @@ public:
   // kListNotAList, an unreadable one kListUnavailable, an empty list or one
   // with a complex element kListNotAllReal. True when values were copied.
   bool LoadValues();
+  // As LoadValues, but an unknown name is kept and gives kListNotFound.
+  bool LoadValuesKeepingName();
   int32_t GetState() const { return state_; }
   const ComplexList& GetValues() const { return values_; }
   bool HasValues() const { return hasValues_; }

@@ -86,6 +86,47 @@ TEST_F(ListSelectorTest, ALoadReportsWhatTheNameHolds) {
   EXPECT_FALSE(selector.HasValues());
 }
 
+// A stored name (a graph's list) is never dropped: one that names nothing
+// stays and shows "Error: Not Found"; the other names load as a pick does.
+TEST_F(ListSelectorTest, AStoredNameThatNamesNothingIsKept) {
+  struct Case {
+    const char16_t* name;
+    int32_t state;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {u"nowhere", kListNotFound, {}}, {u"", kListOk, {}},          {u"x", kListOk, {1, 2, 3}},
+      {u"n", kListNotAList, {}},       {u"C", kListNotAllReal, {}}, {u"Lost", kListUnavailable, {}},
+  };
+  for (const Case& c : cases) {
+    selector.SelectList(u"z");
+    selector.SelectStoredList(c.name);
+    const std::string what(c.name, c.name + std::char_traits<char16_t>::length(c.name));
+    EXPECT_EQ(selector.GetState(), c.state) << what;
+    EXPECT_EQ(selector.GetListName(), c.name) << what;
+    EXPECT_EQ(Reals(), c.values) << what;
+    EXPECT_EQ(selector.HasValues(), !c.values.empty()) << what;
+    EXPECT_TRUE(selector.TakeChanged()) << what;
+  }
+
+  selector.SelectStoredList(u"nowhere");
+  Clear();
+  selector.Draw();
+  // The caption 3 pixels above the box's top and the error 9 below it, in
+  // red beside the box; white ink only in the box (its own "X").
+  const uint16_t red = ReduceColor(0x0000FF);
+  EXPECT_EQ(InkColumns(37, 45, red).first, 32);
+  EXPECT_EQ(InkColumns(49, 57, red).first, 32);
+  EXPECT_LT(InkColumns(30, 70).second, 30);
+  EXPECT_EQ(renderer.GetColor(), kUseBaseColor);
+
+  // Without a table nothing is found, and the name still stays.
+  gEvalVariables = nullptr;
+  selector.SelectStoredList(u"L");
+  EXPECT_EQ(selector.GetListName(), u"L");
+  EXPECT_EQ(selector.GetState(), kListNotFound);
+}
+
 TEST_F(ListSelectorTest, ANameThatIsNotAListShowsTheCaptionInRed) {
   selector.SelectList(u"n");
   Clear();
