@@ -79,6 +79,11 @@ void PlotView2D::CentreOnOrigin() {
   cursor_.shown = false;
 }
 
+void PlotView2D::HideReadouts() {
+  cursor_.shown = false;
+  found_.shown = false;
+}
+
 void PlotView2D::Play() {
   paused_ = false;
   advancing_ = true;

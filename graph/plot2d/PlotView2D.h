@@ -68,6 +68,9 @@ public:
   void OnTraceKey(uint32_t key, const KeyList& keys);
 
   void CentreOnOrigin();
+  // The trace cursor and the found point hidden, so that a new plot does
+  // not show the read-outs of the last one.
+  void HideReadouts();
 
   void Play();
   void Pause();

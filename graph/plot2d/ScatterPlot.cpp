@@ -45,11 +45,23 @@ bool ScatterPlot::GetDataRange(AxisRecord& xAxis, AxisRecord& yAxis) const {
   return true;
 }
 
+bool ScatterPlot::AskedAsLastTime() const {
+  return lastFit_.known && lastFit_.kind == regressionKind_ && lastFit_.x == xValues_ && lastFit_.y == yValues_;
+}
+
 RegressionError ScatterPlot::FitRegression() {
   if (xValues_.size() != yValues_.size()) return RegressionErrorLengthMismatch;
   if (regressionKind_ < RegressionKindCubic || regressionKind_ >= RegressionKindNone) return RegressionErrorNone;
+  // A failed fit changes nothing, so its answer stands whatever happened to
+  // the result since; a success stands until the result is cleared.
+  if (AskedAsLastTime()) return lastFit_.error;
   RegressionResult fitted;
   const RegressionError error = qm::FitRegression(regressionKind_, fitted, xValues_, yValues_, -1);
+  lastFit_.known = true;
+  lastFit_.kind = regressionKind_;
+  lastFit_.x = xValues_;
+  lastFit_.y = yValues_;
+  lastFit_.error = error;
   if (error != RegressionErrorNone) return error;
   regression_ = std::move(fitted);
   fittedCurve_.SetExpression(FittedCurveText(regressionKind_, regression_.coefficients));
@@ -59,6 +71,7 @@ RegressionError ScatterPlot::FitRegression() {
 void ScatterPlot::ClearRegression() {
   ResetRegressionResult(regression_);
   fittedCurve_.SetExpression(u"");
+  if (lastFit_.error == RegressionErrorNone) lastFit_.known = false;
 }
 
 }  // namespace qm

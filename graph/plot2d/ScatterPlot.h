@@ -2,6 +2,11 @@
 // Points (x_i, y_i) with an optional fitted regression curve drawn through
 // an embedded function graph. A fit that fails leaves both the earlier
 // result and the earlier curve in place.
+//
+// The plot remembers what its last fit was asked (kind and both lists) and
+// what came of it: asked the same again it gives the same answer without
+// fitting, since the grapher fits on every plot and the logistic and
+// sinusoidal fits take long on long lists.
 
 #include "graph/plot2d/FunctionGraph2D.h"
 #include "graph/plot2d/StatPlot.h"
@@ -31,11 +36,22 @@ class ScatterPlot : public StatPlot {
   FunctionGraph2D& GetFittedCurve() { return fittedCurve_; }
   const FunctionGraph2D& GetFittedCurve() const { return fittedCurve_; }
   const RegressionResult& GetRegressionResult() const { return regression_; }
-  // Clears the result and the curve (the editor's "None").
+  // Clears the result and the curve (the editor's "None"); a later fit of
+  // the same kind and lists fits again.
   void ClearRegression();
 
  private:
+  struct LastFit {
+    bool known = false;
+    int kind = -1;
+    RealVector x;
+    RealVector y;
+    RegressionError error = RegressionErrorNone;
+  };
+  bool AskedAsLastTime() const;
+
   int regressionKind_ = -1;
+  LastFit lastFit_;
   FunctionGraph2D fittedCurve_;
   RegressionResult regression_;
 };

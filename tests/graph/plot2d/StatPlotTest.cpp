@@ -368,6 +368,46 @@ TEST(ScatterPlot, AFailedFitKeepsTheEarlierCurve) {
   EXPECT_TRUE(s.GetRegressionResult().coefficients.empty());
 }
 
+// The plot fits again only when the kind or a list changed; what it answers
+// must be what a new fit would.
+TEST(ScatterPlot, AFitAskedAgainAnswersAsANewFitWould) {
+  ScatterPlot s;
+  Fill(s, {1, 2, 3, 4}, {2, 4, 6, 8});
+  s.SetRegressionKind(RegressionKindLinear);
+  ASSERT_EQ(s.FitRegression(), RegressionErrorNone);
+  const RealVector first = s.GetRegressionResult().coefficients;
+  ASSERT_EQ(s.FitRegression(), RegressionErrorNone);
+  EXPECT_EQ(s.GetRegressionResult().coefficients, first);
+
+  // Cleared (the editor's "None"), the same question fits again.
+  s.ClearRegression();
+  ASSERT_EQ(s.FitRegression(), RegressionErrorNone);
+  EXPECT_EQ(s.GetRegressionResult().coefficients, first);
+  EXPECT_TRUE(s.GetFittedCurve().IsValid());
+
+  // One changed value, then another kind: each a new fit.
+  s.SetListValues({2, 4, 6, 9}, 1);
+  ASSERT_EQ(s.FitRegression(), RegressionErrorNone);
+  EXPECT_NE(s.GetRegressionResult().coefficients, first);
+  s.SetRegressionKind(RegressionKindQuadratic);
+  ASSERT_EQ(s.FitRegression(), RegressionErrorNone);
+  EXPECT_EQ(s.GetRegressionResult().coefficients.size(), 3u);
+
+  // A failure answers again as a failure, with or without a clear between,
+  // and leaves the curve as it stood.
+  s.SetListValues({0, 4, 6, 8}, 1);
+  s.SetRegressionKind(RegressionKindPower);
+  EXPECT_EQ(s.FitRegression(), RegressionErrorNonPositive);
+  EXPECT_TRUE(s.GetFittedCurve().IsValid());
+  s.ClearRegression();
+  EXPECT_EQ(s.FitRegression(), RegressionErrorNonPositive);
+  EXPECT_FALSE(s.GetFittedCurve().IsValid());
+  // The data mended, the kept kind fits and the curve comes back.
+  s.SetListValues({1, 4, 6, 8}, 1);
+  EXPECT_EQ(s.FitRegression(), RegressionErrorNone);
+  EXPECT_TRUE(s.GetFittedCurve().IsValid());
+}
+
 // Each kind's curve is its model at the fit's own coefficients.
 TEST(ScatterPlot, TheCurveIsDrawnFromTheFullCoefficients) {
   // Years: the quartic's coefficients span twelve orders of magnitude, and
