@@ -29,10 +29,12 @@
 #include <string>
 #include <string_view>
 
+#include "graph/controls/AnimationBar.h"
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
 #include "graph/screen/SettingsTabs.h"
 #include "math/EvalError.h"
+#include "ui/bars/ToolBar.h"
 #include "ui/controls/GoButtonRow.h"
 #include "ui/controls/RadioButton.h"
 #include "ui/dialogs/PromptBox.h"
@@ -347,9 +349,31 @@ public:
   // texts.
   void TransferTableSettings(DataFile& file);
 
-  // ---- 2D plot mode (Plot2DMode.cpp) -----------------------------------
+  // ---- 2D plot mode (Plot2DMode.cpp, CheckGraphs2D.cpp; both plot tool
+  //      bars in PlotToolbars.cpp) ----------------------------------------
+  //
+  // A plot starts from the rows of the tabs every time: the window and the
+  // time are read into locals and reach the plot area only when every read
+  // and every graph passed, so a refused plot leaves the plot area as it
+  // was. While plotted the screen holds no text focus. The drag mode, the
+  // find toggles, the paused state and the T step live in the plot area and
+  // persist between plots.
 
+  // The 2D plot tool bar (12 cells, 24 on the small skin at 480 x 640)
+  // and the animation bar at the bottom, placed and reset; plot pending
+  // cleared. Its twin SetUpPlotToolbar3D builds the 3D bar the same way
+  // (PlotToolbars.cpp); the 3D plot mode reads that one.
   void SetUpPlotToolbar2D(int32_t screenHeight);
+  // Every 2D graph made ready to plot from its rows and lists, in list
+  // order; the first one that cannot be plotted sets the message text and
+  // gives false. Statistics plots never fail here: a list that cannot be
+  // read leaves the plot without data, a fit that fails without its curve.
+  bool CheckGraphs2D();
+  // The message text for a graph (kind word "Function", "Parametric",
+  // "Polar") or its parameter window ("The parametric window", "The polar
+  // window") that failed with that code; index from 0.
+  void ReportGraphError(std::u16string_view kind, int code, int32_t index);
+  void ReportWindowError(std::u16string_view window, int code, int32_t index);
   void Plot2D();
   void ClosePlot2D();
   void TogglePlotToolbars();
@@ -358,6 +382,14 @@ public:
   bool OnPenMove2D(const Point& point);
   bool OnPenUp2D(const Point& point);
   void OnKeyDown2D(uint32_t key, const KeyList& keys);
+  // The T step less or more the time-controls step (see ChangedTimeStep).
+  void TimeStepDown();
+  void TimeStepUp();
+
+  ToolBar plotToolbar2D;
+  ToolBar plotToolbar3D;
+  // Shown while a plotted graph uses T; one bar serves both plot modes.
+  AnimationBar animationBar;
 
   // ---- 3D plot mode (Plot3DMode.cpp) -----------------------------------
 

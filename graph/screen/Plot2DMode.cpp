@@ -4,8 +4,6 @@
 
 namespace qm {
 
-void GraphScreen::SetUpPlotToolbar2D(int32_t) {}
-
 void GraphScreen::Plot2D() {}
 
 void GraphScreen::ClosePlot2D() { SetPlotted(false); }

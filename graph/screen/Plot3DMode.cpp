@@ -4,8 +4,6 @@
 
 namespace qm {
 
-void GraphScreen::SetUpPlotToolbar3D(int32_t) {}
-
 void GraphScreen::Plot3D() {}
 
 void GraphScreen::Close3D() { SetPlotted(false); }
