@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "graph/plot2d/Graph2D.h"
+#include "graph/plot2d/GraphRadiansScope.h"
 #include "graph/plot2d/PixelConversion.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/SweptGraph2D.h"
@@ -18,24 +19,6 @@ namespace {
 
 // Half the side of the square around a point of interest that a tap hits.
 constexpr int32_t kHitHalfSize = 10;
-
-// With "Always graph in radians" the graphs evaluate in radians, whatever
-// the user's angle mode; the mode is put back when the work is done.
-class GraphRadiansScope {
-public:
-  GraphRadiansScope() : saved_(gEvalAngleMode), forced_(gPlot2DRadians) {
-    if (forced_) gEvalAngleMode = AngleRadians;
-  }
-  ~GraphRadiansScope() {
-    if (forced_) gEvalAngleMode = saved_;
-  }
-  GraphRadiansScope(const GraphRadiansScope&) = delete;
-  GraphRadiansScope& operator=(const GraphRadiansScope&) = delete;
-
-private:
-  int saved_;
-  bool forced_;
-};
 
 // The finders work on visible function graphs only.
 bool HasFindablePoints(const Graph2D& graph) {
@@ -60,7 +43,7 @@ constexpr int kOwnKinds[] = {PointKindMinimum, PointKindMaximum, PointKindZero};
 }  // namespace
 
 void PlotView2D::ComputeGraph(Graph2D& graph) {
-  GraphRadiansScope radians;
+  GraphRadiansScope radians(gPlot2DRadians);
   graph.ComputePoints(pixels_, left_, width_, xAxis, t_);
 }
 
@@ -140,7 +123,7 @@ void PlotView2D::Trace(const Point& point) {
   double y = 0.0;
   bool traced = false;
   {
-    GraphRadiansScope radians;
+    GraphRadiansScope radians(gPlot2DRadians);
     traced = graph.Trace(value, t_, y);
   }
   if (!traced) {
@@ -155,7 +138,7 @@ void PlotView2D::Trace(const Point& point) {
 
 CrossingCheck PlotView2D::CrossingOf(const PlotFunction& f) const {
   return [this, &f](int32_t columnBefore, int32_t columnAfter) {
-    GraphRadiansScope radians;
+    GraphRadiansScope radians(gPlot2DRadians);
     return ConfirmZeroBetween(f, PixelToX(columnBefore), PixelToX(columnAfter));
   };
 }
@@ -257,7 +240,7 @@ void PlotView2D::DrawPointsOfInterest() {
 }
 
 bool PlotView2D::RefineAt(int graph, int partner, int kind, double x0, RefinedPoint& out) {
-  GraphRadiansScope radians;
+  GraphRadiansScope radians(gPlot2DRadians);
   const PlotFunction f = TraceFunction(*graphs[static_cast<size_t>(graph)], t_);
   switch (kind) {
     case PointKindMinimum: return RefineMinimum(f, x0, out);
