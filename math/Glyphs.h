@@ -13,5 +13,6 @@ inline constexpr char16_t kGlyphImaginaryUnit = 221;
 inline constexpr char16_t kGlyphTheta = 229;
 inline constexpr char16_t kGlyphPi = 237;
 inline constexpr char16_t kGlyphPhi = 242;
+inline constexpr char16_t kGlyphPsi = 245;  // the second angle letter
 
 }  // namespace qm

@@ -107,6 +107,20 @@ void EndRaster() {
 
 bool RasterFrameOpen() { return gCurrentPixels != nullptr; }
 
+bool FillsAnyRow(Vertex3D* const* vertices, uint32_t n) {
+  if (n == 0) return false;
+  int32_t top = vertices[0]->screenY;
+  int32_t bottom = top;
+  for (uint32_t i = 1; i < n; ++i) {
+    top = std::min(top, vertices[i]->screenY);
+    bottom = std::max(bottom, vertices[i]->screenY);
+  }
+  uint32_t onTopRow = 0;
+  for (uint32_t i = 0; i < n; ++i) onTopRow += vertices[i]->screenY == top ? 1 : 0;
+  const int64_t firstRow = std::max<int64_t>(int64_t{top} + (onTopRow == 1 ? 1 : 0), gPolygonFiller.clip.top);
+  return top != bottom && firstRow < std::min(bottom, gPolygonFiller.clip.bottom);
+}
+
 void RasterizeFace(const Face3D& face, uint16_t color) {
   if (gCurrentPixels == nullptr) return;
   const uint32_t n = face.VertexCount();
@@ -126,19 +140,7 @@ void RasterizeFace(const Face3D& face, uint16_t color) {
       ResetDrawClip();
       break;
     default: {
-      // Most faces of a fine mesh fill no scan line at all (one row high,
-      // and that row an apex): they are turned away here, before the filler
-      // is set up, by the rows the filler would fill.
-      int32_t top = vertices[0]->screenY;
-      int32_t bottom = top;
-      for (uint32_t i = 1; i < n; ++i) {
-        top = std::min(top, vertices[i]->screenY);
-        bottom = std::max(bottom, vertices[i]->screenY);
-      }
-      uint32_t onTopRow = 0;
-      for (uint32_t i = 0; i < n; ++i) onTopRow += vertices[i]->screenY == top ? 1 : 0;
-      const int64_t firstRow = std::max<int64_t>(int64_t{top} + (onTopRow == 1 ? 1 : 0), gPolygonFiller.clip.top);
-      if (top == bottom || firstRow >= std::min(bottom, gPolygonFiller.clip.bottom)) break;
+      if (!FillsAnyRow(vertices, n)) break;
       gDepthEdges.context = &face;
       EdgeTable* attributes[] = {&gDepthEdges};
       gPolygonFiller.SetInterpolators(attributes, 1);

@@ -47,6 +47,11 @@ void EndRaster();
 bool RasterFrameOpen();
 
 void RasterizeFace(const Face3D& face, uint16_t color);
+// Whether the filler would fill any scan line of the polygon inside the
+// clip (the top row is skipped when it is a single point, the bottom row is
+// never filled). Most faces of a fine mesh fill none; testing this first
+// saves their set-up. The vertices must be projected.
+bool FillsAnyRow(Vertex3D* const* vertices, uint32_t n);
 void DrawDepthLine(const Vertex3D& a, const Vertex3D& b, uint16_t color);
 void PlotDepthPoint(const Vertex3D& v);
 void ComposeRaster();

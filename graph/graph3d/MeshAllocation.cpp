@@ -1,0 +1,7 @@
+#include "graph/graph3d/MeshAllocation.h"
+
+namespace qm {
+
+MeshAllocationHook gMeshAllocationHook = nullptr;
+
+}  // namespace qm
