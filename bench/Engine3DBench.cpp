@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/FloatScanlineFill.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/engine3d/TrigTables.h"
 #include "tests/graph/engine3d/SurfaceGrid.h"
@@ -120,77 +121,18 @@ void Fill(benchmark::State& state) {
 }
 BENCHMARK(Fill)->Arg(20)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The textbook fill: float edges from the sorted corners, float depth, a
-// float z-buffer, the same pixel centres convention (rows [top, bottom),
-// columns [left, right)).
-struct FloatTriangle {
-  float x[3], y[3], z[3];
-  uint16_t color;
-};
-
-void FloatScanline(const FloatTriangle& t, std::vector<float>& depth, uint16_t* pixels) {
-  int order[3] = {0, 1, 2};
-  std::sort(order, order + 3, [&](int a, int b) { return t.y[a] < t.y[b]; });
-  const float x0 = t.x[order[0]], y0 = t.y[order[0]], z0 = t.z[order[0]];
-  const float x1 = t.x[order[1]], y1 = t.y[order[1]], z1 = t.z[order[1]];
-  const float x2 = t.x[order[2]], y2 = t.y[order[2]], z2 = t.z[order[2]];
-  if (y2 <= y0) return;
-  const int top = std::max(0, static_cast<int>(std::ceil(y0)));
-  const int bottom = std::min(kHeight, static_cast<int>(std::ceil(y2)));
-  for (int y = top; y < bottom; ++y) {
-    const float fy = static_cast<float>(y);
-    const float tl = (fy - y0) / (y2 - y0);
-    float xa = x0 + (x2 - x0) * tl, za = z0 + (z2 - z0) * tl;
-    float xb, zb;
-    if (fy < y1) {
-      const float ts = (fy - y0) / (y1 - y0);
-      xb = x0 + (x1 - x0) * ts;
-      zb = z0 + (z1 - z0) * ts;
-    } else {
-      const float ts = y2 > y1 ? (fy - y1) / (y2 - y1) : 0.0f;
-      xb = x1 + (x2 - x1) * ts;
-      zb = z1 + (z2 - z1) * ts;
-    }
-    if (xb < xa) {
-      std::swap(xa, xb);
-      std::swap(za, zb);
-    }
-    const int left = std::max(0, static_cast<int>(std::ceil(xa)));
-    const int right = std::min(kWidth, static_cast<int>(std::ceil(xb)));
-    const float dz = xb > xa ? (zb - za) / (xb - xa) : 0.0f;
-    float z = za + (static_cast<float>(left) - xa) * dz;
-    float* d = depth.data() + static_cast<size_t>(y) * kWidth;
-    uint16_t* p = pixels + static_cast<size_t>(y) * kWidth;
-    for (int x = left; x < right; ++x) {
-      if (z > d[x]) {
-        d[x] = z;
-        p[x] = t.color;
-      }
-      z += dz;
-    }
-  }
-}
-
 void FloatScanlineFill(benchmark::State& state) {
   Screen& screen = TheScreen();
   auto& grid = PreparedGrid(static_cast<int32_t>(state.range(0)));
-  std::vector<FloatTriangle> triangles;
+  std::vector<qm::bench::FloatTriangle> triangles;
   triangles.reserve(grid.Faces().size());
-  for (const qm::Face3D& face : grid.Faces()) {
-    FloatTriangle t{};
-    for (int k = 0; k < 3; ++k) {
-      const qm::Vertex3D& v = *face.VertexAt(static_cast<uint32_t>(k));
-      t.x[k] = static_cast<float>(v.screenX);
-      t.y[k] = static_cast<float>(v.screenY);
-      t.z[k] = static_cast<float>(v.depthKey);
-    }
-    t.color = face.shadedColor;
-    triangles.push_back(t);
-  }
+  for (const qm::Face3D& face : grid.Faces()) triangles.push_back(qm::bench::TriangleOf(face.Vertices(), face.shadedColor));
   std::vector<float> depth(static_cast<size_t>(kWidth) * kHeight);
   for (auto _ : state) {
     std::fill(depth.begin(), depth.end(), 0.0f);
-    for (const FloatTriangle& t : triangles) FloatScanline(t, depth, screen.surface.MutablePixelData());
+    for (const qm::bench::FloatTriangle& t : triangles) {
+      qm::bench::FloatScanline(t, depth, screen.surface.MutablePixelData(), kWidth, kHeight);
+    }
     benchmark::ClobberMemory();
   }
 }

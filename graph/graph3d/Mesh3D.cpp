@@ -36,14 +36,17 @@ void Mesh3D::Free() {
 }
 
 void Mesh3D::SetTriangle(uint32_t face, uint32_t a, uint32_t b, uint32_t c) {
-  if (face >= faceCapacity_ || a >= vertexCount_ || b >= vertexCount_ || c >= vertexCount_) return;
+  if (!faces_ || face >= faceCapacity_ || a >= vertexCount_ || b >= vertexCount_ || c >= vertexCount_) return;
   Face3D& f = faces_[face];
   f.Reserve(3);
   for (uint32_t v : {a, b, c}) f.AddVertex(&vertices_[v]);
 }
 
 void Mesh3D::SetQuad(uint32_t face, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-  if (face >= faceCapacity_ || a >= vertexCount_ || b >= vertexCount_ || c >= vertexCount_ || d >= vertexCount_) return;
+  if (!faces_ || face >= faceCapacity_ || a >= vertexCount_ || b >= vertexCount_ || c >= vertexCount_ ||
+      d >= vertexCount_) {
+    return;
+  }
   Face3D& f = faces_[face];
   f.Reserve(4);
   for (uint32_t v : {d, c, b, a}) f.AddVertex(&vertices_[v]);

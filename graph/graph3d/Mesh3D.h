@@ -34,7 +34,7 @@ public:
   bool Allocate(uint32_t faces, uint32_t vertices);
   void Free();
   // Faces are indices into the vertex array; out-of-range faces or vertices
-  // are ignored.
+  // are ignored, and so is a mesh that keeps its faces another way (a grid).
   void SetTriangle(uint32_t face, uint32_t a, uint32_t b, uint32_t c);
   // Stored as d, c, b, a.
   void SetQuad(uint32_t face, uint32_t a, uint32_t b, uint32_t c, uint32_t d);

@@ -52,6 +52,7 @@ bool ParametricGraph3D::Compile(std::u16string_view x, std::u16string_view y, st
     usesV = usesV || expressions_[k]->UsesLetter(kLetterV);
   }
   usesT_ = timeTermCount_ > 0;
+  const int32_t sizedShape = shape_;
   if (usesU && usesV) {
     shape_ = ParametricSurface;
   } else if (usesU || usesV) {
@@ -60,6 +61,9 @@ bool ParametricGraph3D::Compile(std::u16string_view x, std::u16string_view y, st
   } else {
     shape_ = ParametricPoint;
   }
+  // The arrays of another shape are no use to this one: unsized until the
+  // next SetGridSize.
+  if (shape_ != sizedShape) ReleaseShape();
   valid_ = true;
   return true;
 }

@@ -130,6 +130,21 @@ TEST(ParametricGraph3D, ANewGridOrCompileForgetsTheKeptSampling) {
   EXPECT_EQ(VertexAt(graph, 1, 1).model, (Int3{3216, 1024, -3216}));
 }
 
+// A compile that changes the shape leaves the graph unsized: the arrays of
+// a surface cannot be sampled as a curve.
+TEST(ParametricGraph3D, ANewShapeWaitsForItsOwnGrid) {
+  ParametricGraph3D graph;
+  ASSERT_TRUE(graph.Compile(u"u", u"v", u"0"));
+  ASSERT_TRUE(Plot(graph, 30, 30));
+  ASSERT_TRUE(graph.Compile(u"u", u"0", u"0"));
+  EXPECT_EQ(graph.VertexCount(), 0u);
+  graph.BuildVertices(MappingOf(Windows()), Windows(), 0.0);
+  graph.BuildFaces();
+  EXPECT_EQ(graph.VertexCount(), 0u);
+  ASSERT_TRUE(Plot(graph, 30, 30));
+  EXPECT_EQ(EnabledCount(graph), 31);
+}
+
 TEST(ParametricGraph3D, CurvesCycleBetweenLinesAndPoints) {
   ParametricGraph3D curve;
   ASSERT_TRUE(curve.Compile(u"cos(u)", u"sin(u)", u"0"));
