@@ -22,11 +22,11 @@
 #include "bench/support/AllocationCount.h"
 #include "bench/support/FloatScanlineFill.h"
 #include "graph/engine3d/Rasterizer.h"
-#include "graph/engine3d/TrigTables.h"
 #include "graph/graph3d/AngularGraph3D.h"
 #include "graph/graph3d/FunctionGraph3D.h"
 #include "graph/graph3d/ParametricGraph3D.h"
 #include "math/Glyphs.h"
+#include "tests/graph/engine3d/EngineTestSupport.h"
 #include "ui/draw/Draw.h"
 #include "ui/graphics/KitBlend.h"
 
@@ -37,17 +37,10 @@ constexpr int32_t kHeight = 640;
 constexpr qm::Int3 kCamera{0, 0, -20 * 1024};
 constexpr qm::Int3 kRotation{40, -20, 0};
 
-struct Screen {
-  Screen() : surface(&context) {
-    context.SetDisplayOpen(true);
-    surface.CreateSurface(kWidth, kHeight);
-    qm::SetDrawTarget(&surface);
-    qm::BuildTrigTables();
-    qm::InitRasterizer(kWidth, kHeight, 1, kWidth);
-  }
+// The back buffer and the engine over it, for the whole run.
+struct Screen : qm::test::EngineScreen {
+  Screen() : EngineScreen(kWidth, kHeight) {}
   void ClearColour() { std::memset(surface.MutablePixelData(), 0, static_cast<size_t>(kWidth) * kHeight * 2); }
-  qm::KitContext context;
-  qm::KitSurface surface;
 };
 
 Screen& TheScreen() {
