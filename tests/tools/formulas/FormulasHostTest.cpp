@@ -32,12 +32,7 @@ protected:
     return "frames 1\n" + TapAt(Centre(bar.toolBar.GetCellRect(ProgramBar::ProgramCell(kProgramFormulas)))) +
            "frames 1\n";
   }
-  // The row's place once its formula is drawn.
-  Rect RowRect(int32_t formula, size_t row) {
-    Screen().Chooser().selected = formula;
-    DrawFrame();
-    return Row(formula, row).GetRect();
-  }
+  Rect RowRect(int32_t formula, size_t row) { return FormulaRowRect(Screen(), WorkArea(), formula, row); }
   std::string TapRow(int32_t formula, size_t row) {
     const Rect r = RowRect(formula, row);
     return TapAt(Point{r.right - 8, (r.top + r.bottom) / 2});
@@ -51,26 +46,8 @@ protected:
         count += shot.pixels[static_cast<size_t>(y * shot.width + x)] == kRed565;
     return count;
   }
-  // Whether the shot shows the formula's output rows exactly as this
-  // process draws them for the given inputs (whose texts the screen tests
-  // check).
   bool ShowsOutputs(const DecodedImage& shot, int32_t formula, std::initializer_list<std::u16string> inputs) {
-    // The host clears the back buffer before each frame.
-    Back().FillArea(nullptr, 0x000000);
-    Enter(formula, inputs);
-    const size_t inputCount = inputs.size();
-    const size_t rowCount = Screen().List(formula).rows.size();
-    if (shot.width != Back().GetWidth() || inputCount >= rowCount) return false;
-    for (size_t row = inputCount; row < rowCount; ++row) {
-      if (Row(formula, row).GetText().empty()) return false;
-      const Rect r = Row(formula, row).GetRect();
-      for (int32_t y = r.top; y < r.bottom; ++y)
-        for (int32_t x = std::max(r.left, 0); x < std::min(r.right, shot.width); ++x) {
-          const size_t at = static_cast<size_t>(y * shot.width + x);
-          if (shot.pixels[at] != Back().PixelData()[at]) return false;
-        }
-    }
-    return true;
+    return ShowsFormulaOutputs(Screen(), Back(), WorkArea(), shot, formula, inputs);
   }
   static DecodedImage Shot(const AppRun& run, const char* file) {
     std::optional<DecodedImage> image = ReadShot(run.dir / file);
