@@ -3,6 +3,7 @@
 // glyphs, rasteriser of the buffer's size), and ways to look at the result.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,26 @@
 
 namespace qm::test {
 
+// The 3D engine's global state (trig tables, stroke glyphs, rasteriser)
+// over a target of that size, for the life of the object; the drawing
+// layer's target must be set first.
+class EngineSetUp {
+public:
+  EngineSetUp(int32_t w, int32_t h, int32_t yPitch) {
+    BuildTrigTables();
+    BuildStrokeGlyphs(512);
+    InitRasterizer(w, h, 1, yPitch);
+  }
+  ~EngineSetUp() {
+    EndRaster();
+    FreeRasterizer();
+    FreeStrokeGlyphs();
+    FreeTrigTables();
+  }
+  EngineSetUp(const EngineSetUp&) = delete;
+  EngineSetUp& operator=(const EngineSetUp&) = delete;
+};
+
 class EngineScreen {
 public:
   // ownBuffer: the rasteriser is told the back buffer is not row-contiguous.
@@ -22,15 +43,10 @@ public:
     context.SetDisplayOpen(true);
     surface.CreateSurface(w, h);
     SetDrawTarget(&surface);
-    BuildTrigTables();
-    BuildStrokeGlyphs(512);
-    InitRasterizer(w, h, 1, ownBuffer ? w + 1 : w);
+    engine_.emplace(w, h, ownBuffer ? w + 1 : w);
   }
   ~EngineScreen() {
-    EndRaster();
-    FreeRasterizer();
-    FreeStrokeGlyphs();
-    FreeTrigTables();
+    engine_.reset();
     SetDrawTarget(nullptr);
   }
 
@@ -74,6 +90,9 @@ public:
 
   KitContext context;
   KitSurface surface;
+
+private:
+  std::optional<EngineSetUp> engine_;
 };
 
 // A vertex already in camera space and projected: screen position and depth
