@@ -11,6 +11,11 @@
 //                    triangles
 //   Sample/200/k     BuildVertices alone for type k, beside SampleInCpp/200/k,
 //                    the same formula and mapping as plain C++ (bound 2.5×)
+//   ViewFrame        the 3D view's frame with the 20 × 20 graph, axes and
+//                    labels (bound 2× of Reference/20)
+//   ZoomDragFrame    the view's frame while a zoom drag re-samples the graph
+//                    (bound 2× of Reference/20)
+//   PopupFrame       the display options' open panel and cube (information)
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +26,12 @@
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/FloatScanlineFill.h"
+#include "graph/controls/RenderOptionsPopup.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/graph3d/AngularGraph3D.h"
 #include "graph/graph3d/FunctionGraph3D.h"
 #include "graph/graph3d/ParametricGraph3D.h"
+#include "graph/view3d/PlotView3D.h"
 #include "math/Glyphs.h"
 #include "tests/graph/engine3d/EngineTestSupport.h"
 #include "ui/draw/Draw.h"
@@ -160,6 +167,78 @@ BENCHMARK(Frame)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Animated)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The 3D view as the plot draws it: the default 20 × 20 graph, the axes and
+// the six labels (ViewFrame, bound 2× of Reference/20); the zoom drag's
+// frame, which also re-samples every static graph in the dragged windows
+// (ZoomDragFrame, bound 2×; its read-out text is left out, this program has
+// no font); and the display options' open panel with its turning cube
+// (PopupFrame, for information; without the skin's control images).
+qm::PlotView3D& TheView() {
+  static std::unique_ptr<qm::PlotView3D> view;
+  if (!view) {
+    TheScreen();  // the stroke glyphs exist before the labels are built
+    view = std::make_unique<qm::PlotView3D>();
+    view->SetPosition(0, 36);
+    view->SetSize(kWidth, kHeight - 36 - 1);
+    view->SetRotation(kRotation[0], kRotation[1], kRotation[2]);
+    view->axisMode = qm::AxisMode3DLines;
+    auto g = std::make_unique<qm::FunctionGraph3D>();
+    g->Compile(u"4sin(x/2.5)cos(y/3)");
+    g->SetColor(1, 0x00A0FF);
+    view->graphs.push_back(std::move(g));
+    view->PrepareGraphs();
+  }
+  return *view;
+}
+
+void ViewFrames(benchmark::State& state, bool zoom) {
+  Screen& screen = TheScreen();
+  qm::PlotView3D& view = TheView();
+  view.dragMode = zoom ? qm::DragMode3DZoomWindow : qm::DragMode3DRotate;
+  if (zoom) {
+    view.OnPenDown({100, 300});
+    view.OnPenMove({100, 300});
+    view.OnPenMove({100, 340});
+  }
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    qm::ComposeRaster();
+    screen.ClearColour();
+    const int64_t before = qm::bench::AllocationCount();
+    view.Draw();
+    allocations += qm::bench::AllocationCount() - before;
+  }
+  if (zoom) {
+    view.OnPenUp({100, 300});
+    view.windows = qm::PlotView3D().windows;
+    view.PrepareGraphs();
+  }
+  state.counters["bound"] = 2.0;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void ViewFrame(benchmark::State& state) { ViewFrames(state, false); }
+void ZoomDragFrame(benchmark::State& state) { ViewFrames(state, true); }
+
+void PopupFrame(benchmark::State& state) {
+  Screen& screen = TheScreen();
+  qm::RenderOptionsPopup popup;
+  qm::FunctionGraph3D& graph = Surface(20, true);
+  popup.Load(&graph);
+  popup.Open();
+  for (auto _ : state) {
+    qm::ComposeRaster();
+    screen.ClearColour();
+    popup.Draw(&graph);
+  }
+  popup.Close();
+}
+
+BENCHMARK(ViewFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ZoomDragFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopupFrame)->Unit(benchmark::kMicrosecond);
 
 // The sampled graphs, one of each type, 200 × 200.
 std::unique_ptr<qm::Graph3D> MakeSampled(int64_t type) {
