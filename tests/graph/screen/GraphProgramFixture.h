@@ -1,0 +1,114 @@
+#pragma once
+// Program 2 run headless and scripted beside the same screen in this
+// process: the script's taps on the program bar and the tabs, the program's
+// shots read back, and this process's frame drawn as the shell draws it, so
+// that a shot can be compared with it pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GraphScreenFixture.h"
+#include "tests/app/ProgramRun.h"
+#include "ui/bars/ProgramBar.h"
+#include "ui/bars/ProgramIndex.h"
+#include "ui/bars/TabControl.h"
+#include "ui/draw/Sprite.h"
+#include "ui/graphics/ImageDecode.h"
+#include "ui/keypad/CalculatorKeyPad.h"
+
+namespace qm::test {
+
+inline std::string TapAt(const Point& p) { return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
+class GraphProgramTest : public GraphScreenTest {
+protected:
+  // Laid out as entered, so that the tabs stand where the program has them.
+  void SetUp() override {
+    GraphScreenTest::SetUp();
+    Screen().OnEnter();
+    DrawHere(true, true);
+  }
+  std::string ScreenName() const {
+    return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+  }
+  AppRun Run(const std::string& name, const std::string& script, ProgramStart start = ProgramStart::Returning,
+             const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
+    return RunProgram(std::string("graph-") + name + "-" + GetParam().name, script,
+                      {{"QUENMORAL_SCREEN", ScreenName()}}, prepare, start);
+  }
+  std::string TapProgram(int32_t program) {
+    ProgramBar bar;
+    return TapAt(Centre(bar.toolBar.GetCellRect(ProgramBar::ProgramCell(program)))) + "frames 1\n";
+  }
+  std::string EnterGrapher() { return "frames 1\n" + TapProgram(kProgramGraphing); }
+  std::string TapTab(int32_t tab) { return TapAt(Centre(Screen().tabs->GetTabRect(tab))) + "frames 1\n"; }
+  std::string TapHelp() { return TapAt(Centre(gMenuBar->GetTitleRect(MenuBar::kHitHelp))) + "frames 1\n"; }
+  static DecodedImage Shot(const AppRun& run, const char* file) {
+    std::optional<DecodedImage> image = ReadShot(run.dir / file);
+    EXPECT_TRUE(image) << file;
+    return image ? *image : DecodedImage{};
+  }
+
+  // This process's frame as the shell draws it for the grapher: cleared,
+  // the pad when shown, the screen, the menu bar when active.
+  void DrawHere(bool padShown, bool menuBarShown) {
+    skin.back.FillArea(nullptr, 0x000000);
+    const int32_t padTop = padShown ? gKeyPad->y : gMenuBar->y;
+    if (padShown) gKeyPad->Draw();
+    Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, padTop});
+    if (menuBarShown) gMenuBar->Draw();
+  }
+  // Every pixel of the rectangle as this process drew it.
+  bool SameAsHere(const DecodedImage& shot, const Rect& r) const { return SameAs(shot, Here(), r); }
+  // This process's frame as it stands, kept to compare a later shot with.
+  DecodedImage Here() const {
+    const uint16_t* pixels = skin.back.PixelData();
+    return DecodedImage{skin.back.GetWidth(), skin.back.GetHeight(),
+                        std::vector<uint16_t>(pixels, pixels + skin.back.GetWidth() * skin.back.GetHeight())};
+  }
+  // Every pixel of the rectangle but those inside skip (a text box whose
+  // caret blinks by the clock, say) the same in both.
+  static bool SameAs(const DecodedImage& shot, const DecodedImage& here, const Rect& r, const Rect& skip = {}) {
+    if (shot.width != here.width || shot.height != here.height) return false;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) {
+        if (x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom) continue;
+        const size_t at = static_cast<size_t>(y * shot.width + x);
+        if (shot.pixels[at] != here.pixels[at]) return false;
+      }
+    return true;
+  }
+  // The share of an image's opaque pixels the shot shows at (x, y).
+  static double ImageShare(const DecodedImage& shot, const Sprite* image, int32_t x, int32_t y) {
+    if (image == nullptr || image->GetSurface() == nullptr) return 0;
+    const KitSurface& surface = *image->GetSurface();
+    int64_t opaque = 0, same = 0;
+    for (int32_t j = 0; j < surface.GetHeight(); ++j)
+      for (int32_t i = 0; i < image->GetFrameWidth(); ++i) {
+        const uint16_t pixel = surface.PixelData()[j * surface.GetWidth() + i];
+        if (pixel == 0) continue;
+        ++opaque;
+        const int32_t sx = x + i, sy = y + j;
+        same += sx < shot.width && sy < shot.height && shot.pixels[static_cast<size_t>(sy * shot.width + sx)] == pixel;
+      }
+    return opaque ? static_cast<double>(same) / static_cast<double>(opaque) : 0;
+  }
+  bool ShowsPad(const DecodedImage& shot) const { return ImageShare(shot, gKeyPad->padImage.get(), gKeyPad->x, gKeyPad->y) > 0.75; }
+  bool ShowsMenuBar(const DecodedImage& shot) const {
+    return ImageShare(shot, MenuBar::GetBarSkin(), 0, gMenuBar->y) > 0.75;
+  }
+  Rect TabBarRect() { return Rect{0, gSkinSpacing, GetParam().width, gSkinSpacing + Screen().tabs->GetHeight()}; }
+  Rect MenuBarRect() const { return Rect{0, gMenuBar->y, GetParam().width, GetParam().height}; }
+  // A mode item where the group places it.
+  Rect ModeItem(int32_t mode) {
+    const RadioButton& item = Screen().modeGroup.items[static_cast<size_t>(mode)];
+    const int32_t x = Screen().modeGroup.x + item.x, y = Screen().modeGroup.y + item.y;
+    return Rect{x, y, x + item.GetWidth(), y + item.GetHeight()};
+  }
+};
+
+}  // namespace qm::test
