@@ -33,6 +33,7 @@
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
 #include "graph/screen/SettingsTabs.h"
+#include "graph/screen/StatControls.h"
 #include "math/EvalError.h"
 #include "ui/bars/ToolBar.h"
 #include "ui/controls/GoButtonRow.h"
@@ -44,6 +45,7 @@
 namespace qm {
 
 class PlotView2D;
+class ScatterPlot;
 class StatPlot;
 class TabControl;
 class TextBox;
@@ -224,14 +226,58 @@ public:
   };
   GraphsTabLayout graphsLayout;
 
-  // ---- Statistics plot editor and preview (StatEditor.cpp) -------------
+  // ---- Statistics plot editor and preview (StatEditor.cpp: loading, the
+  //      refresh and the report; StatEditorDraw.cpp; StatEditorInput.cpp) -
+  //
+  // The controls (StatControls) hold no plot: every operation starts from
+  // the 2D selection, so a removed plot is never reached through them.
 
-  // Called by SelectGraph2D for a statistics plot.
+  // Called by SelectGraph2D for a statistics plot: the controls from the
+  // plot, then the refresh.
   void LoadStatControls(StatPlot& plot);
+  // Both selectors take the plot's names (a name that names nothing stays,
+  // shown as not found) and the plot copies their values.
+  void LoadListSelectors(StatPlot& plot);
+  // The preview holds the selected plot, fitted (scatter) or prepared, in
+  // its data's window with the 2D plot's look; a fit writes the report, a
+  // failed one shows its message and resets the regression to none.
+  void RefreshStatPreview();
+  // The Graphs tab draws the selected statistics plot's controls (and the
+  // preview under them) in place of an editor, and hands them the pen.
+  void DrawStatControls();
+  bool StatControlsPenDown(const Point& point);
+  bool StatControlsPenUp(const Point& point);
+  bool StatControlsPenMove(const Point& point);
+  // The symbol picker with its sample in the plot's colour and its name.
+  void DrawSymbolPreview();
+  // The selected scatter plot's report for the kind; "" when its result
+  // cannot give one.
+  void BuildRegressionReport(int kind, std::u16string& out) const;
   bool IsStatPreviewShown() const;
   // The tab bar refuses taps while a list picker of the editor is open.
   bool IsListSelectorOpen() const;
+  // The selected 2D graph as a statistics plot (a scatter plot); null when
+  // it is none.
+  StatPlot* SelectedStatPlot() const;
+  ScatterPlot* SelectedScatter() const;
 
+  StatControls statControls;
+
+private:
+  void PlaceStatControls(const StatPlot& plot);
+  // The captions and active flags of the type, and the boxes' flags into
+  // the plot.
+  void CaptionStatControls(StatPlot& plot);
+  void RefreshScatterRegression(ScatterPlot& plot);
+  // Selection -1, kind none, no curve, no report.
+  void ResetRegression(ScatterPlot& plot);
+  // The plot's data range as the preview's window, when it is usable.
+  void FitPreviewToData();
+  // The selected scatter plot's one read-only row.
+  TextBox* ReportBox() const;
+  bool StatPreviewTakesPen() const;
+
+public:
   // ---- Window, Time and Display tabs (WindowTab.cpp, WindowTexts.cpp,
   //      TimeTab.cpp, DisplayTab.cpp; their "graph.ini" blocks in
   //      SettingsFile.cpp) ------------------------------------------------

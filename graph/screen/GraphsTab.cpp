@@ -134,6 +134,10 @@ void GraphScreen::DrawGraphsTab() {
     editor->Draw();
     return;
   }
+  if (!threeD && IsStatPlotSelected()) {
+    DrawStatControls();
+    return;
+  }
   const bool empty = threeD || graphs2D.IsEmpty();
   if (!empty || gTextRenderer == nullptr || IsModalActive()) return;
   gTextRenderer->DrawMarkup(threeD ? u"No 3D graphs have been created." : u"No 2D graphs have been created.", V(5),
@@ -147,13 +151,16 @@ bool GraphScreen::GraphsTabPenDown(const Point& point) {
     gInputPadHidden = HidesInputPad();
     return true;
   }
+  if (IsStatPlotSelected()) return StatControlsPenDown(point);
   TextBoxList* editor = SelectedEditor();
   return editor != nullptr && (Is3DMode() || equationEditorShown) && editor->OnPenDown(point);
 }
 
-bool GraphScreen::GraphsTabPenUp(const Point&) { return false; }
+bool GraphScreen::GraphsTabPenUp(const Point& point) { return IsStatPlotSelected() && StatControlsPenUp(point); }
 
-bool GraphScreen::GraphsTabPenMove(const Point&) { return false; }
+bool GraphScreen::GraphsTabPenMove(const Point& point) {
+  return IsStatPlotSelected() && StatControlsPenMove(point);
+}
 
 bool GraphScreen::AddMenusPenMove(const Point&) { return false; }
 
