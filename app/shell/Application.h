@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "app/shell/AppScreens.h"
 #include "app/shell/KeptSettingsBlocks.h"
@@ -48,6 +49,9 @@ public:
   KitStatus OnPenMove(int32_t x, int32_t y) override;
   KitStatus OnKeyPress(uint32_t key, const KeyList& keys) override;
   KitStatus OnKeyRelease(uint32_t key, const KeyList& keys) override;
+  // The run ends by the window's own close as by "Exit": a running
+  // tutorial ends with its restore, then the settings are saved.
+  KitStatus OnExit() override;
 
   // "settings.dat" in the direction given (DataFileWrite or DataFileRead);
   // false when it opens in neither folder.
@@ -61,7 +65,8 @@ public:
   void OnEditMenu(int32_t item);
   // "Exit" (false) saves the settings and ends the run; the close box
   // (true) does the same unless it is set to minimise, when it only
-  // minimises.
+  // minimises. A running tutorial is ended with its restore before the
+  // save, so the file gets the user's settings, not the tutorial's.
   void CloseOrMinimize(bool fromCloseBox);
   // The menu bar's "?": the current program's tutorial list, with the key
   // pad in place of the keyboard.
@@ -82,6 +87,14 @@ public:
   void MakeDataEditor();
   void MakeFormulas();
   void MakeFinance();
+
+  // One frame of the welcome tour, while the tutorial frame runs it: the
+  // step's presses, its own check, then its text, icon and tap area.
+  void RunWelcomeTourStep();
+  // A program-icon step: the title and text with the line that asks for
+  // the next icon, the tour icon's frame, and the program's icon as the one
+  // place to tap.
+  void ShowTourIconStep(std::u16string_view title, std::u16string_view text, int32_t iconFrame, int32_t program);
 
   // A tutorial the user closed ends by the program that owns it.
   void EndClosedTutorial();
@@ -110,11 +123,16 @@ private:
   // Step 4 of a frame: which bars and panels show for the current program.
   void DecideBars(int32_t program);
   void DrawTopLine();
+  // The welcome tour's icon beside its band, or the one a grapher tutorial
+  // asked for this frame.
+  void DrawTutorialIcon();
+  void ShowTourStep(int32_t index);
   // A switch a screen asked the program bar for, taken once per frame.
   void TakeProgramSwitch();
   // The menu bar took a pen-down: what its last hit asks for.
   void DispatchMenuHit();
   void RunButtonCommands(uint32_t key);
+  void SaveSettingsAtEnd();
   // The calculator is current in RPN mode: the pad's keys go to it.
   bool CalculatorInRpn() const;
   // The back buffer's pitches, read with the buffer locked and unlocked
@@ -136,6 +154,13 @@ private:
   // Published as gComplexVariables and gEvalVariables.
   std::unique_ptr<ComplexVariableTable> variables_;
   std::unique_ptr<KeptSettingsBlocks> keptBlocks_;
+  // The welcome tour's icon: a frame of the shared icon strip and where the
+  // step placed it.
+  struct TourIcon {
+    int32_t frame = -1;
+    int32_t x = 0;
+    int32_t y = 0;
+  } tourIcon_;
   KitDisplay* display_ = nullptr;
   bool started_ = false;
   // This run's start-up read the registry value and completed, so the end

@@ -71,11 +71,15 @@ KitStatus Application::DrawFrame(KitSurface& back, uint32_t) {
   programBar_->Draw();
   gMenuBar->Draw();
 
+  const bool tutorialActive = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
+  if (tutorialActive && gWelcomeTourActive && gTutorialFrame == &TutorialFrame::GetInstance()) RunWelcomeTourStep();
   // Every tutorial but the welcome tour may be closed on any step.
   if (gTutorialFrame == &TutorialFrame::GetInstance()) TutorialFrame::GetInstance().closeAllowed = !gWelcomeTourActive;
-  if (gTutorialFrame != nullptr && gTutorialFrame->IsActive()) {
+  if (tutorialActive) {
     gTutorialFrame->Draw();
+    // A tutorial shows the pad it types on.
     gInputPadCollapsed = false;
+    DrawTutorialIcon();
   }
   TakeProgramSwitch();
   return kKitOk;

@@ -70,8 +70,18 @@ void Application::CloseOrMinimize(bool fromCloseBox) {
     RequestMinimize();
     return;
   }
-  SerializeSettings(DataFileWrite);
+  SaveSettingsAtEnd();
   RequestExit();
+}
+
+void Application::SaveSettingsAtEnd() {
+  EndRunningTutorial();
+  SerializeSettings(DataFileWrite);
+}
+
+KitStatus Application::OnExit() {
+  if (started_) SaveSettingsAtEnd();
+  return AppFrame::OnExit();
 }
 
 void Application::ToggleTutorialList() {

@@ -208,6 +208,7 @@ KitStatus Application::StartUp(KitDisplay& display, KitSurface& firstBack) {
   screens_.calculator->OnEnter();
 
   if (gWelcomeTourPending) {
+    screens_.calculator->StartWelcomeTour();
     // The tour switches to these programs without entering them.
     MakeGrapher();
     MakeDataEditor();

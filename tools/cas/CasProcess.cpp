@@ -21,27 +21,35 @@ constexpr bool IsPenMessage(uint32_t message) {
          message == platform::kWmLButtonUp || message == platform::kWmLButtonDblClk;
 }
 
-// One turn of the wait: at most one window message. A key press only asks
-// for the cancel (the screen must not take it as typing), pen input is
-// dropped so that no control acts (nor a second hand-off start) while the
-// screen is frozen, and a quit is kept for the frame loop, which has not
-// seen it yet.
-void PumpOneMessage(bool& quitTaken, int& quitCode) {
+// One turn of the wait: every window message that is waiting. A key press
+// only asks for the cancel (the screen must not take it as typing), pen
+// input is dropped so that no control acts (nor a second hand-off start)
+// while the screen is frozen, a quit is kept for the frame loop, which has
+// not seen it yet, and the window's close is handed on and cancels the
+// program at once, so the run ends without waiting for its answer.
+void PumpWaitingMessages(bool& quitTaken, int& quitCode) {
   platform::WindowMessage message;
-  if (!platform::PeekWindowMessage(message)) return;
-  switch (message.message) {
-    case platform::kWmQuit:
-      quitTaken = true;
-      quitCode = static_cast<int>(message.wParam);
-      return;
-    case platform::kWmKeyDown:
-      if ((message.lParam & platform::kKeyPreviousDown) == 0) RequestCasCancel();
-      return;
-    case platform::kWmKeyUp: return;
-    default:
-      if (IsPenMessage(message.message)) return;
-      platform::TranslateWindowMessage(message);
-      platform::DispatchWindowMessage(message);
+  while (platform::PeekWindowMessage(message)) {
+    switch (message.message) {
+      case platform::kWmQuit:
+        quitTaken = true;
+        quitCode = static_cast<int>(message.wParam);
+        // The quit comes only once the queue is empty.
+        return;
+      case platform::kWmKeyDown:
+        if ((message.lParam & platform::kKeyPreviousDown) == 0) RequestCasCancel();
+        break;
+      case platform::kWmKeyUp: break;
+      case platform::kWmSysCommand:
+        if ((message.wParam & 0xFFF0) == platform::kScClose) RequestCasCancel();
+        platform::TranslateWindowMessage(message);
+        platform::DispatchWindowMessage(message);
+        break;
+      default:
+        if (IsPenMessage(message.message)) break;
+        platform::TranslateWindowMessage(message);
+        platform::DispatchWindowMessage(message);
+    }
   }
 }
 
@@ -60,7 +68,7 @@ bool RunCasProcess(CasRequest& request, const std::filesystem::path& program,
   int quitCode = 0;
   while (!child.Wait(kWaitTurn)) {
     gCasRunning = true;
-    PumpOneMessage(quitTaken, quitCode);
+    PumpWaitingMessages(quitTaken, quitCode);
     if (gCasCancelRequested) {
       child.Terminate();
       gCasCancelRequested = false;

@@ -72,8 +72,9 @@ TEST_P(Startup, TheSettingsFileFoundAtStartDecidesWhatTheCalculatorShowsAndExitW
       {"out-of-range", SettingsWith({{kPrecisionLine, "50"}, {kAngleLine, "7"}, {kModeLine, "3"}}), "", "cos(60)",
        "-0.9524129804", {{kPrecisionLine, "-1"}, {kAngleLine, "0"}, {kModeLine, "0"}}},
       // Three lines: precision 5 and degrees; every later entry keeps its
-      // first-start value, the tour's pending flag too.
-      {"three-lines", "0\n5\n1\n", "", "cos(60)+1/3", "0.83333",
+      // first-start value, the tour's pending flag too, so the tour runs
+      // (nothing is solved under it) and the window's close writes the file.
+      {"three-lines", "0\n5\n1\n", "", "cos(60)+1/3", nullptr,
        {{kPrecisionLine, "5"}, {kAngleLine, "1"}, {kTourLine, "1"}, {kColorLine, "63488"}}},
       // The stored program index is not applied: the run starts in the
       // calculator.
@@ -92,11 +93,14 @@ TEST_P(Startup, TheSettingsFileFoundAtStartDecidesWhatTheCalculatorShowsAndExitW
                                    WriteText(Fallback(root), c.fallback);
                                  }
                                });
-    // "Exit" ends the run before the script does.
-    EXPECT_NE(run.output.find("the program ended before this line ran"), std::string::npos) << c.name << run.output;
-    const std::vector<std::string> history = History(run);
-    ASSERT_GE(history.size(), 2u) << c.name;
-    EXPECT_EQ(history[1], c.answer) << c.name;
+    if (c.answer != nullptr) {
+      // "Exit" ends the run before the script does.
+      EXPECT_NE(run.output.find("the program ended before this line ran"), std::string::npos) << c.name
+                                                                                               << run.output;
+      const std::vector<std::string> history = History(run);
+      ASSERT_GE(history.size(), 2u) << c.name;
+      EXPECT_EQ(history[1], c.answer) << c.name;
+    }
     const std::vector<std::string> lines = LinesOf(SettingsFolder(run.dir / "root") / "settings.dat");
     ASSERT_EQ(lines.size(), 36u) << c.name;
     for (const auto& [line, value] : c.written) EXPECT_EQ(lines[line - 1], value) << c.name << " line " << line;

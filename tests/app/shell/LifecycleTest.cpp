@@ -129,7 +129,7 @@ TEST(ApplicationLifecycle, TheTeardownSetsEveryGlobalBackAndASecondApplicationSt
 
   // The same process again, now on the small screen: it starts and draws
   // as a fresh process would.
-  InProcessRun second("fresh-again-small", "frames 2\nshot small.png\n", ProgramStart::Returning, "240x320");
+  InProcessRun second("fresh-again-small", "frames 2\n", ProgramStart::Returning, "240x320");
   WatchedApplication app;
   bool small = false;
   app.onFrame = [&](int) { small = !gVgaSkin && gSkinSpacing == 18 && gKeyPad != nullptr; };

@@ -2,6 +2,8 @@
 // screen host and answered by the installed giac bridge (skipped when it
 // was not built).
 
+#include <chrono>
+
 #include "tests/tools/calculator/CalculatorHostSupport.h"
 
 namespace qm::test {
@@ -36,6 +38,29 @@ TEST_P(CasHost, TheRealProgramAnswersASolveTypedInTheCalculator) {
   const int32_t pitch = font_->GetLineHeight() + 1, rowY = U(18) + 1 + pitch;
   look.endRow = rowY + pitch - 3;
   EXPECT_TRUE(ShowsTextLike(shot, 2, rowY, u"{-2,2}", look));
+}
+
+// A program that would run for half a minute: a key cancels it, and so
+// does the window's close, which then ends the run at once.
+TEST_P(CasHost, AKeyOrTheWindowCloseCancelsAProgramThatRunsOn) {
+  const auto install = [](const std::filesystem::path& root) {
+    const std::filesystem::path program = root / "Program Files" / "Dravnic" / "cas.exe";
+    std::filesystem::create_directories(program.parent_path());
+    WriteText(program, "#!/bin/sh\nsleep 30\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    WriteText(root / "registry", "PMail\\Attachments\\TopDir=sz:Program Files\n");
+  };
+  const std::vector<std::string> cancelled{"int(x,x)", "Cancelled Xcas.", ""};
+  const AppRun key = RunHost("cancel-key", "type int(x,x)\n" + TapSolve() + "press a\nframes 2\n", install);
+  ASSERT_EQ(key.exit, 0) << key.output;
+  EXPECT_EQ(History(key), cancelled);
+
+  const auto start = std::chrono::steady_clock::now();
+  const AppRun close = RunHost("cancel-close", "type int(x,x)\n" + TapSolve(), install);
+  // A guard against waiting out the program, not a measurement.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  ASSERT_EQ(close.exit, 0) << close.output;
+  EXPECT_EQ(History(close), cancelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CasHost, ::testing::ValuesIn(kGallerySkins),

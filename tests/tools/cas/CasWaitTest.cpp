@@ -45,7 +45,11 @@ class CasWait : public CasFixture {
   void SetUp() override {
     CasFixture::SetUp();
     ::setenv("QUENMORAL_HEADLESS", "1", 1);
-    ::unsetenv("QUENMORAL_SCRIPT");
+    // A script that outlasts every test: without one the backend closes
+    // the window at once, and the wait would take that close for the
+    // user's.
+    Put("idle-script.txt", "frames 1000000\n");
+    ::setenv("QUENMORAL_SCRIPT", Real("idle-script.txt").c_str(), 1);
     platform::WindowClass windowClass;
     windowClass.procedure = RecordingProcedure;
     windowClass.name = u"CasWaitTest";
@@ -58,6 +62,7 @@ class CasWait : public CasFixture {
   void TearDown() override {
     gSeen = nullptr;
     if (window_) platform::DestroyAppWindow(window_);
+    ::unsetenv("QUENMORAL_SCRIPT");
     CasFixture::TearDown();
   }
   void Post(uint32_t message, platform::MessageParam wParam = 0, platform::MessageData lParam = 0) {
@@ -86,6 +91,32 @@ TEST_F(CasWait, AKeyCancelsTheProgramAndNoFurtherCandidateStarts) {
   EXPECT_FALSE(std::filesystem::exists(Real("card-ran")));
   // Neither the pen nor the key reached the program's window.
   EXPECT_TRUE(seen_.messages.empty());
+}
+
+TEST_F(CasWait, EveryWaitingMessageIsHandledInOneTurnSoAKeyBehindManyStillCancelsAtOnce) {
+  // Handled one a turn, the messages ahead of the key would hold the
+  // cancel back for 4 s, long enough for the program to answer.
+  PutProgram(TopDirProgram("Program Files"), "sleep 2\nprintf 'a\\r\\nb\\r\\nc\\r\\nd\\r\\n' > \"$DATA/Out.txt\"");
+  constexpr int kAhead = 20;
+  for (int i = 0; i < kAhead; ++i) Post(platform::kWmUser + 2);
+  Post(platform::kWmKeyDown, 65, platform::kKeyRepeatCount);
+  std::u16string result;
+  ASSERT_TRUE(HandTextToCas(u"int(x,x)", result, {}));
+  EXPECT_EQ(result, u"Cancelled Xcas.");
+  EXPECT_EQ(seen_.messages, std::vector<uint32_t>(kAhead, platform::kWmUser + 2));
+}
+
+TEST_F(CasWait, TheWindowCloseReachesTheWindowAndCancelsTheProgramAtOnce) {
+  PutProgram(TopDirProgram("Program Files"), "sleep 30");
+  Post(platform::kWmSysCommand, platform::kScClose);
+  const auto start = std::chrono::steady_clock::now();
+  std::u16string result;
+  ASSERT_TRUE(HandTextToCas(u"int(x,x)", result, {}));
+  // A guard against waiting out the program, not a measurement.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_EQ(result, u"Cancelled Xcas.");
+  EXPECT_EQ(seen_.messages, std::vector<uint32_t>{platform::kWmSysCommand});
+  EXPECT_FALSE(gCasCancelRequested);
 }
 
 TEST_F(CasWait, AQuitTakenByTheWaitIsPostedAgain) {

@@ -23,6 +23,9 @@ struct HostState {
   std::vector<std::string> rows;
   int focus = -1;
   std::string menus, keyboard, popup, mode;
+  // The program shown, and whether the calculator's tutorial list shows.
+  int program = -1;
+  bool tutorialList = false;
   // The band's text, its line breaks written as "\\n", and its top.
   std::string bandText;
   int bandTop = -1;
@@ -54,6 +57,8 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
     if (key == "keyboard") state.keyboard = value;
     if (key == "popup") state.popup = value;
     if (key == "mode") state.mode = value;
+    if (key == "program") state.program = std::stoi(value);
+    if (key == "list") state.tutorialList = value == "1";
     if (key == "text") state.bandText = value;
     if (key == "band") state.bandTop = std::stoi(value.substr(value.find(' ') + 1));
     if (key == "|") state.rows.push_back(value);

@@ -19,7 +19,7 @@ public:
     const KitStatus status = Application::DrawFrame(back, flags);
     DataEditorScreen* shownEditor =
         CurrentProgram() == kProgramDataEditor ? Screens().dataEditor.get() : nullptr;
-    RecordFrameState(Screens().calculator.get(), shownEditor);
+    RecordFrameState(Screens().calculator.get(), shownEditor, CurrentProgram());
     return status;
   }
 };

@@ -48,7 +48,7 @@ std::string DescribeDataEditor(DataEditorScreen& editor) {
   return state;
 }
 
-std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEditor) {
+std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program) {
   std::string state;
   const bool active = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
   state += "step " + std::to_string(active ? gTutorialFrame->GetCurrentStep() : -1) + "\n";
@@ -59,6 +59,7 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     state += "band " + std::to_string(frame.x) + " " + std::to_string(frame.y) + "\n";
     state += "text " + text + "\n";
   }
+  state += "program " + std::to_string(program) + "\n";
   state += "mode " + std::to_string(gCalculatorMode) + "\n";
   if (gMenuBar != nullptr) {
     state += "menus " + std::to_string(gMenuBar->GetFileMenu().IsOpen()) +
@@ -72,6 +73,7 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     for (size_t i = 0; i < rows.size(); ++i)
       if (rows[i].HasFocus()) focused = static_cast<int>(i);
     state += "focus " + std::to_string(focused) + "\n";
+    state += "list " + std::to_string(calculator->tutorialListShown) + "\n";
     state += "rows " + std::to_string(rows.size()) + "\n";
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
   }
@@ -81,11 +83,11 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
 
 }  // namespace
 
-void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor) {
+void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program) {
   static const char* const path = std::getenv("QUENMORAL_STATE_LOG");
   static std::string last;
   if (path == nullptr || *path == 0) return;
-  std::string state = DescribeState(calculator, dataEditor);
+  std::string state = DescribeState(calculator, dataEditor, program);
   if (state == last) return;
   last = state;
   std::ofstream out(path, std::ios::app | std::ios::binary);

@@ -1,7 +1,7 @@
 #pragma once
 // For the tutorial tests: when QUENMORAL_STATE_LOG names a file, each frame
 // whose state differs from the last one appends it there (the tutorial's
-// step, the calculator's history and focus, the open menus and pop-up,
+// step, the program shown, the calculator's history and focus, the open menus and pop-up,
 // whether the keyboard shows, and while the data editor is shown its page,
 // list-set dialog, sets, cells and published names), so that a run can be checked step by step
 // without a tutorial saving anything of its own.
@@ -13,7 +13,8 @@ class DataEditorScreen;
 
 namespace qm::test {
 
-// dataEditor: null unless the data editor is the program shown.
-void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor);
+// dataEditor: null unless the data editor is the program shown; program:
+// the program shown.
+void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program);
 
 }  // namespace qm::test
