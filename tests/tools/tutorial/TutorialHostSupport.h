@@ -26,6 +26,10 @@ struct HostState {
   // The program shown, and whether the calculator's tutorial list shows.
   int program = -1;
   bool tutorialList = false;
+  // A modal dialog is open; the focused box's text ("-" without one); the
+  // cell counts of the columns of the grid drawn last (empty without one).
+  bool modal = false;
+  std::string typed, grid;
   // The band's text, its line breaks written as "\\n", and its top.
   std::string bandText;
   int bandTop = -1;
@@ -59,6 +63,9 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
     if (key == "mode") state.mode = value;
     if (key == "program") state.program = std::stoi(value);
     if (key == "list") state.tutorialList = value == "1";
+    if (key == "modal") state.modal = value == "1";
+    if (key == "typed") state.typed = value;
+    if (key == "grid") state.grid = value;
     if (key == "text") state.bandText = value;
     if (key == "band") state.bandTop = std::stoi(value.substr(value.find(' ') + 1));
     if (key == "|") state.rows.push_back(value);

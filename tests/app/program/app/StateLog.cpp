@@ -14,6 +14,7 @@
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/TutorialStepFrame.h"
+#include "ui/widget/InputState.h"
 #include "ui/widget/UiSettings.h"
 
 namespace qm::test {
@@ -78,6 +79,16 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
   }
   if (dataEditor != nullptr) state += DescribeDataEditor(*dataEditor);
+  // What the menus act on: a modal dialog open, the focused box's text and
+  // the cells of each column of the grid drawn last.
+  state += "modal " + std::to_string(gModalActive) + "\n";
+  state += "typed " + (gFocusedTextBox != nullptr ? Utf8(gFocusedTextBox->GetText()) : std::string("-")) + "\n";
+  if (gCurrentCellGrid != nullptr) {
+    state += "grid";
+    for (int32_t c = 0; c < gCurrentCellGrid->GetColumnCount(); ++c)
+      state += " " + std::to_string(gCurrentCellGrid->GetCellCount(c));
+    state += "\n";
+  }
   return state;
 }
 
