@@ -45,14 +45,13 @@ TEST(Routing, ProgramsWithoutAMenuBarOrPadGetTheWorkAreaDownToTheMenuBar) {
     };
     ASSERT_EQ(app.Run(), 0);
   }
-  // Program 2 has no grapher to show yet: an empty work area, no pad, no
-  // menu commands. The data editor opens on its list of sets, where there
-  // is nothing to type into.
+  // The grapher opens on its Graphs page, which has both; the data editor
+  // on its list of sets, where there is nothing to type into.
   const struct {
     int32_t program;
     bool menu;
     bool pad;
-  } cases[] = {{0, true, true},   {1, false, false}, {2, false, false}, {3, true, false}, {4, true, true},
+  } cases[] = {{0, true, true},   {1, false, false}, {2, true, true},   {3, true, false}, {4, true, true},
                {5, true, true},   {6, true, true},   {7, false, false}, {8, false, false}};
   for (const auto& c : cases) {
     const Seen& s = seen[c.program];
