@@ -18,6 +18,7 @@
 #include "math/variables/VariableTable.h"
 #include "tests/ScratchFolder.h"
 #include "tests/tools/ScreenTapSupport.h"
+#include "ui/bars/TabControl.h"
 #include "ui/graphics/KitSurface.h"
 #include "ui/lists/MenuList.h"
 #include "ui/textbox/TextBox.h"
@@ -401,16 +402,18 @@ TEST_P(StatEditorTest, ThePreviewPansAndSpringsBackToTheData) {
   EXPECT_EQ(before, points());
 }
 
-TEST_P(StatEditorTest, ThePreviewIsPaintedInThePlotsBackground) {
-  // "Bright": a white background with black axes and numbers.
-  PlotView2D& plot = *Screen().plotView;
-  plot.backgroundColor = 0xFFFFFF;
-  plot.axisColor = plot.numbersColor = plot.sideTicksColor = 0x000000;
+TEST_P(StatEditorTest, ThePreviewTakesTheDisplayTabsBrightLook) {
   Select(kStatBox, u"BOX", u"");
   Controls().firstColor.selectedColor = kPlotColor;
   Frame();
   Tap(Centre(Controls().useFrequency.GetRect()));
   ASSERT_FALSE(Controls().useFrequency.checked);
+  // "Bright" on the Display tab: a white background, black axes and numbers.
+  Tap(Centre(Screen().tabs->GetTabRect(kTabDisplay)));
+  Frame();
+  Tap(Centre(Screen().displayTab.brightButton.GetRect()));
+  Tap(Centre(Screen().tabs->GetTabRect(kTabGraphs)));
+  ASSERT_EQ(Screen().plotView->backgroundColor, 0xFFFFFFu);
   Save("bright");
   const Rect r = PreviewRect();
   EXPECT_EQ(At(r.left + 1, r.bottom - 2), Rgb565(0xFFFFFF));
