@@ -151,6 +151,29 @@ TEST_P(WholeProgram, EveryProgramWorksInOneRunAndTheNextRunFindsItsFiles) {
   EXPECT_FALSE(fs::exists(root / kShotFolder / "e2e2.png"));
 }
 
+// A first start: the welcome tour walked by doing what each step asks,
+// Calculator I (which its close starts) closed on its band, then "Exit";
+// the next start on that root is a returning user's, with no tour.
+TEST_P(WholeProgram, AFirstStartWalksTheTourAndTheNextStartIsAReturningUsers) {
+  const fs::path dir = FreshDirectory(std::string("whole-first-") + GetParam().screen);
+  const std::map<std::string, std::optional<std::string>> env{{"QUENMORAL_SCREEN", std::string(GetParam().screen)}};
+  const Sprite& close = Image(u"/CloseButton.bmp", u"/vga/CloseButton.png", 2);
+  const std::string closeBand =
+      Tap(Width() - close.GetFrameWidth() / 2, U(100) + close.GetHeight() / 2);
+  const AppRun first = RunProgramIn(dir, QM_PROGRAM, "frames 1\ntap-allowed 15\nframes 2\n" + closeBand + TapExit(),
+                                    env, {}, ProgramStart::AsPrepared);
+  ASSERT_EQ(first.exit, 0) << first.output;
+  const fs::path settingsFile = dir / "root" / kDataFolder / "settings.dat";
+  // The tour's pending flag, behind the default screenshot name's two lines.
+  ASSERT_EQ(LinesOf(settingsFile).size(), 36u);
+  EXPECT_EQ(LinesOf(settingsFile)[33], "0");
+
+  const AppRun second =
+      RunProgramIn(dir, QM_PROGRAM, "frames 1\n" + Solve("1+2") + TapExit(), env, {}, ProgramStart::AsPrepared);
+  ASSERT_EQ(second.exit, 0) << second.output;
+  EXPECT_EQ(HistoryTexts(ReadText(HistoryFile(second))), (std::vector<std::string>{"1+2", "3", ""}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, WholeProgram, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
