@@ -21,6 +21,9 @@ template <typename Graph>
 struct GraphEntry {
   std::unique_ptr<Graph> graph;
   TextBoxList editor;
+  // Unique within its list for the list's life: tells whether the graph
+  // that an index names now is the one some control was loaded from.
+  uint32_t serial = 0;
 };
 
 template <typename Graph>
@@ -49,6 +52,7 @@ public:
     if (IsFull() || graph == nullptr) return nullptr;
     auto entry = std::make_unique<GraphEntry<Graph>>();
     entry->graph = std::move(graph);
+    entry->serial = ++lastSerial_;
     entries_.push_back(std::move(entry));
     return entries_.back().get();
   }
@@ -66,6 +70,11 @@ public:
     out.clear();
     for (const auto& entry : entries_) out.push_back(entry->graph.get());
   }
+  // 0 (no entry has it) for an index outside the list.
+  uint32_t SerialAt(int32_t i) const {
+    GraphEntry<Graph>* entry = GetEntry(i);
+    return entry != nullptr ? entry->serial : 0;
+  }
   bool Holds(const Graph* graph) const {
     for (const auto& entry : entries_)
       if (entry->graph.get() == graph) return true;
@@ -74,12 +83,14 @@ public:
 
 private:
   std::vector<std::unique_ptr<GraphEntry<Graph>>> entries_;
+  uint32_t lastSerial_ = 0;
 };
 
 // Where a side stands: the selected graph (an index into its list; it names
 // a graph only while it lies inside the list), the page of eight the strip
-// shows and the index of its first graph, and whether the side's add menus
-// are open (the strip's "+" cell is bound to it).
+// shows and the index of its first graph, whether the side's add menus are
+// open (the strip's "+" cell is bound to it), and which graph the side's
+// controls hold.
 struct GraphSide {
   static constexpr int32_t kGraphsPerPage = 8;
 
@@ -87,6 +98,9 @@ struct GraphSide {
   int32_t page = 0;
   int32_t first = 0;
   bool addMenuOpen = false;
+  // The serial of the graph the side's controls were loaded from (0: none);
+  // only that graph takes the controls' values back.
+  uint32_t loadedSerial = 0;
 
   void ShowPageIndex(int32_t p) {
     page = p;

@@ -116,7 +116,7 @@ bool GraphScreen::HidesInputPad() const {
   if (WhatShows() != Shown::kTabs) return true;
   if (IsSaveDialogOpen()) return false;
   switch (GetPage()) {
-    case kTabGraphs: return IsStatPreviewShown() || (!Is3DMode() && IsStatPlotSelected());
+    case kTabGraphs: return IsStatPreviewShown() || (Is3DMode() ? IsDisplayOptionsOpen() : IsStatPlotSelected());
     case kTabTable:
     case kTabDisplay: return true;
     default: return false;

@@ -36,11 +36,15 @@
 #include "graph/screen/StatControls.h"
 #include "math/EvalError.h"
 #include "ui/bars/ToolBar.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ColorSelector.h"
 #include "ui/controls/GoButtonRow.h"
 #include "ui/controls/RadioButton.h"
 #include "ui/dialogs/PromptBox.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/graphics/KitSurfaceTypes.h"
+#include "ui/lists/MenuList.h"
+#include "ui/popups/DropDownList.h"
 
 namespace qm {
 
@@ -74,6 +78,20 @@ inline constexpr uint32_t kYellow = 0x00FFFF;
 
 // Statistics plots are created by their index in the statistics menu.
 enum StatPlotIndex : int32_t { kStatScatter = 0, kStatHistogram = 1, kStatBox = 2, kStatNormal = 3 };
+
+// The cells of a graph strip.
+enum StripCell : int32_t {
+  kCellPreviousPage = 0,
+  kCellFirstGraph = 1,
+  kCellLastGraph = 8,
+  kCellNextPage = 9,
+  kCellAdd = 10,
+  kCellRemove = 11,
+  kStripCells = 12,
+};
+inline constexpr int32_t kIconNextPage = 37;
+inline constexpr int32_t kIconPreviousPage = 38;
+inline constexpr std::u16string_view kRemoveQuestion = u"Are you sure you to remove this graph?";
 
 inline constexpr int32_t kFewestPoints = 2;
 inline constexpr int32_t kMostPoints = 1000;
@@ -169,12 +187,22 @@ public:
 
   Graph2D* SelectedGraph2D() const { return graphs2D.GetGraph(side2D.selected); }
   TextBoxList* SelectedEditor2D() const { return graphs2D.GetEditor(side2D.selected); }
-  TextBoxList* SelectedEditor3D() const;
   // The editor of the current side's selected graph; null without one.
   TextBoxList* SelectedEditor() const;
   // The plot's list from the 2D list; the preview keeps its graph only
   // while that graph is still in the list.
   void SyncViews2D();
+
+  // The 3D side's list (GraphLists3D.cpp), by index; an index outside the
+  // list gives -1, false or null.
+  int32_t Count3D() const;
+  bool CreateGraph3D(int type);
+  void RemoveGraphAt3D(int32_t index);
+  int32_t TypeOf3D(int32_t index) const;
+  bool IsShown3D(int32_t index) const;
+  void SetShown3D(int32_t index, bool shown);
+  uint32_t SerialAt3D(int32_t index) const;
+  TextBoxList* SelectedEditor3D() const;
 
   // Rows first (min), first + 1 (max) and first + 2 (points), evaluated in
   // that order; the points are truncated and kept within 2..1000, the row
@@ -186,9 +214,19 @@ public:
   // in decimal.
   static int32_t ClampIntText(int32_t low, int32_t high, double value, TextBox& text);
 
-  // ---- Graphs tab (GraphsTab.cpp) --------------------------------------
+  // ---- Graphs tab (GraphsTab.cpp: set-up and drawing; GraphsTabInput.cpp:
+  //      pen and keys; GraphStrips.cpp: the strips and pages;
+  //      GraphSelection.cpp: adding, removing, selecting) ----------------
+  //
+  // Each side shows its list as a strip of twelve cells: 0 the previous
+  // page, 1-8 the graphs first .. first + 7 of the page (a radio group, the
+  // selected graph latched), 9 the next page, 10 "+" (bound to the side's
+  // add-menu flag) and 11 "-". The strips are drawn from the lists and the
+  // pages, never edited cell by cell. The Table tab borrows cells 10 and 11
+  // of the 2D strip; every draw of this tab gives them back.
 
   void SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int32_t bottomMargin);
+  // Both strips rebuilt, both add menus closed, both selections at 0.
   void ResetGraphsTab();
   void DrawGraphsTab();
   bool GraphsTabPenDown(const Point& point);
@@ -197,27 +235,67 @@ public:
   void GraphsTabKey(uint32_t key, const KeyList& keys);
   // The open add menus of the current side take every move.
   bool AddMenusPenMove(const Point& point);
+
+  // The add menus' picks: a graph of the type (2D: the menu's index, the
+  // statistics menu's with statistics set) at the end of the list,
+  // selected, on its page; the 17th is refused with the limit message.
+  void AddGraph2D(int32_t typeIndex, bool statistics);
+  void AddGraph3D(int32_t type);
+  // "-" answered Yes: the graph goes, the one that moved into its place
+  // (or the new last) is selected. Nothing on an empty list.
+  void RemoveGraph2D(int32_t index);
+  void RemoveGraph3D(int32_t index);
   // Stores the index (ignored outside the list) and loads the graph into
-  // the controls; with takeFocus also focuses row 0 of its editor and puts
-  // its letters on the key pad.
+  // the controls; with takeFocus also focuses row 0 of an equation graph's
+  // editor and puts its letters on the key pad.
   void SelectGraph2D(int32_t index, bool takeFocus = true);
   void SelectGraph3D(int32_t index, bool takeFocus = true);
   // The current side's selected graph again.
   void ReselectCurrent(bool takeFocus = true);
+  // After the graph files were read: each side with graphs shows its first
+  // page and selects its first graph, without the focus or the key labels
+  // (OnEnter brings those).
+  void SelectFirstGraphs();
   // Keys 1 and 8 get the type's two letters and key 15 "T" (1, 15 and 29
-  // on the wide pad); the statistics types leave the keys alone.
+  // on the wide pad); the statistics types leave the keys alone, as does a
+  // missing key pad.
   void SetKeyPadVariables(int type);
   // The letters of the current side's selected graph, when there is one.
   void SetKeyPadForSelected();
+
+  // The page of eight a strip shows: its arrows, and the graph at its first
+  // index selected. A list of 8 graphs or fewer has only page 0.
+  void ShowPage(ToolBar& strip, int32_t count, int32_t page, bool takeFocus = true);
+  // The cells from the list and the page: the type icons, the arrows, the
+  // empty cells disabled, the selected graph's cell latched.
+  void RefreshIcons2D();
+  void RefreshIcons3D();
+
+  void OpenAddMenus2D();
+  void CloseAddMenus2D();
   // Both add-menu flags cleared and the menus closed (the shell calls it
   // whenever the menu bar takes a tap).
   void CloseMenus();
+
+  // The 2D side is chosen and its selected graph is a statistics plot (of
+  // that kind).
   bool IsStatPlotSelected() const;
+  bool IsScatterSelected() const;
+  bool IsHistogramSelected() const;
+  bool IsBoxPlotSelected() const;
+  bool IsNormalPlotSelected() const;
+
   // Where a new graph's editor rows stand, and a scatter plot's report row.
   void PlaceEditor(TextBoxList& editor);
   void PlaceReportRow(TextBox& report);
 
-  // Worked out once by the set-up, from the key pad's top.
+  // What the tutorials tap: a strip cell of the current side, an add
+  // menu's row (from its last draw), a mode item.
+  Rect StripCellRect(int32_t cell) const;
+  Rect ModeItemRect(int32_t mode) const;
+
+  // Worked out once by the set-up, from the key pad's top (the menu bar's
+  // without a key pad).
   struct GraphsTabLayout {
     int32_t plotBoxY = 0;
     int32_t stripY = 0;
@@ -225,6 +303,26 @@ public:
     int32_t screenWidth = 0;
   };
   GraphsTabLayout graphsLayout;
+
+  // The 3D display options of the selected 3D graph (DisplayOptions3D.cpp).
+  void LoadDisplayOptions3D(int32_t index);
+  bool IsDisplayOptionsOpen() const;
+  void CloseDisplayOptions3D();
+  bool DisplayOptionsPenDown3D(const Point& point);
+  bool DisplayOptionsPenUp3D(const Point& point);
+  bool DisplayOptionsPenMove3D(const Point& point);
+
+  // The selected graph is shown when plotted.
+  CheckBox plotBox;
+  ColorSelector graphColor;
+  DropDownList stylePicker;
+  ToolBar strip2D;
+  ToolBar strip3D;
+  int32_t stripGroup = 0;
+  MenuList equationMenu;
+  MenuList statMenu;
+  MenuList menu3D;
+  PromptBox removeBox;
 
   // ---- Statistics plot editor and preview (StatEditor.cpp: loading, the
   //      refresh and the report; StatEditorDraw.cpp; StatEditorInput.cpp) -
@@ -527,6 +625,18 @@ public:
 
 private:
   enum class Shown { kPlot, kTutorialMenu, kTabs };
+  void DrawGraphsSide2D();
+  void DrawGraphsSide3D();
+  bool GraphsSidePenDown2D(const Point& point);
+  bool GraphsSidePenDown3D(const Point& point);
+  // The colour selector and the style picker (not for histograms, box
+  // plots and normal probability plots).
+  bool StyleControlsShown2D() const;
+  GraphSide& SideOf(const ToolBar& strip);
+  void RefreshStrip(ToolBar& strip, const GraphSide& side, int32_t count, bool threeD);
+  bool StripPenDown(ToolBar& strip, const Point& point);
+  bool RemoveCellPenUp(ToolBar& strip, const Point& point);
+  bool SelectedKindIs(int kind) const;
   Shown WhatShows() const;
   // A tab change, with what the new tab needs.
   void OnTabChanged(int32_t tab);

@@ -45,7 +45,11 @@ bool GraphScreen::TabPenDown(const Point& point) {
 
 void GraphScreen::OnTabChanged(int32_t tab) {
   switch (tab) {
-    case kTabGraphs: ReselectCurrent(); break;
+    case kTabGraphs:
+      // The options pop-up covers the pad's place; a folded pad leaves it.
+      if (!gInputPadCollapsed) CloseDisplayOptions3D();
+      ReselectCurrent();
+      break;
     case kTabTable: OnTableTabShown(); break;
     default: FocusSettingsTab(); break;
   }

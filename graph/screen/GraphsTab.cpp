@@ -1,15 +1,14 @@
 #include "graph/screen/GraphScreen.h"
 
+#include <algorithm>
+
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/plot2d/StatPlot.h"
-#include "math/Glyphs.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/TabControl.h"
-#include "ui/controls/CheckBox.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
+#include "ui/draw/Draw.h"
 #include "ui/keypad/CalculatorKeyPad.h"
-#include "ui/keypad/KeyPadLayouts.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -21,48 +20,119 @@ namespace {
 
 int32_t V(int32_t n) { return IsVgaSkin() ? n * 2 : n; }
 
-// Keys 1, 8 and 15 of layer 0; 1, 15 and 29 on the wide pad.
-struct LetterKeys {
-  int32_t first, second, time;
+constexpr uint32_t kMenuDividerColor = 0xDDAD7C;
+
+struct AddMenuRow {
+  std::u16string_view text;
+  int32_t icon;
 };
-constexpr LetterKeys kStandardLetterKeys{1, 8, 15};
-constexpr LetterKeys kWideLetterKeys{1, 15, 29};
+constexpr AddMenuRow kEquationRows[] = {{u"Function", 15}, {u"Parametric", 16}, {u"Polar", 17}};
+constexpr AddMenuRow kStatisticsRows[] = {
+    {u"Scatter", 33}, {u"Histogram", 34}, {u"Box", 35}, {u"Normal Probability", 36}};
+constexpr AddMenuRow kSurfaceRows[] = {
+    {u"Function", 18}, {u"Parametric", 19}, {u"Spherical", 20}, {u"Cylindrical", 21}};
 
-// The two letters of each equation type; the same codes serve both sides,
-// so a 2D polar graph gets theta and phi.
-constexpr std::u16string_view kTypeLetters[][2] = {
-    {u"x", u"y"}, {u"u", u"v"}, {u"\u00E5", u"\u00F2"}, {u"\u00E5", u"\u00F5"}};
+constexpr std::u16string_view kLineStyleNames[] = {u"Dotted", u"Line", u"Bottom Shade", u"Top Shade",
+                                                   u"Origin Shade"};
 
-bool IsStatPlotKind(int kind) { return kind >= GraphScatter; }
+template <typename Rows>
+void FillAddMenu(MenuList& menu, const Rows& rows, int32_t x, int32_t y, int32_t width, int32_t bottom) {
+  menu.items.clear();
+  for (const AddMenuRow& row : rows) MenuList::AddItem(menu.items, row.text, row.icon);
+  // The list's own strip has only four frames.
+  menu.alternateIcons = true;
+  menu.hasScrollBar = false;
+  menu.SetPosition(x, y);
+  menu.SetSize(width, std::max(0, bottom - y));
+}
+
+// The empty side's two lines, with the "+" cell shown alone in the gap the
+// second line leaves for it. The gap is measured in the font the text is
+// drawn in, so the cell sits in it whatever the glyphs' widths.
+void DrawEmptySide(std::u16string_view first, IconButton& addCell) {
+  if (gTextRenderer == nullptr) return;
+  constexpr std::u16string_view kBefore = u"To create a graph click the ";
+  constexpr std::u16string_view kGap = u"      ";
+  TextRenderer& text = *gTextRenderer;
+  const int32_t x = addCell.x, y = addCell.y;
+  const int32_t gapX = V(5) + text.GetTextWidth(kBefore);
+  addCell.SetPosition(gapX + (text.GetTextWidth(kGap) - addCell.GetWidth()) / 2, V(67));
+  addCell.Draw();
+  addCell.SetPosition(x, y);
+  text.DrawMarkup(first, V(5), V(42));
+  text.DrawMarkup(std::u16string(kBefore) + std::u16string(kGap) + u"button.", V(5), V(75));
+}
 
 }  // namespace
 
 void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int32_t bottomMargin) {
-  // Everything stands above the key pad (or, without one, the menu bar).
+  // Everything stands above the key pad; without one, above the menu bar.
   int32_t padTop = screenHeight - bottomMargin;
   if (gMenuBar != nullptr) padTop = gMenuBar->y;
   if (gKeyPad != nullptr) padTop = gKeyPad->y;
   const int32_t vga = IsVgaSkin() ? 1 : 0;
-  graphsLayout.plotBoxY = padTop - vga - FrameHeight(CheckBox::GetSkin()) - 5;
+  const int32_t boxHeight = FrameHeight(CheckBox::GetSkin());
+  graphsLayout.plotBoxY = padTop - vga - boxHeight - 5;
   graphsLayout.stripY = graphsLayout.plotBoxY - (vga ? 6 : 3) - FrameHeight(IconButton::GetFrameSkin());
   graphsLayout.editorTop = tabs->GetHeight() + gSkinSpacing;
   graphsLayout.screenWidth = screenWidth;
 
-  const int32_t modeY = graphsLayout.plotBoxY + (vga ? -1 : 1);
+  constexpr int32_t kPlotBoxX = 2;
+  plotBox.caption = u"Plot";
+  plotBox.checked = true;
+  plotBox.SetPosition(kPlotBoxX, graphsLayout.plotBoxY);
+  graphColor.SetPosition(kPlotBoxX + V(82), graphsLayout.plotBoxY);
+  stylePicker.items.assign(std::begin(kLineStyleNames), std::end(kLineStyleNames));
+  stylePicker.selected = LineStyleLine;
+  stylePicker.SetPosition(kPlotBoxX + V(104), graphsLayout.plotBoxY);
+  stylePicker.SetSize(V(16), V(16));
+
   modeGroup.items[kMode2D].SetPosition(0, 0);
   modeGroup.items[kMode3D].SetPosition(V(47), 0);
-  modeGroup.SetPosition(V(148), modeY);
+  modeGroup.SetPosition(V(148), graphsLayout.plotBoxY + (vga ? -1 : 1));
+
+  const int32_t menuTop = tabs->GetHeight() + gSkinSpacing + 2;
+  const int32_t half = screenWidth / 2;
+  FillAddMenu(equationMenu, kEquationRows, 0, menuTop, half, graphsLayout.stripY);
+  // A list's rows reach from its x to its width: the right half's reach
+  // the screen's edge.
+  FillAddMenu(statMenu, kStatisticsRows, half, menuTop, screenWidth, graphsLayout.stripY);
+  FillAddMenu(menu3D, kSurfaceRows, 0, menuTop, screenWidth, graphsLayout.stripY);
+
+  removeBox.mode = PromptBox::kYesNo;
+  removeBox.caption = kRemoveQuestion;
+  removeBox.SetPosition(0, kBoxTop);
 
   statPreview = std::make_unique<PlotView2D>();
-  const int32_t previewTop = graphsLayout.plotBoxY + FrameHeight(CheckBox::GetSkin()) + 5;
+  const int32_t previewTop = graphsLayout.plotBoxY + boxHeight + 5;
   statPreview->SetPosition(0, previewTop);
   statPreview->SetSize(screenWidth, std::max(0, screenHeight - bottomMargin - previewTop));
   ResetGraphsTab();
 }
 
 void GraphScreen::ResetGraphsTab() {
+  strip2D = ToolBar{};
+  for (int32_t cell = 0; cell < kStripCells; ++cell) strip2D.AddCell();
+  // The small skin on a 480-wide screen fills the row with inactive cells.
+  if (gLowResOnVga) {
+    for (int32_t cell = 0; cell < kStripCells; ++cell) strip2D.AddCell();
+    strip2D.SetInactive(kStripCells, 2 * kStripCells - 1);
+  }
+  strip2D.SetPosition(0, graphsLayout.stripY);
+  strip2D.SetInactive(kCellPreviousPage, kCellPreviousPage);
+  strip2D.SetInactive(kCellNextPage, kCellNextPage);
+  for (int32_t cell = kCellFirstGraph; cell <= kCellLastGraph; ++cell) strip2D.GetCell(cell)->enabled = false;
+  stripGroup = strip2D.AddGroup(kCellFirstGraph, kCellLastGraph, -1);
+  strip2D.GetCell(kCellAdd)->caption = u"+";
+  strip2D.GetCell(kCellRemove)->caption = u"-";
   side2D = GraphSide{};
   side3D = GraphSide{};
+  strip2D.GetCell(kCellAdd)->BindFlag(&side2D.addMenuOpen);
+  strip3D = strip2D;
+  strip3D.GetCell(kCellAdd)->BindFlag(&side3D.addMenuOpen);
+  equationMenu.Close();
+  statMenu.Close();
+  menu3D.Close();
   equationEditorShown = false;
 }
 
@@ -78,96 +148,98 @@ void GraphScreen::PlaceReportRow(TextBox& report) {
   report.SetSize(preview.right - preview.left, preview.bottom - preview.top);
 }
 
-bool GraphScreen::IsStatPlotSelected() const {
-  const Graph2D* graph = SelectedGraph2D();
-  return !Is3DMode() && graph != nullptr && IsStatPlotKind(graph->GetKind());
+Rect GraphScreen::StripCellRect(int32_t cell) const {
+  return (Is3DMode() ? strip3D : strip2D).GetCellRect(cell);
 }
 
-void GraphScreen::SelectGraph2D(int32_t index, bool takeFocus) {
-  Graph2D* graph = graphs2D.GetGraph(index);
-  if (graph == nullptr) return;
-  side2D.selected = index;
-  if (IsStatPlotKind(graph->GetKind())) {
-    equationEditorShown = false;
-    LoadStatControls(static_cast<StatPlot&>(*graph));
-    return;
-  }
-  equationEditorShown = true;
-  if (!takeFocus) return;
-  TextBoxList* editor = graphs2D.GetEditor(index);
-  if (!editor->rows.empty()) editor->Select(0);
-  SetKeyPadVariables(graph->GetKind());
-}
-
-void GraphScreen::SelectGraph3D(int32_t, bool) {}
-
-void GraphScreen::ReselectCurrent(bool takeFocus) {
-  if (Is3DMode()) {
-    SelectGraph3D(side3D.selected, takeFocus);
-  } else {
-    SelectGraph2D(side2D.selected, takeFocus);
-  }
-}
-
-void GraphScreen::SetKeyPadVariables(int type) {
-  if (gKeyPad == nullptr || type < 0 || type >= static_cast<int>(std::size(kTypeLetters))) return;
-  const LetterKeys& keys = &gKeyPad->GetLayout() == &WideKeyPadLayout() ? kWideLetterKeys : kStandardLetterKeys;
-  gKeyPad->SetKeyLabel(0, keys.first, kTypeLetters[type][0]);
-  gKeyPad->SetKeyLabel(0, keys.second, kTypeLetters[type][1]);
-  gKeyPad->SetKeyLabel(0, keys.time, u"T");
-}
-
-void GraphScreen::SetKeyPadForSelected() {
-  if (Is3DMode()) return;
-  if (const Graph2D* graph = SelectedGraph2D()) SetKeyPadVariables(graph->GetKind());
-}
-
-void GraphScreen::CloseMenus() {
-  side2D.addMenuOpen = false;
-  side3D.addMenuOpen = false;
+Rect GraphScreen::ModeItemRect(int32_t mode) const {
+  if (mode < 0 || mode >= modeGroup.GetCount()) return Rect{};
+  Rect item = modeGroup.items[static_cast<size_t>(mode)].GetRect();
+  item.left += modeGroup.x;
+  item.right += modeGroup.x;
+  item.top += modeGroup.y;
+  item.bottom += modeGroup.y;
+  return item;
 }
 
 void GraphScreen::DrawGraphsTab() {
   modeGroup.Draw();
-  const bool threeD = Is3DMode();
-  if (TextBoxList* editor = SelectedEditor(); editor != nullptr && (threeD || equationEditorShown)) {
-    editor->Draw();
+  if (Is3DMode()) {
+    DrawGraphsSide3D();
+  } else {
+    DrawGraphsSide2D();
+  }
+  removeBox.Draw();
+}
+
+void GraphScreen::DrawGraphsSide3D() {
+  strip3D.SetPosition(0, graphsLayout.stripY);
+  RefreshIcons3D();
+  strip3D.Draw();
+  menu3D.Draw();
+  if (Count3D() == 0) {
+    if (!side3D.addMenuOpen && !IsModalActive())
+      DrawEmptySide(u"No 3D graphs have been created.", *strip3D.GetCell(kCellAdd));
     return;
   }
-  if (!threeD && IsStatPlotSelected()) {
-    DrawStatControls();
+  if (TextBoxList* editor = SelectedEditor3D(); editor != nullptr && !side3D.addMenuOpen) editor->Draw();
+  plotBox.Draw();
+}
+
+void GraphScreen::DrawGraphsSide2D() {
+  equationMenu.Draw();
+  statMenu.Draw();
+  if (equationMenu.IsOpen()) {
+    const Rect menu = equationMenu.GetRect();
+    DrawVLine(menu.right - 1, menu.top - 3, menu.bottom, kMenuDividerColor);
+  }
+  // The Table tab borrows these two cells for its own paging.
+  IconButton& add = *strip2D.GetCell(kCellAdd);
+  add.caption = u"+";
+  add.BindFlag(&side2D.addMenuOpen);
+  strip2D.GetCell(kCellRemove)->caption = u"-";
+  strip2D.SetPosition(0, graphsLayout.stripY);
+  RefreshIcons2D();
+  strip2D.Draw();
+
+  Graph2D* graph = SelectedGraph2D();
+  if (graph == nullptr) {
+    if (!side2D.addMenuOpen && !IsModalActive()) DrawEmptySide(u"No 2D graphs have been created.", add);
     return;
   }
-  const bool empty = threeD || graphs2D.IsEmpty();
-  if (!empty || gTextRenderer == nullptr || IsModalActive()) return;
-  gTextRenderer->DrawMarkup(threeD ? u"No 3D graphs have been created." : u"No 2D graphs have been created.", V(5),
-                            V(42));
-  gTextRenderer->DrawMarkup(u"To create a graph click the      button.", V(5), V(75));
-}
-
-bool GraphScreen::GraphsTabPenDown(const Point& point) {
-  if (modeGroup.OnPenDown(point)) {
-    ReselectCurrent();
-    gInputPadHidden = HidesInputPad();
-    return true;
+  const bool statistics = IsStatPlotSelected();
+  if (!equationMenu.IsOpen()) {
+    if (statistics) {
+      DrawStatControls();
+    } else if (TextBoxList* editor = SelectedEditor2D()) {
+      editor->Draw();
+    }
   }
-  if (IsStatPlotSelected()) return StatControlsPenDown(point);
-  TextBoxList* editor = SelectedEditor();
-  return editor != nullptr && (Is3DMode() || equationEditorShown) && editor->OnPenDown(point);
+  plotBox.Draw();
+  if (StyleControlsShown2D()) {
+    // Only a function (and a scatter plot's fitted function) can be shaded.
+    if (graph->GetKind() == GraphFunction || graph->GetKind() == GraphScatter) {
+      stylePicker.ListAllRows();
+    } else {
+      stylePicker.SetRowRange(LineStyleDotted, LineStyleLine);
+    }
+    stylePicker.Draw();
+    graphColor.Draw();
+  }
+  // The controls speak for the graph they were loaded from, and only for it.
+  if (graphs2D.SerialAt(side2D.selected) != side2D.loadedSerial) return;
+  graph->SetVisible(plotBox.checked);
+  if (!statistics) {
+    graph->SetColor(graphColor.selectedColor);
+    graph->SetStyle(stylePicker.selected);
+  }
 }
 
-bool GraphScreen::GraphsTabPenUp(const Point& point) { return IsStatPlotSelected() && StatControlsPenUp(point); }
-
-bool GraphScreen::GraphsTabPenMove(const Point& point) {
-  return IsStatPlotSelected() && StatControlsPenMove(point);
-}
-
-bool GraphScreen::AddMenusPenMove(const Point&) { return false; }
-
-void GraphScreen::GraphsTabKey(uint32_t key, const KeyList& keys) {
-  if (key != keys.up && key != keys.down) return;
-  if (TextBoxList* editor = SelectedEditor(); editor != nullptr && (Is3DMode() || equationEditorShown))
-    editor->OnKey(key, keys);
+bool GraphScreen::StyleControlsShown2D() const {
+  const Graph2D* graph = SelectedGraph2D();
+  if (graph == nullptr) return false;
+  const int kind = graph->GetKind();
+  return kind != GraphHistogram && kind != GraphBoxPlot && kind != GraphNormalProbability;
 }
 
 }  // namespace qm
