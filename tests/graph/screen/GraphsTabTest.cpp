@@ -283,6 +283,22 @@ TEST_P(GraphsTabTest, AnEmptySideShowsItsText) {
   EXPECT_EQ(Strip().cells[kCellAdd].y, Screen().graphsLayout.stripY);
 }
 
+TEST_P(GraphsTabTest, WithoutAKeyPadTheTabStandsOnTheMenuBar) {
+  // A skin that could not make its pad: the places fall back to the menu
+  // bar's top and no letters are set.
+  CalculatorKeyPad* pad = gKeyPad;
+  gKeyPad = nullptr;
+  Make();
+  const int32_t boxHeight = Screen().plotBox.GetHeight();
+  EXPECT_EQ(Screen().plotBox.y, gMenuBar->y - (GetParam().width == 480 ? 1 : 0) - boxHeight - 5);
+  ASSERT_TRUE(Screen().CreateGraph2D(1));
+  Screen().OnEnter();
+  Screen().SelectGraph2D(0);
+  EXPECT_TRUE(Editor2D(0).rows[0].HasFocus());
+  Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, gMenuBar->y});
+  gKeyPad = pad;
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, GraphsTabTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
