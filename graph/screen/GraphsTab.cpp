@@ -85,6 +85,8 @@ void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int3
   stylePicker.items.assign(std::begin(kLineStyleNames), std::end(kLineStyleNames));
   stylePicker.selected = LineStyleLine;
   stylePicker.SetPosition(kPlotBoxX + V(104), graphsLayout.plotBoxY);
+  // A small square box; its panel lists the styles by name.
+  stylePicker.visible = false;
   stylePicker.SetSize(V(16), V(16));
 
   modeGroup.items[kMode2D].SetPosition(0, 0);
