@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "graph/controls/AnimationBar.h"
+#include "graph/controls/LineStylePicker.h"
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
 #include "graph/screen/SettingsTabs.h"
@@ -315,7 +316,7 @@ public:
   // The selected graph is shown when plotted.
   CheckBox plotBox;
   ColorSelector graphColor;
-  DropDownList stylePicker;
+  LineStylePicker stylePicker;
   ToolBar strip2D;
   ToolBar strip3D;
   int32_t stripGroup = 0;

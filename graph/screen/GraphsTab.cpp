@@ -32,9 +32,6 @@ constexpr AddMenuRow kStatisticsRows[] = {
 constexpr AddMenuRow kSurfaceRows[] = {
     {u"Function", 18}, {u"Parametric", 19}, {u"Spherical", 20}, {u"Cylindrical", 21}};
 
-constexpr std::u16string_view kLineStyleNames[] = {u"Dotted", u"Line", u"Bottom Shade", u"Top Shade",
-                                                   u"Origin Shade"};
-
 template <typename Rows>
 void FillAddMenu(MenuList& menu, const Rows& rows, int32_t x, int32_t y, int32_t width, int32_t bottom) {
   menu.items.clear();
@@ -82,12 +79,8 @@ void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int3
   plotBox.checked = true;
   plotBox.SetPosition(kPlotBoxX, graphsLayout.plotBoxY);
   graphColor.SetPosition(kPlotBoxX + V(82), graphsLayout.plotBoxY);
-  stylePicker.items.assign(std::begin(kLineStyleNames), std::end(kLineStyleNames));
   stylePicker.selected = LineStyleLine;
   stylePicker.SetPosition(kPlotBoxX + V(104), graphsLayout.plotBoxY);
-  // A small square box; its panel lists the styles by name.
-  stylePicker.visible = false;
-  stylePicker.SetSize(V(16), V(16));
 
   modeGroup.items[kMode2D].SetPosition(0, 0);
   modeGroup.items[kMode3D].SetPosition(V(47), 0);
@@ -225,7 +218,7 @@ void GraphScreen::DrawGraphsSide2D() {
     } else {
       stylePicker.SetRowRange(LineStyleDotted, LineStyleLine);
     }
-    stylePicker.Draw();
+    stylePicker.DrawSample(graphColor.selectedColor);
     graphColor.Draw();
   }
   // The controls speak for the graph they were loaded from, and only for it.

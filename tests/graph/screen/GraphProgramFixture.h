@@ -13,6 +13,7 @@
 
 #include "GraphScreenFixture.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/tools/ScreenTapSupport.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/bars/ProgramIndex.h"
 #include "ui/bars/TabControl.h"
@@ -35,10 +36,18 @@ protected:
   std::string ScreenName() const {
     return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
   }
+  // With "Large Graphics" off for the skin case, the registry says so.
   AppRun Run(const std::string& name, const std::string& script, ProgramStart start = ProgramStart::Returning,
              const std::function<void(const std::filesystem::path& root)>& prepare = {}) {
+    const bool large = GetParam().largeGraphics;
     return RunProgram(std::string("graph-") + name + "-" + GetParam().name, script,
-                      {{"QUENMORAL_SCREEN", ScreenName()}}, prepare, start);
+                      {{"QUENMORAL_SCREEN", ScreenName()}},
+                      [large, &prepare](const std::filesystem::path& root) {
+                        if (!large)
+                          WriteText(root / "registry", "Software\\Velmorant\\Quenmoral\\Large Graphics=dword:0\n");
+                        if (prepare) prepare(root);
+                      },
+                      start);
   }
   std::string TapProgram(int32_t program) {
     ProgramBar bar;
@@ -51,6 +60,20 @@ protected:
     std::optional<DecodedImage> image = ReadShot(run.dir / file);
     EXPECT_TRUE(image) << file;
     return image ? *image : DecodedImage{};
+  }
+
+  // The tap here as the shell hands it on (the pad first, then the screen),
+  // and the frame after it; answers the same tap for the program's script.
+  std::string TapBoth(const Point& p) {
+    SetPenDown(true);
+    SetLastPenPoint(p.x, p.y);
+    const bool pad = !Screen().HidesInputPad() && gKeyPad->OnPenDown(p);
+    if (!pad) Screen().OnPenDown(p);
+    SetPenDown(false);
+    if (!(pad && gKeyPad->OnPenUp(p))) Screen().OnPenUp(p);
+    gInputPadHidden = Screen().HidesInputPad();
+    DrawHere(!gInputPadHidden, true);
+    return TapAt(p) + "frames 1\n";
   }
 
   // This process's frame as the shell draws it for the grapher: cleared,

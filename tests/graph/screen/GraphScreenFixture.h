@@ -20,6 +20,8 @@ namespace qm::test {
 struct GraphSkinCase {
   const char* name;
   int32_t width, height;
+  // Off on 480 x 640: the small skin with the 24-cell strip and the wide pad.
+  bool largeGraphics = true;
 };
 inline const GraphSkinCase kGraphSkins[] = {{"Small", 240, 320}, {"Vga", 480, 640}};
 
@@ -29,7 +31,7 @@ protected:
     dir_ = FreshDirectory(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                           GetParam().name);
     root_ = std::make_unique<ScopedEnv>("QUENMORAL_ROOT", (dir_ / "root").string());
-    ASSERT_NO_FATAL_FAILURE(skin.Load(GetParam().width, GetParam().height));
+    ASSERT_NO_FATAL_FAILURE(skin.Load(GetParam().width, GetParam().height, GetParam().largeGraphics));
     gMenuBar = new MenuBar();
     gMenuBar->SetPosition(0, GetParam().height - gMenuBar->GetHeight());
     Make();
