@@ -291,7 +291,7 @@ void SampleInCpp(benchmark::State& state) {
   const int32_t n = 200;
   const qm::Mapping3D mapping = DefaultMapping();
   std::vector<qm::Vertex3D> vertices(static_cast<size_t>(n + 1) * (n + 1));
-  const double twoPi = qm::kTwoPi;
+  const double twoPi = qm::kTwoPi3D;
   for (auto _ : state) {
     qm::Vertex3D* v = vertices.data();
     for (int32_t r = 0; r <= n; ++r) {

@@ -9,7 +9,7 @@ namespace qm {
 AngularGraph3D::AngularGraph3D(int32_t type, char16_t secondLetter) : secondLetter_(secondLetter) {
   type_ = type;
   theta_.min = 0.0;
-  theta_.max = kTwoPi;
+  theta_.max = kTwoPi3D;
   second_.min = 0.0;
   second_.max = kPi3D;
 }

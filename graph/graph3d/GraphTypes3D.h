@@ -30,7 +30,7 @@ enum FillStyle3D : int32_t {
 };
 
 constexpr int32_t kDefaultGraph3DPoints = 20;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi3D = 6.283185307179586;
 constexpr double kPi3D = 3.141592653589793;
 
 // One sampling parameter: count steps from min to max, so count + 1 samples.

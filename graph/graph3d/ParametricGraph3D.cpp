@@ -25,9 +25,9 @@ bool MapCoordinate(const Mapping3D& mapping, int k, double value, Int3& model) {
 ParametricGraph3D::ParametricGraph3D() : expressions_{&expression_, &yExpression_, &zExpression_} {
   type_ = GraphType3DParametric;
   u_.min = 0.0;
-  u_.max = kTwoPi;
+  u_.max = kTwoPi3D;
   v_.min = 0.0;
-  v_.max = kTwoPi;
+  v_.max = kTwoPi3D;
 }
 
 bool ParametricGraph3D::Compile(std::u16string_view x, std::u16string_view y, std::u16string_view z) {

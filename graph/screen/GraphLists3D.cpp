@@ -1,26 +1,64 @@
-// The 3D side's list: its graph classes are not built yet, so the side
-// stays empty and nothing can be added to it.
+// The 3D side's list: graphs by type (function, parametric, spherical,
+// cylindrical), each with its editor rows; every read by index is checked.
 
+#include <iterator>
+#include <memory>
+
+#include "graph/graph3d/AngularGraph3D.h"
+#include "graph/graph3d/FunctionGraph3D.h"
+#include "graph/graph3d/ParametricGraph3D.h"
+#include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphScreen.h"
 
 namespace qm {
 
-int32_t GraphScreen::Count3D() const { return 0; }
+namespace {
 
-bool GraphScreen::CreateGraph3D(int) { return false; }
+template <typename G>
+std::unique_ptr<Graph3D> Make() {
+  return std::make_unique<G>();
+}
 
-void GraphScreen::RemoveGraphAt3D(int32_t) {}
+using Maker3D = std::unique_ptr<Graph3D> (*)();
 
-int32_t GraphScreen::TypeOf3D(int32_t) const { return -1; }
+// By type 0-3 (GraphType3D).
+constexpr Maker3D kSurfaceMakers[] = {Make<FunctionGraph3D>, Make<ParametricGraph3D>, Make<SphericalGraph3D>,
+                                      Make<CylindricalGraph3D>};
 
-bool GraphScreen::IsShown3D(int32_t) const { return false; }
+}  // namespace
 
-void GraphScreen::SetShown3D(int32_t, bool) {}
+int32_t GraphScreen::Count3D() const { return graphs3D.Count(); }
 
-uint32_t GraphScreen::SerialAt3D(int32_t) const { return 0; }
+bool GraphScreen::CreateGraph3D(int type) {
+  const EditorRowsLayout* rows = EditorRows3D(type);
+  if (rows == nullptr || type < 0 || type >= static_cast<int>(std::size(kSurfaceMakers)) || graphs3D.IsFull())
+    return false;
+  GraphEntry<Graph3D>* entry = graphs3D.Append(kSurfaceMakers[type]());
+  FillEditorRows(entry->editor, *rows);
+  PlaceEditor(entry->editor);
+  return true;
+}
 
-TextBoxList* GraphScreen::SelectedEditor3D() const { return nullptr; }
+void GraphScreen::RemoveGraphAt3D(int32_t index) { graphs3D.RemoveAt(index); }
 
-void GraphScreen::ClearGraphs3D() {}
+int32_t GraphScreen::TypeOf3D(int32_t index) const {
+  const Graph3D* graph = graphs3D.GetGraph(index);
+  return graph != nullptr ? graph->GetType() : -1;
+}
+
+bool GraphScreen::IsShown3D(int32_t index) const {
+  const Graph3D* graph = graphs3D.GetGraph(index);
+  return graph != nullptr && graph->IsEnabled();
+}
+
+void GraphScreen::SetShown3D(int32_t index, bool shown) {
+  if (Graph3D* graph = graphs3D.GetGraph(index)) graph->SetEnabled(shown);
+}
+
+uint32_t GraphScreen::SerialAt3D(int32_t index) const { return graphs3D.SerialAt(index); }
+
+TextBoxList* GraphScreen::SelectedEditor3D() const { return graphs3D.GetEditor(side3D.selected); }
+
+void GraphScreen::ClearGraphs3D() { graphs3D.Clear(); }
 
 }  // namespace qm

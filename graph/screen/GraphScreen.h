@@ -31,6 +31,7 @@
 
 #include "graph/controls/AnimationBar.h"
 #include "graph/controls/LineStylePicker.h"
+#include "graph/graph3d/Graph3D.h"
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
 #include "graph/screen/SettingsTabs.h"
@@ -118,6 +119,7 @@ class GraphScreen {
 
 public:
   using GraphList2D = GraphList<Graph2D>;
+  using GraphList3D = GraphList<Graph3D>;
 
   // ---- Life cycle (GraphScreen.cpp) ------------------------------------
 
@@ -612,6 +614,7 @@ public:
   // ---- Members of the core ---------------------------------------------
 
   GraphList2D graphs2D;
+  GraphList3D graphs3D;
   GraphSide side2D;
   GraphSide side3D;
   std::unique_ptr<PlotView2D> plotView;

@@ -168,7 +168,7 @@ TEST(AngularGraph3D, ConvertTheRadiusAndParameters) {
   SphericalGraph3D sphere;
   EXPECT_EQ(sphere.GetType(), GraphType3DSpherical);
   EXPECT_EQ(sphere.SecondLetter(), kGlyphPhi);
-  EXPECT_EQ(sphere.Theta().max, kTwoPi);
+  EXPECT_EQ(sphere.Theta().max, kTwoPi3D);
   EXPECT_EQ(sphere.Second().max, kPi3D);
   ASSERT_TRUE(sphere.Compile(u"2"));
   ASSERT_TRUE(Plot(sphere, 4, 2));

@@ -100,18 +100,31 @@ TEST_P(GraphListsTest, EveryTypeStartsWithItsEditorRows) {
   }
   for (int type = 0; type < 4; ++type) {
     SCOPED_TRACE(kSurfaceRows[type].name);
-    const EditorRowsLayout* layout = EditorRows3D(type);
-    ASSERT_NE(layout, nullptr);
-    TextBoxList editor;
-    FillEditorRows(editor, *layout);
-    ExpectRows(editor, kSurfaceRows[type]);
+    ASSERT_TRUE(Screen().CreateGraph3D(type));
+    const int32_t i = Screen().Count3D() - 1;
+    EXPECT_EQ(Screen().TypeOf3D(i), type);
+    EXPECT_TRUE(Screen().IsShown3D(i));
+    ExpectRows(*Screen().graphs3D.GetEditor(i), kSurfaceRows[type]);
+    for (const TextBox& row : Screen().graphs3D.GetEditor(i)->rows) EXPECT_FALSE(row.HasFocus());
   }
-  // Types the lists do not have make nothing.
+  // Types the lists do not have make nothing, and an index outside a list
+  // names nothing.
   EXPECT_FALSE(Screen().CreateGraph2D(3));
   EXPECT_FALSE(Screen().CreateGraph2D(-1));
   EXPECT_FALSE(Screen().CreateStatPlot(4));
-  EXPECT_EQ(EditorRows3D(4), nullptr);
+  EXPECT_FALSE(Screen().CreateGraph3D(4));
+  EXPECT_FALSE(Screen().CreateGraph3D(-1));
   EXPECT_EQ(Screen().graphs2D.Count(), 7);
+  EXPECT_EQ(Screen().Count3D(), 4);
+  EXPECT_EQ(Screen().TypeOf3D(4), -1);
+  EXPECT_FALSE(Screen().IsShown3D(-1));
+  Screen().SetShown3D(9, false);
+  Screen().RemoveGraphAt3D(4);
+  EXPECT_EQ(Screen().Count3D(), 4);
+  Screen().RemoveGraphAt3D(0);
+  EXPECT_EQ(Screen().TypeOf3D(0), GraphType3DParametric);
+  Screen().ClearAllGraphs();
+  EXPECT_EQ(Screen().Count3D(), 0);
 }
 
 TEST_P(GraphListsTest, TheSeventeenthGraphOfASideIsRefused) {
@@ -120,6 +133,9 @@ TEST_P(GraphListsTest, TheSeventeenthGraphOfASideIsRefused) {
   EXPECT_FALSE(Screen().CreateStatPlot(0));
   EXPECT_EQ(Screen().graphs2D.Count(), 16);
   EXPECT_EQ(Screen().plotView->graphs.size(), 16u);
+  for (int32_t i = 0; i < 16; ++i) ASSERT_TRUE(Screen().CreateGraph3D(i % 4));
+  EXPECT_FALSE(Screen().CreateGraph3D(0));
+  EXPECT_EQ(Screen().Count3D(), 16);
 }
 
 TEST_P(GraphListsTest, TheViewsLetGoOfEveryGraphThatLeavesTheList) {

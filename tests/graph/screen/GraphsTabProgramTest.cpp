@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GraphProgramFixture.h"
+#include "graph/graph3d/GraphTypes3D.h"
 #include "ui/controls/ColorPalette.h"
 #include "ui/graphics/KitBlend.h"
 #include "ui/text/TextRenderer.h"
@@ -136,13 +137,16 @@ TEST_P(GraphsTabProgramTest, AParametricGraphShowsItsFiveRowsAndItsSeparator) {
   EXPECT_TRUE(SameAs(Shot(run, "parametric.png"), parametric, Page()));
 }
 
-TEST_P(GraphsTabProgramTest, TheThreeDSidePagesTheRemoveBoxAndTheLimit) {
+TEST_P(GraphsTabProgramTest, TheThreeDSideASphericalGraphPagesTheRemoveBoxAndTheLimit) {
   std::string script = EnterGrapher();
   script += TapBoth(Centre(ModeItem(kMode3D))) + "shot empty3d.png\n";
   const KeptFrame empty3D = Keep();
   script += TapCell(kCellAdd) + "shot menus3d.png\n";
   const KeptFrame menus3D = Keep();
-  script += TapCell(kCellAdd);
+  script += TapBoth(Centre(Screen().menu3D.GetItemRect(GraphType3DSpherical))) + "shot spherical.png\n";
+  const KeptFrame spherical = Keep();
+  EXPECT_EQ(Screen().TypeOf3D(0), GraphType3DSpherical);
+  EXPECT_EQ(Screen().graphs3D.GetEditor(0)->rows.size(), 7u);
   script += TapBoth(Centre(ModeItem(kMode2D)));
   for (int32_t i = 0; i < 9; ++i) script += AddFunction();
   script += "shot page1.png\n";
@@ -163,6 +167,7 @@ TEST_P(GraphsTabProgramTest, TheThreeDSidePagesTheRemoveBoxAndTheLimit) {
   ASSERT_EQ(run.exit, 0) << run.output;
   EXPECT_TRUE(SameAs(Shot(run, "empty3d.png"), empty3D, Page()));
   EXPECT_TRUE(SameAs(Shot(run, "menus3d.png"), menus3D, Page()));
+  EXPECT_TRUE(SameAs(Shot(run, "spherical.png"), spherical, BelowProgramBar()));
   EXPECT_TRUE(SameAs(Shot(run, "page1.png"), page1, Page()));
   EXPECT_TRUE(SameAs(Shot(run, "remove.png"), remove, BelowProgramBar()));
   EXPECT_TRUE(SameAs(Shot(run, "limit.png"), limit, BelowProgramBar()));

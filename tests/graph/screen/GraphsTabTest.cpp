@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GraphScreenFixture.h"
+#include "graph/graph3d/GraphTypes3D.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "tests/tools/ScreenTapSupport.h"
 #include "ui/bars/TabControl.h"
@@ -38,6 +39,11 @@ protected:
     MenuList& menu = statistics ? Screen().statMenu : Screen().equationMenu;
     ASSERT_TRUE(menu.IsOpen());
     Tap(Centre(menu.GetItemRect(row)));
+  }
+  void Add3D(int32_t row) {
+    TapCell(kCellAdd);
+    ASSERT_TRUE(Screen().menu3D.IsOpen());
+    Tap(Centre(Screen().menu3D.GetItemRect(row)));
   }
   const ToolBar& Strip() { return Screen().strip2D; }
   int32_t Latched() {
@@ -177,6 +183,57 @@ TEST_P(GraphsTabTest, RemovalSelectsTheGraphThatTakesThePlace) {
   TapCell(kCellRemove);
   Tap(Centre(Screen().removeBox.secondButton));
   EXPECT_EQ(Screen().graphs2D.Count(), 1);
+}
+
+TEST_P(GraphsTabTest, TheThreeDSideAddsSelectsRemovesAndItsLimitTurnsTheMessageYellow) {
+  Tap(Centre(Screen().ModeItemRect(kMode3D)));
+  ASSERT_TRUE(Screen().Is3DMode());
+  // Spherical, then cylindrical: their icons, the focus on row 0, and the
+  // letters of each type on the pad.
+  ASSERT_NO_FATAL_FAILURE(Add3D(GraphType3DSpherical));
+  ASSERT_NO_FATAL_FAILURE(Add3D(GraphType3DCylindrical));
+  ASSERT_EQ(Screen().Count3D(), 2);
+  EXPECT_EQ(Screen().strip3D.cells[kCellFirstGraph].iconIndex, 20);
+  EXPECT_EQ(Screen().strip3D.cells[kCellFirstGraph + 1].iconIndex, 21);
+  EXPECT_EQ(Screen().side3D.selected, 1);
+  EXPECT_TRUE(Screen().graphs3D.GetEditor(1)->rows[0].HasFocus());
+  EXPECT_EQ(gKeyPad->GetKeyLabel(0, 1), u"\u00E5");
+  EXPECT_EQ(gKeyPad->GetKeyLabel(0, 8), u"\u00F5");
+  // The Plot box hides the selected 3D graph, and only that one.
+  Tap(Centre(Screen().plotBox));
+  EXPECT_FALSE(Screen().IsShown3D(1));
+  EXPECT_TRUE(Screen().IsShown3D(0));
+  TapCell(kCellFirstGraph);
+  EXPECT_EQ(Screen().side3D.selected, 0);
+  EXPECT_TRUE(Screen().plotBox.checked);
+  EXPECT_EQ(gKeyPad->GetKeyLabel(0, 8), u"\u00F2");
+  // The mode switches keep both sides' selections.
+  Tap(Centre(Screen().ModeItemRect(kMode2D)));
+  Tap(Centre(Screen().ModeItemRect(kMode3D)));
+  EXPECT_EQ(Screen().side3D.selected, 0);
+  EXPECT_TRUE(Screen().graphs3D.GetEditor(0)->rows[0].HasFocus());
+  // "-" asks; Yes removes the selected graph and the one after it moves in.
+  TapCell(kCellRemove);
+  ASSERT_TRUE(Screen().removeBox.IsShown());
+  Tap(Centre(Screen().removeBox.firstButton));
+  ASSERT_EQ(Screen().Count3D(), 1);
+  EXPECT_EQ(Screen().TypeOf3D(0), GraphType3DCylindrical);
+  EXPECT_EQ(Screen().side3D.selected, 0);
+  // The 17th is refused, and the message box's text stays yellow after it,
+  // on the 2D side too.
+  while (Screen().Count3D() < 16) ASSERT_NO_FATAL_FAILURE(Add3D(GraphType3DFunction));
+  EXPECT_EQ(Screen().side3D.page, 1);
+  ASSERT_NO_FATAL_FAILURE(Add3D(GraphType3DParametric));
+  EXPECT_EQ(Screen().Count3D(), 16);
+  ASSERT_TRUE(Screen().messageBox.IsShown());
+  EXPECT_EQ(Screen().messageBox.caption, kLimitMessage);
+  EXPECT_EQ(Screen().messageBox.textColor, kYellow);
+  Tap(Centre(Screen().messageBox.firstButton));
+  Tap(Centre(Screen().ModeItemRect(kMode2D)));
+  while (Screen().graphs2D.Count() < 16) ASSERT_NO_FATAL_FAILURE(Add2D(0, false));
+  ASSERT_NO_FATAL_FAILURE(Add2D(0, false));
+  ASSERT_TRUE(Screen().messageBox.IsShown());
+  EXPECT_EQ(Screen().messageBox.textColor, kYellow);
 }
 
 TEST_P(GraphsTabTest, MinusWithTheMenusOpenOnlyClosesThem) {
