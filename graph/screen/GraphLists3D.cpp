@@ -59,6 +59,9 @@ uint32_t GraphScreen::SerialAt3D(int32_t index) const { return graphs3D.SerialAt
 
 TextBoxList* GraphScreen::SelectedEditor3D() const { return graphs3D.GetEditor(side3D.selected); }
 
-void GraphScreen::ClearGraphs3D() { graphs3D.Clear(); }
+void GraphScreen::ClearGraphs3D() {
+  CloseDisplayOptions3D();
+  graphs3D.Clear();
+}
 
 }  // namespace qm

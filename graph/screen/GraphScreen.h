@@ -31,6 +31,7 @@
 
 #include "graph/controls/AnimationBar.h"
 #include "graph/controls/LineStylePicker.h"
+#include "graph/controls/RenderOptionsPopup.h"
 #include "graph/graph3d/Graph3D.h"
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
@@ -311,6 +312,8 @@ public:
   void LoadDisplayOptions3D(int32_t index);
   bool IsDisplayOptionsOpen() const;
   void CloseDisplayOptions3D();
+  // The swatch, and the pop-up while open, for the selected graph.
+  void DrawDisplayOptions3D();
   bool DisplayOptionsPenDown3D(const Point& point);
   bool DisplayOptionsPenUp3D(const Point& point);
   bool DisplayOptionsPenMove3D(const Point& point);
@@ -326,6 +329,7 @@ public:
   MenuList statMenu;
   MenuList menu3D;
   PromptBox removeBox;
+  RenderOptionsPopup displayOptions;
 
   // ---- Statistics plot editor and preview (StatEditor.cpp: loading, the
   //      refresh and the report; StatEditorDraw.cpp; StatEditorInput.cpp) -

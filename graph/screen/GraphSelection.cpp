@@ -90,6 +90,8 @@ void GraphScreen::RemoveGraph3D(int32_t index) {
     side3D.selected = 0;
     side3D.loadedSerial = 0;
     side3D.ShowPageIndex(0);
+    // Nothing is left to show the options of.
+    CloseDisplayOptions3D();
     return;
   }
   if (count == GraphSide::kGraphsPerPage) ShowPage(strip3D, count, 0);

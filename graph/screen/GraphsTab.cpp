@@ -81,6 +81,7 @@ void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int3
   graphColor.SetPosition(kPlotBoxX + V(82), graphsLayout.plotBoxY);
   stylePicker.selected = LineStyleLine;
   stylePicker.SetPosition(kPlotBoxX + V(104), graphsLayout.plotBoxY);
+  displayOptions.SetPosition(kPlotBoxX + V(55), graphsLayout.plotBoxY);
 
   modeGroup.items[kMode2D].SetPosition(0, 0);
   modeGroup.items[kMode3D].SetPosition(V(47), 0);
@@ -178,6 +179,7 @@ void GraphScreen::DrawGraphsSide3D() {
     return;
   }
   if (TextBoxList* editor = SelectedEditor3D(); editor != nullptr && !side3D.addMenuOpen) editor->Draw();
+  DrawDisplayOptions3D();
   plotBox.Draw();
 }
 

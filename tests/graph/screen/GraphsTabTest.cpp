@@ -207,6 +207,21 @@ TEST_P(GraphsTabTest, TheThreeDSideAddsSelectsRemovesAndItsLimitTurnsTheMessageY
   EXPECT_EQ(Screen().side3D.selected, 0);
   EXPECT_TRUE(Screen().plotBox.checked);
   EXPECT_EQ(gKeyPad->GetKeyLabel(0, 8), u"\u00F2");
+  // The display options' swatch beside the Plot box opens the pop-up over
+  // the pad; its draw mode goes into the selected graph, and a tap on the
+  // editor closes it.
+  RenderOptionsPopup& options = Screen().displayOptions;
+  EXPECT_EQ(options.x, Screen().plotBox.x + (GetParam().width == 480 ? 110 : 55));
+  EXPECT_EQ(options.y, Screen().plotBox.y);
+  Tap(Centre(options.GetSwatchRect()));
+  ASSERT_TRUE(Screen().IsDisplayOptionsOpen());
+  EXPECT_TRUE(Screen().HidesInputPad());
+  Tap(Centre(options.Modes().items[RenderModeLines].GetRect()));
+  EXPECT_EQ(Screen().graphs3D.GetGraph(0)->GetDrawMode(), DrawMode3DLines);
+  EXPECT_NE(Screen().graphs3D.GetGraph(1)->GetDrawMode(), DrawMode3DLines);
+  Tap(Centre(Screen().graphs3D.GetEditor(0)->rows[0].GetRect()));
+  EXPECT_FALSE(Screen().IsDisplayOptionsOpen());
+  EXPECT_FALSE(Screen().HidesInputPad());
   // The mode switches keep both sides' selections.
   Tap(Centre(Screen().ModeItemRect(kMode2D)));
   Tap(Centre(Screen().ModeItemRect(kMode3D)));
