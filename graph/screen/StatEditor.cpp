@@ -206,12 +206,4 @@ bool GraphScreen::IsListSelectorOpen() const {
   return statControls.xList.IsOpen() || statControls.yList.IsOpen();
 }
 
-void GraphScreen::DrawStatControls() {}
-
-bool GraphScreen::StatControlsPenDown(const Point&) { return false; }
-
-bool GraphScreen::StatControlsPenUp(const Point&) { return false; }
-
-bool GraphScreen::StatControlsPenMove(const Point&) { return false; }
-
 }  // namespace qm

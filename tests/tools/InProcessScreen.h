@@ -42,7 +42,7 @@ struct InProcessSkin {
     gInputRestricted = gPenCaptured = gModalActive = gPenDown = false;
     gAllowedInputRect = Rect{};
     gWelcomeTourActive = false;
-    gLowResSkinOnVga = gVgaSkin = gLowResOnVga = false;
+    gLowResSkinOnVga = gVgaSkin = gLowResOnVga = gLandscape = false;
     gSkinSpacing = 18;
     SetDrawTarget(nullptr);
     SetSpriteTarget(nullptr);
