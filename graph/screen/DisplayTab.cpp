@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/view3d/PlotView3D.h"
 #include "graph/screen/GraphScreen.h"
 #include "math/format/FormatNumber.h"
 #include "tools/common/SkinScale.h"
@@ -217,9 +218,17 @@ void GraphScreen::PushDisplay2D() {
   view.tracerColor = page.tracer.selectedColor;
 }
 
-// The 3D view is not built yet: its axis flags, label colours, axis mode
-// and labels flag stay in the page's controls until there is a view to
-// take them.
+void GraphScreen::CopyDisplay3D(const DisplayPage3D& page, PlotView3D& view) {
+  for (size_t axis = 0; axis < std::size(kAxes3D); ++axis) {
+    view.axisShown[axis] = (page.*kAxes3D[axis].box).checked;
+    view.labelColors[axis] = (page.*kAxes3D[axis].color).selectedColor;
+  }
+  view.axisMode = page.axisMode.GetSelected();
+  view.labelsShown = page.labelAxis.checked;
+}
+
+// The screen owns no 3D view yet: the page's values stay in its controls
+// until the 3D plot command copies them into its view.
 void GraphScreen::PushDisplay3D() {}
 
 void GraphScreen::DrawDisplayTab() {

@@ -52,6 +52,7 @@
 namespace qm {
 
 class PlotView2D;
+class PlotView3D;
 class ScatterPlot;
 class StatPlot;
 class TabControl;
@@ -465,6 +466,11 @@ public:
   void ApplyBright2D();
   void ApplyBright3D();
   void PushDisplay2D();
+  // The 3D page's axis boxes, their colours (the label colours), the axis
+  // mode and "Label Axis" into a 3D view. The screen holds no 3D view yet,
+  // so PushDisplay3D has none to push into; the 3D plot command copies
+  // the page into its view with this.
+  static void CopyDisplay3D(const graphscreen::DisplayPage3D& page, PlotView3D& view);
   void PushDisplay3D();
 
   // The blocks of "graph.ini"; reading pushes the values into the views.

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/view3d/PlotView3D.h"
 #include "ui/controls/ColorPalette.h"
 
 namespace qm::test {
@@ -118,6 +120,18 @@ TEST_P(DisplayTabTest, ThePresetsOfThe3DPage) {
   const RadioButton& none = page.axisMode.items[0];
   Tap(Point{page.axisMode.x + none.x + none.width / 2, page.axisMode.y + none.y + none.height / 2});
   EXPECT_EQ(page.axisMode.GetSelected(), 0);
+
+  // What the 3D plot command hands its view: each axis box with its own
+  // colour, the axis mode and "Label Axis".
+  Tap(page.yAxis);
+  Tap(page.labelAxis);
+  PlotView3D view;
+  view.axisMode = AxisMode3DLines;
+  GraphScreen::CopyDisplay3D(page, view);
+  EXPECT_EQ(view.axisShown, (std::array<bool, 3>{true, false, true}));
+  EXPECT_EQ(view.labelColors, (std::array<uint32_t, 3>{0x0000FF, 0x00FF00, 0xFF0000}));
+  EXPECT_EQ(view.axisMode, AxisMode3DNone);
+  EXPECT_FALSE(view.labelsShown);
 }
 
 TEST_P(DisplayTabTest, TheSliderSetsTheNumbersEvery) {
