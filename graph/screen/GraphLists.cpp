@@ -25,42 +25,43 @@ std::unique_ptr<Graph2D> Make() {
 
 using Maker2D = std::unique_ptr<Graph2D> (*)();
 
-// By type 0-2 and by the statistics menu's index 0-3.
-constexpr Maker2D kCurveMakers[] = {Make<FunctionGraph2D>, Make<ParametricGraph2D>, Make<PolarGraph2D>};
-constexpr Maker2D kStatPlotMakers[] = {Make<ScatterPlot>, Make<HistogramPlot>, Make<BoxPlot>,
-                                       Make<NormalProbabilityPlot>};
+// By the stored type code; 3 is never made.
+constexpr Maker2D kMakers2D[] = {Make<FunctionGraph2D>, Make<ParametricGraph2D>, Make<PolarGraph2D>, nullptr,
+                                 Make<ScatterPlot>,     Make<HistogramPlot>,     Make<BoxPlot>,      Make<NormalProbabilityPlot>};
 
-template <typename Table>
-Maker2D MakerAt(const Table& table, int i) {
-  return i >= 0 && i < static_cast<int>(std::size(table)) ? table[i] : nullptr;
+Maker2D MakerOf(int code) {
+  return code >= 0 && code < static_cast<int>(std::size(kMakers2D)) ? kMakers2D[code] : nullptr;
 }
 
 }  // namespace
 
-bool GraphScreen::CreateGraph2D(int type) {
-  const EditorRowsLayout* rows = EditorRows2D(type);
-  const Maker2D make = MakerAt(kCurveMakers, type);
-  if (rows == nullptr || make == nullptr || graphs2D.IsFull()) return false;
-  GraphEntry<Graph2D>* entry = graphs2D.Append(make());
-  FillEditorRows(entry->editor, *rows);
+GraphEntry<Graph2D>* GraphScreen::AppendGraph2D(GraphList2D& list, int code) {
+  const Maker2D make = MakerOf(code);
+  if (make == nullptr || list.IsFull()) return nullptr;
+  GraphEntry<Graph2D>* entry = list.Append(make());
+  // Rows are filled before the list is placed, which sizes them.
+  if (const EditorRowsLayout* rows = EditorRows2D(code)) FillEditorRows(entry->editor, *rows);
   PlaceEditor(entry->editor);
-  SyncViews2D();
-  return true;
-}
-
-bool GraphScreen::CreateStatPlot(int index) {
-  const Maker2D make = MakerAt(kStatPlotMakers, index);
-  if (make == nullptr || graphs2D.IsFull()) return false;
-  GraphEntry<Graph2D>* entry = graphs2D.Append(make());
-  PlaceEditor(entry->editor);
-  // The scatter plot's one row shows its regression report.
-  if (index == kStatScatter) {
+  if (code == GraphScatter) {
+    // The scatter plot's one row shows its regression report.
     AppendTextBoxes(entry->editor.rows, 1);
     TextBox& report = entry->editor.rows.front();
     report.readOnly = true;
     report.wrapped = true;
     PlaceReportRow(report);
   }
+  return entry;
+}
+
+bool GraphScreen::CreateGraph2D(int type) {
+  if (type < GraphFunction || type > GraphPolar || AppendGraph2D(graphs2D, type) == nullptr) return false;
+  SyncViews2D();
+  return true;
+}
+
+bool GraphScreen::CreateStatPlot(int index) {
+  if (index < kStatScatter || index > kStatNormal || AppendGraph2D(graphs2D, GraphScatter + index) == nullptr)
+    return false;
   SyncViews2D();
   return true;
 }

@@ -42,8 +42,7 @@ GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPit
   tabs = std::make_unique<TabControl>();
   tabs->captions.assign(std::begin(kTabCaptions), std::end(kTabCaptions));
 
-  // An existing folder is no error.
-  CreateDataDirectory(u"Graphing");
+  SetUpFileDialogs();
 
   SetUpPlotToolbar2D(screenHeight);
   SetUpPlotToolbar3D(screenHeight);

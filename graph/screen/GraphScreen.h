@@ -43,7 +43,9 @@
 #include "ui/controls/ColorSelector.h"
 #include "ui/controls/GoButtonRow.h"
 #include "ui/controls/RadioButton.h"
+#include "ui/dialogs/FileBrowser.h"
 #include "ui/dialogs/PromptBox.h"
+#include "ui/dialogs/SaveDialog.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 #include "ui/lists/MenuList.h"
@@ -51,6 +53,7 @@
 
 namespace qm {
 
+class DataFile;
 class PlotView2D;
 class PlotView3D;
 class ScatterPlot;
@@ -561,24 +564,76 @@ public:
   void SlowDown3D();
   void SpeedUp3D();
 
-  // ---- Files and the File menu (GraphFiles.cpp) ------------------------
+  // ---- Files and the File menu (GraphFiles.cpp: the files, the documents
+  //      and the File commands; GraphRecords.cpp: the graph records) -----
+  //
+  // "graph.ini" keeps the tabs' settings (read and written with the graphs,
+  // through their sections' transfers); "graphing.da2" keeps the graphs
+  // between runs; a "pq2" document is one the user saved, in the same
+  // format. Every read goes into lists of its
+  // own first, which take the screen's place only when they are kept:
+  //  - "graphing.da2" keeps what could be read (missing lines keep their
+  //    defaults; at most 16 graphs a side; reading stops at a record whose
+  //    length is unknown). A file read only in part is rewritten only when
+  //    the screen was entered.
+  //  - A document is read whole or not at all: a damaged one changes
+  //    nothing, one with more than 16 graphs on a side is refused with the
+  //    limit message.
+  // The current document is kept here, not in the save dialog, and a path
+  // becomes current only when its read or write succeeded.
 
-  // Construction's last step and destruction's first.
+  enum class GraphFileRules { kKeepWhatReads, kWholeOrNothing };
+
+  // Construction: the dialogs and the "Graphing" folder; last, the files.
+  void SetUpFileDialogs();
   void ReadFilesAtStart();
+  // Destruction's first step.
   void WriteFilesAtEnd();
   void FileNew();
   void FileOpen();
   void FileSave();
   void FileSaveAs();
   // The file dialogs and the new-file box in the screen's drawing and
-  // routing; each does nothing while its dialog or box is closed.
+  // routing; each does nothing while its dialog or box is closed, and an
+  // open dialog takes every pen event.
   void DrawFileDialogs();
   void DrawNewFileBox();
   bool NewFileBoxPenDown(const Point& point);
   bool NewFileBoxPenUp(const Point& point);
   bool FileDialogsPenDown(const Point& point);
   bool FileDialogsPenUp(const Point& point);
+  bool FileDialogsPenMove(const Point& point);
   bool IsSaveDialogOpen() const;
+  bool IsFileDialogOpen() const;
+
+  // A graph file in the data directory: false when it cannot be opened,
+  // when a write could not be completed, and when a document is refused.
+  bool TransferGraphFile(std::u16string_view path, int direction, GraphFileRules rules);
+  // One 2D record after its type code, each way. False when reading cannot
+  // follow the record (its row count was refused).
+  bool Transfer2DGraph(DataFile& file, Graph2D& graph, TextBoxList& editor);
+  // A new graph of the stored type code with its default editor rows at
+  // the end of a list; null for another code or a full list.
+  GraphEntry<Graph2D>* AppendGraph2D(GraphList2D& list, int code);
+  // "graphing.da2" read again (after a tutorial) and written when the
+  // screen was entered (before one); each reports whether it did. Between
+  // the two the graphs shown are a tutorial's, and the destructor leaves
+  // the file to the user's graphs.
+  bool ReloadGraphFile();
+  bool SaveGraphFileIfEntered();
+  // Documents ("Graphing\name.pq2", in the program's own folder).
+  bool OpenDocument(const std::u16string& path);
+  bool SaveDocument(const std::u16string& path);
+  const std::u16string& GetDocumentPath() const { return documentPath; }
+
+  FileBrowser fileBrowser;
+  SaveDialog saveDialog;
+  PromptBox newFileBox;
+  // "" while there is none.
+  std::u16string documentPath;
+  // The last read of "graphing.da2" left something of it out.
+  bool graphFileReadInPart = false;
+  bool userGraphsInFile = false;
 
   // ---- Tutorials (GraphTutorials.cpp) ----------------------------------
 

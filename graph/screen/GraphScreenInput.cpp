@@ -84,6 +84,7 @@ bool GraphScreen::OnPenMove(const Point& point) {
     case Shown::kPlot: return Is3DMode() ? OnPenMove3D(point) : OnPenMove2D(point);
     case Shown::kTabs: break;
   }
+  if (FileDialogsPenMove(point)) return true;
   const bool taken = AddMenusPenMove(point);
   if (tabs->GetSelected() == kTabGraphs) return GraphsTabPenMove(point) || taken;
   return taken;
@@ -100,7 +101,9 @@ void GraphScreen::OnKeyDown(uint32_t key, const KeyList& keys) {
     }
     return;
   }
-  if (WhatShows() == Shown::kTutorialMenu) return;
+  // An open dialog holds the focus in its own box; the rows' keys would
+  // take it away.
+  if (WhatShows() == Shown::kTutorialMenu || IsFileDialogOpen()) return;
   switch (tabs->GetSelected()) {
     case kTabGraphs: GraphsTabKey(key, keys); break;
     case kTabWindow: WindowTabKey(key, keys); break;

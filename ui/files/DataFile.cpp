@@ -24,6 +24,7 @@ bool DataFile::OpenWrite(std::u16string_view name) {
   Close();
   stream_ = OpenInDataDirectory(name, platform::FileMode::Write);
   writing_ = true;
+  ended_ = false;
   return IsOpen();
 }
 
@@ -31,6 +32,7 @@ bool DataFile::OpenRead(std::u16string_view name) {
   Close();
   stream_ = OpenInDataDirectory(name, platform::FileMode::Read);
   writing_ = false;
+  ended_ = false;
   return IsOpen();
 }
 
@@ -74,7 +76,10 @@ void DataFile::WriteNewline() {
 bool DataFile::ReadNumberLine(int& value) {
   if (!Reading()) return false;
   std::string line;
-  if (!stream_->ReadLine(line, kNumberLineBytes)) return false;
+  if (!stream_->ReadLine(line, kNumberLineBytes)) {
+    ended_ = true;
+    return false;
+  }
   value = TextToInt(std::string_view(line));
   return true;
 }
@@ -100,7 +105,10 @@ bool DataFile::ReadString(std::u16string& text) {
   if (count < 0) return false;
   // The read is bounded by the line and the file, never by the count alone.
   std::string line;
-  if (!stream_->ReadLine(line, static_cast<std::size_t>(count) + 2)) return true;
+  if (!stream_->ReadLine(line, static_cast<std::size_t>(count) + 2)) {
+    ended_ = true;
+    return true;
+  }
   if (line.size() > static_cast<std::size_t>(count)) line.resize(count);
   // Read by the writer's rule, which ends a text at its first 0 byte: what
   // is read is what the next save writes back, and so cannot read as a

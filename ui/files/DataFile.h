@@ -44,6 +44,10 @@ class DataFile {
   bool Close();
   bool IsOpen() const { return IsStreamOpen(stream_); }
   bool IsWriting() const { return writing_; }
+  // Some read since the file was opened found it ended (a value, a count or
+  // a string's text line was missing). It stays set, so a reader that needs
+  // every value can tell a complete file from one cut short.
+  bool HasEnded() const { return ended_; }
 
   void TransferInt(int& value);
   void TransferLong(std::int32_t& value);
@@ -85,6 +89,7 @@ class DataFile {
   bool ReadNumberLine(int& value);
 
   bool writing_ = false;
+  bool ended_ = false;
   DataStream stream_;
 };
 

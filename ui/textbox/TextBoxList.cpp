@@ -107,17 +107,17 @@ void TextBoxList::OnKey(uint32_t key, const KeyList& keys) {
   else if (key == keys.down) Select(selectedRow + 1);
 }
 
-void TextBoxList::TransferTexts(DataFile& file) {
+bool TextBoxList::TransferTexts(DataFile& file) {
   if (file.IsWriting()) {
     int count = static_cast<int>(rows.size());
     file.TransferInt(count);
     for (TextBox& row : rows) file.TransferString(row.caption);
-    return;
+    return true;
   }
   // The count is bounded by the bytes left, so a damaged one cannot make
   // the loop below run for ever.
   int count = 0;
-  if (!file.ReadCount(count)) return;
+  if (!file.ReadCount(count)) return false;
   for (int k = 0; k < count; ++k) {
     if (static_cast<size_t>(k) < rows.size()) {
       file.TransferString(rows[static_cast<size_t>(k)].caption);
@@ -126,6 +126,7 @@ void TextBoxList::TransferTexts(DataFile& file) {
       file.TransferString(dropped);
     }
   }
+  return true;
 }
 
 void AppendTextBoxes(std::vector<TextBox>& rows, size_t n) { InsertTextBoxes(rows, rows.size(), n); }

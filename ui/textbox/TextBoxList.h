@@ -58,8 +58,10 @@ public:
 
   // The row texts in a data file: the count, then each text. Reading fills
   // as many existing rows as the file and the list both have and reads past
-  // the file's extra texts, so the values after them stay in step.
-  void TransferTexts(DataFile& file);
+  // the file's extra texts, so the values after them stay in step. False
+  // when the count could not be read (the file ended, or the count was
+  // negative or more than the file could hold): no text was read then.
+  bool TransferTexts(DataFile& file);
 
   // Rows above which a separator line is drawn, ascending.
   std::vector<int32_t> separatorRows;

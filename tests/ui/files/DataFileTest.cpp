@@ -128,6 +128,32 @@ TEST_F(DataFileTest, TheEndOfTheFileLeavesEveryVariableAsItWas) {
   EXPECT_FALSE(file.ReadString(s));
 }
 
+TEST_F(DataFileTest, TheEndedFlagTellsACompleteFileFromACutOne) {
+  // Every value read, or one more asked for; a string cut after its count
+  // line counts as cut. Opening again starts afresh.
+  struct Case {
+    const char* bytes;
+    bool ended;
+  };
+  for (const Case& c : {Case{"3\n2\nab\n", false}, Case{"3\n", true}, Case{"3\n2\n", true},
+                        Case{"3\n0\n", false}}) {
+    SCOPED_TRACE(c.bytes);
+    Save(c.bytes);
+    DataFile file;
+    OpenForReading(file);
+    int i = 0;
+    std::u16string s;
+    file.TransferInt(i);
+    file.TransferString(s);
+    EXPECT_EQ(file.HasEnded(), c.ended);
+    if (!c.ended) continue;
+    file.TransferInt(i);  // stays set
+    EXPECT_TRUE(file.HasEnded());
+    OpenForReading(file);
+    EXPECT_FALSE(file.HasEnded());
+  }
+}
+
 TEST_F(DataFileTest, StringReadBackRules) {
   struct Case {
     const char* bytes;

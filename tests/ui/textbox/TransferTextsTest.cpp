@@ -32,7 +32,7 @@ protected:
     Put("My Documents/Velmorant/rows.dat", bytes);
     DataFile file;
     EXPECT_TRUE(file.Open(u"rows.dat", DataFileRead));
-    list.TransferTexts(file);
+    countRead = list.TransferTexts(file);
     int after = -1;
     file.TransferInt(after);
     return after;
@@ -40,6 +40,7 @@ protected:
   std::u16string Row(size_t i) const { return list.rows[i].GetText(); }
 
   TextBoxList list;
+  bool countRead = false;
 };
 
 TEST_F(TransferTextsTest, WritesTheCountThenEachText) {
@@ -52,6 +53,7 @@ TEST_F(TransferTextsTest, WritesTheCountThenEachText) {
 
 TEST_F(TransferTextsTest, AsManyTextsAsRowsFillEveryRow) {
   EXPECT_EQ(ReadRows("3\n1\nx\n2\nyy\n0\n7\n"), 7);
+  EXPECT_TRUE(countRead);
   EXPECT_EQ(Row(0), u"x");
   EXPECT_EQ(Row(1), u"yy");
   EXPECT_EQ(Row(2), u"");
@@ -71,9 +73,10 @@ TEST_F(TransferTextsTest, FewerTextsLeaveTheLaterRowsAlone) {
 }
 
 TEST_F(TransferTextsTest, ADamagedCountReadsNoTexts) {
-  for (const char* bytes : {"2147483000\n1\nz\n", "-4\n1\nz\n", "99\n1\nz\n"}) {
+  for (const char* bytes : {"2147483000\n1\nz\n", "-4\n1\nz\n", "99\n1\nz\n", ""}) {
     SCOPED_TRACE(bytes);
     ReadRows(bytes);
+    EXPECT_FALSE(countRead);
     EXPECT_EQ(Row(0), u"a");
     EXPECT_EQ(Row(2), u"bc");
   }
