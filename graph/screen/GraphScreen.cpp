@@ -6,7 +6,6 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/TabControl.h"
-#include "ui/files/FileHelpers.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
