@@ -24,25 +24,7 @@ class GraphFileCommandsTest : public GraphFilesTest {
 protected:
   void SetUp() override {
     GraphFilesTest::SetUp();
-    // The save dialog draws the on-screen keyboard where the pad stands.
-    keyboard_.active = false;
-    keyboard_.SetPosition(gKeyPad->x, gKeyPad->y);
-    gKeyboard = &keyboard_;
     Screen().OnEnter();
-  }
-  void TearDown() override {
-    GraphFilesTest::TearDown();
-    gKeyboard = nullptr;
-  }
-  // A frame as the shell draws it: black, the pad unless hidden, the screen
-  // in the work area, the menu bar.
-  void DrawFrame() {
-    skin.back.FillArea(nullptr, 0);
-    gInputPadHidden = Screen().HidesInputPad();
-    const int32_t bottom = gInputPadHidden ? gMenuBar->y : gKeyPad->y;
-    if (!gInputPadHidden) gKeyPad->Draw();
-    Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, bottom});
-    gMenuBar->Draw();
   }
   void Tap(const Point& at) {
     TapScreen(Screen(), at);
@@ -79,9 +61,6 @@ protected:
     DrawFrame();
     EXPECT_EQ(skin.back.SaveImageFileHost(dir_ / (name + ".png"), kImageFormatPng), kKitOk);
   }
-
-private:
-  Keyboard keyboard_;
 };
 
 TEST_P(GraphFileCommandsTest, NewAsksFirstAndForgetsTheDocument) {

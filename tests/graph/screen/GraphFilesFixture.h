@@ -1,7 +1,8 @@
 #pragma once
 // The graph screen with the folders the shell makes (the documents' folder
-// under "My Documents" and the program's own folder), and the files it
-// reads and writes there as bytes.
+// under "My Documents" and the program's own folder), the files it reads
+// and writes there as bytes, the on-screen keyboard its save dialog shows,
+// and its frame drawn as the shell draws it.
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "GraphScreenFixture.h"
+#include "ui/keyboard/Keyboard.h"
+#include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/widget/InputState.h"
 
 namespace qm::test {
 
@@ -20,6 +24,14 @@ protected:
     std::filesystem::create_directories(Root() / "My Documents" / "Velmorant");
     std::filesystem::create_directories(Root() / "Program Files" / "Quenmoral");
     Make();
+    // The save dialog draws the on-screen keyboard where the pad stands.
+    keyboard_.active = false;
+    keyboard_.SetPosition(gKeyPad->x, gKeyPad->y);
+    gKeyboard = &keyboard_;
+  }
+  void TearDown() override {
+    GraphScreenTest::TearDown();
+    gKeyboard = nullptr;
   }
 
   std::filesystem::path Root() const { return dir_ / "root"; }
@@ -45,11 +57,24 @@ protected:
     Put(KeptFile(), bytes);
     Make();
   }
+  // A frame as the shell draws it: black, the pad unless hidden, the
+  // screen in the work area, the menu bar.
+  void DrawFrame() {
+    skin.back.FillArea(nullptr, 0);
+    gInputPadHidden = Screen().HidesInputPad();
+    const int32_t bottom = gInputPadHidden ? gMenuBar->y : gKeyPad->y;
+    if (!gInputPadHidden) gKeyPad->Draw();
+    Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, bottom});
+    gMenuBar->Draw();
+  }
   // What the screen's destruction writes.
   std::string WrittenAtEnd() {
     screen.reset();
     return Get(KeptFile());
   }
+
+private:
+  Keyboard keyboard_;
 };
 
 }  // namespace qm::test

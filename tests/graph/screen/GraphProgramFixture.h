@@ -85,26 +85,6 @@ protected:
     Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, padTop});
     if (menuBarShown) gMenuBar->Draw();
   }
-  // Every pixel of the rectangle as this process drew it.
-  bool SameAsHere(const DecodedImage& shot, const Rect& r) const { return SameAs(shot, Here(), r); }
-  // This process's frame as it stands, kept to compare a later shot with.
-  DecodedImage Here() const {
-    const uint16_t* pixels = skin.back.PixelData();
-    return DecodedImage{skin.back.GetWidth(), skin.back.GetHeight(),
-                        std::vector<uint16_t>(pixels, pixels + skin.back.GetWidth() * skin.back.GetHeight())};
-  }
-  // Every pixel of the rectangle but those inside skip (a text box whose
-  // caret blinks by the clock, say) the same in both.
-  static bool SameAs(const DecodedImage& shot, const DecodedImage& here, const Rect& r, const Rect& skip = {}) {
-    if (shot.width != here.width || shot.height != here.height) return false;
-    for (int32_t y = r.top; y < r.bottom; ++y)
-      for (int32_t x = r.left; x < r.right; ++x) {
-        if (x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom) continue;
-        const size_t at = static_cast<size_t>(y * shot.width + x);
-        if (shot.pixels[at] != here.pixels[at]) return false;
-      }
-    return true;
-  }
   // The share of an image's opaque pixels the shot shows at (x, y).
   static double ImageShare(const DecodedImage& shot, const Sprite* image, int32_t x, int32_t y) {
     if (image == nullptr || image->GetSurface() == nullptr) return 0;

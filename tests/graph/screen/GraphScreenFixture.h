@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graph/screen/GraphScreen.h"
 #include "tests/tools/InProcessScreen.h"
 #include "tests/ui/frame/FrameTestSupport.h"
+#include "ui/graphics/ImageDecode.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/draw/Draw.h"
 #include "ui/textbox/TextBox.h"
@@ -55,6 +57,26 @@ protected:
                                            gMenuBar->GetHeight() + 2, skin.skin.Renderer());
   }
   GraphScreen& Screen() { return *screen; }
+  // Every pixel of the rectangle of a shot as this process drew it.
+  bool SameAsHere(const DecodedImage& shot, const Rect& r) const { return SameAs(shot, Here(), r); }
+  // This process's frame as it stands, kept to compare a later shot with.
+  DecodedImage Here() const {
+    const uint16_t* pixels = skin.back.PixelData();
+    return DecodedImage{skin.back.GetWidth(), skin.back.GetHeight(),
+                        std::vector<uint16_t>(pixels, pixels + skin.back.GetWidth() * skin.back.GetHeight())};
+  }
+  // Every pixel of the rectangle but those inside skip (a text box whose
+  // caret blinks by the clock, say) the same in both.
+  static bool SameAs(const DecodedImage& shot, const DecodedImage& here, const Rect& r, const Rect& skip = {}) {
+    if (shot.width != here.width || shot.height != here.height) return false;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) {
+        if (x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom) continue;
+        const size_t at = static_cast<size_t>(y * shot.width + x);
+        if (shot.pixels[at] != here.pixels[at]) return false;
+      }
+    return true;
+  }
   TextBoxList& Editor2D(int32_t i) { return *screen->graphs2D.GetEditor(i); }
 
   InProcessSkin skin;
