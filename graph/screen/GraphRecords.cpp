@@ -9,11 +9,15 @@
 
 #include "graph/screen/GraphScreen.h"
 
+#include "graph/graph3d/AngularGraph3D.h"
+#include "graph/graph3d/FunctionGraph3D.h"
+#include "graph/graph3d/ParametricGraph3D.h"
 #include "graph/plot2d/BoxPlot.h"
 #include "graph/plot2d/FunctionGraph2D.h"
 #include "graph/plot2d/NormalProbabilityPlot.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
+#include "graph/screen/GraphEditorRows.h"
 #include "ui/files/DataFile.h"
 
 namespace qm {
@@ -31,6 +35,17 @@ bool IsKnownCode2D(int code) {
 }
 
 bool IsStatPlotCode(int code) { return code >= GraphScatter; }
+
+bool IsKnownCode3D(int code) { return code >= GraphType3DFunction && code <= GraphType3DCylindrical; }
+
+template <typename G>
+std::unique_ptr<Graph3D> Make3D() {
+  return std::make_unique<G>();
+}
+
+// By the stored type code.
+constexpr std::unique_ptr<Graph3D> (*kMakers3D[])() = {Make3D<FunctionGraph3D>, Make3D<ParametricGraph3D>,
+                                                       Make3D<SphericalGraph3D>, Make3D<CylindricalGraph3D>};
 
 // An int field: a stored value outside low..high reads as the field's
 // default, the value it holds before the read.
@@ -92,6 +107,16 @@ void TransferStatFields(DataFile& file, StatPlot& plot) {
     default:  // a histogram stores nothing more
       break;
   }
+}
+
+// A stored render mode is one of the three draw modes.
+void TransferRenderMode(DataFile& file, Graph3D& graph) {
+  if (file.IsWriting()) {
+    file.WriteInt(graph.GetDrawMode());
+    return;
+  }
+  int stored = 0;
+  if (file.ReadInt(stored) && IsDrawMode3D(stored)) graph.SetDrawMode(stored);
 }
 
 // How a read went, side by side.
@@ -177,6 +202,22 @@ bool GraphScreen::Transfer2DGraph(DataFile& file, Graph2D& graph, TextBoxList& e
   return editor.TransferTexts(file) || file.HasEnded();
 }
 
+bool GraphScreen::Transfer3DGraph(DataFile& file, Graph3D& graph, TextBoxList& editor) {
+  bool shown = graph.IsEnabled();
+  file.TransferBool(shown);
+  graph.SetEnabled(shown);
+  for (int k = 1; k <= 4; ++k) {
+    uint32_t color = graph.GetColor(k);
+    file.TransferColor(color);
+    graph.SetColor(k, color);
+  }
+  int style = graph.GetFillStyle();
+  TransferRanged(file, style, FillStyle3DNone, FillStyle3DFourColorGradient);
+  graph.SetFillStyle(style);
+  TransferRenderMode(file, graph);
+  return editor.TransferTexts(file) || file.HasEnded();
+}
+
 bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, GraphFileRules rules) {
   DataFile file;
   if (!file.Open(path, direction)) return false;
@@ -207,24 +248,13 @@ bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, Gra
     // The 3D graphs cannot be kept yet: a document that holds some is
     // refused (a later Save would drop them), and "graphing.da2" counts as
     // read in part.
-    count3D = ReadSide(file, state, [](int code) { return code >= 0 && code <= 3; }, [&](int, bool) {
+    count3D = ReadSide(file, state, IsKnownCode3D, [&](int code, bool) {
       if (state.strict) return false;
-      bool shown = true;
-      file.TransferBool(shown);
-      for (int k = 0; k < 4; ++k) {
-        uint32_t color = 0;
-        file.TransferColor(color);
-      }
-      int value = 0;
-      file.TransferInt(value);
-      file.TransferInt(value);
-      int rows = 0;
-      if (!file.ReadCount(rows)) return file.HasEnded();
-      for (int k = 0; k < rows; ++k) {
-        std::u16string text;
-        file.TransferString(text);
-      }
-      return true;
+      // Followed through a graph of its type with its default rows.
+      const std::unique_ptr<Graph3D> graph = kMakers3D[code]();
+      TextBoxList editor;
+      FillEditorRows(editor, *EditorRows3D(code));
+      return Transfer3DGraph(file, *graph, editor);
     });
     if (count3D > 0) state.inPart = true;
   }

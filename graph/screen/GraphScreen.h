@@ -54,6 +54,7 @@
 namespace qm {
 
 class DataFile;
+class Graph3D;
 class PlotView2D;
 class PlotView3D;
 class ScatterPlot;
@@ -612,6 +613,8 @@ public:
   // One 2D record after its type code, each way. False when reading cannot
   // follow the record (its row count was refused).
   bool Transfer2DGraph(DataFile& file, Graph2D& graph, TextBoxList& editor);
+  // One 3D record after its type code, each way, likewise.
+  bool Transfer3DGraph(DataFile& file, Graph3D& graph, TextBoxList& editor);
   // A new graph of the stored type code with its default editor rows at
   // the end of a list; null for another code or a full list.
   GraphEntry<Graph2D>* AppendGraph2D(GraphList2D& list, int code);

@@ -16,6 +16,16 @@
 
 namespace qm::test {
 
+inline void Put(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+inline std::string Get(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 class GraphFilesTest : public GraphScreenTest {
 protected:
   void SetUp() override {
@@ -40,15 +50,6 @@ protected:
     return Root() / "Program Files" / "Quenmoral" / "Graphing" / name;
   }
 
-  static void Put(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Get(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
 
   // A screen made again over "graphing.da2" holding these bytes (the
   // screen before it is gone first, so its own write cannot replace them).

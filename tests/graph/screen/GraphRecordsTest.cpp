@@ -7,10 +7,16 @@
 #include <string>
 
 #include "GraphFilesFixture.h"
+#include "graph/graph3d/AngularGraph3D.h"
+#include "graph/graph3d/FunctionGraph3D.h"
+#include "graph/graph3d/ParametricGraph3D.h"
 #include "graph/plot2d/BoxPlot.h"
 #include "graph/plot2d/HistogramPlot.h"
 #include "graph/plot2d/NormalProbabilityPlot.h"
 #include "graph/plot2d/ScatterPlot.h"
+#include "graph/screen/GraphEditorRows.h"
+#include "ui/files/DataFile.h"
+#include "ui/files/FileHelpers.h"
 
 namespace qm::test {
 namespace {
@@ -198,6 +204,104 @@ TEST_P(GraphRecordsTest, KeptFilesKeepWhatCanBeRead) {
     EXPECT_EQ(Describe(Screen()), c.graphs);
     EXPECT_EQ(Screen().modeGroup.GetSelected(), c.mode);
     EXPECT_FALSE(Screen().messageBox.IsShown());
+  }
+}
+
+// A 3D record by itself, through a data file in the files' folder: the
+// bytes written, and a graph read back from bytes.
+class Record3DFile {
+public:
+  explicit Record3DFile(std::filesystem::path folder) : path_(std::move(folder) / "record.da2") {
+    SetDataDirectory(u"\\My Documents\\Velmorant\\");
+  }
+  ~Record3DFile() { ClearDataDirectory(); }
+  Record3DFile(const Record3DFile&) = delete;
+  Record3DFile& operator=(const Record3DFile&) = delete;
+
+  std::string Write(GraphScreen& screen, Graph3D& graph, TextBoxList& editor) {
+    DataFile file;
+    EXPECT_TRUE(file.Open(u"record.da2", DataFileWrite));
+    screen.Transfer3DGraph(file, graph, editor);
+    EXPECT_TRUE(file.Close());
+    return Get(path_);
+  }
+  bool Read(GraphScreen& screen, const std::string& bytes, Graph3D& graph, TextBoxList& editor) {
+    Put(path_, bytes);
+    DataFile file;
+    EXPECT_TRUE(file.Open(u"record.da2", DataFileRead));
+    const bool followed = screen.Transfer3DGraph(file, graph, editor);
+    file.Close();
+    return followed;
+  }
+
+private:
+  std::filesystem::path path_;
+};
+
+std::unique_ptr<Graph3D> Make3D(int type) {
+  switch (type) {
+    case GraphType3DFunction: return std::make_unique<FunctionGraph3D>();
+    case GraphType3DParametric: return std::make_unique<ParametricGraph3D>();
+    case GraphType3DSpherical: return std::make_unique<SphericalGraph3D>();
+    default: return std::make_unique<CylindricalGraph3D>();
+  }
+}
+
+TEST_P(GraphRecordsTest, A3DRecordStoresItsColoursInOrderThenItsStyleAndMode) {
+  Record3DFile record(KeptFile().parent_path());
+  // Each default type: shown, four white colours, no colour style, filled,
+  // then the rows' texts ("2" and the low byte of the pi glyph for 2 pi).
+  const std::string white = "1\n65535\n65535\n65535\n65535\n0\n2\n";
+  const std::string angular = white + "7\n0\n1\n0\n2\n2\xED\n2\n20\n1\n0\n1\n\xED\n2\n20\n";
+  const std::string defaults[] = {
+      white + "3\n0\n2\n20\n2\n20\n",
+      white + "9\n0\n0\n0\n1\n0\n2\n2\xED\n2\n20\n1\n0\n2\n2\xED\n2\n20\n",
+      angular,
+      angular,
+  };
+  for (int type = GraphType3DFunction; type <= GraphType3DCylindrical; ++type) {
+    SCOPED_TRACE(type);
+    const std::unique_ptr<Graph3D> graph = Make3D(type);
+    TextBoxList editor;
+    FillEditorRows(editor, *EditorRows3D(type));
+    EXPECT_EQ(record.Write(Screen(), *graph, editor), defaults[type]);
+  }
+
+  // Colours 1 to 4 (red, green, blue, grey, each exact in RGB565), the
+  // colour style, the render mode, the texts; read back into a fresh
+  // graph, the same bytes again.
+  FunctionGraph3D graph;
+  TextBoxList editor;
+  FillEditorRows(editor, *EditorRows3D(GraphType3DFunction));
+  editor.rows[0].SetTextKeepingCaretValid(u"x*y");
+  const uint32_t colors[] = {0x0000F8, 0x00FC00, 0xF80000, 0x808080};
+  for (int k = 1; k <= 4; ++k) graph.SetColor(k, colors[k - 1]);
+  graph.SetFillStyle(FillStyle3DDiagonalGradient);
+  graph.SetDrawMode(DrawMode3DPoints);
+  graph.SetEnabled(false);
+  const std::string bytes = "0\n63488\n2016\n31\n33808\n3\n32\n3\n3\nx*y\n2\n20\n2\n20\n";
+  EXPECT_EQ(record.Write(Screen(), graph, editor), bytes);
+  FunctionGraph3D back;
+  TextBoxList backEditor;
+  FillEditorRows(backEditor, *EditorRows3D(GraphType3DFunction));
+  ASSERT_TRUE(record.Read(Screen(), bytes, back, backEditor));
+  EXPECT_FALSE(back.IsEnabled());
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(back.GetColor(k), colors[k - 1]) << k;
+  EXPECT_EQ(backEditor.rows[0].GetText(), u"x*y");
+  EXPECT_EQ(record.Write(Screen(), back, backEditor), bytes);
+
+  // A colour style outside 0-4 and a render mode other than 1, 2 and 32
+  // read as the defaults.
+  for (const char* fields : {"5\n3\n", "-1\n0\n", "4\n33\n"}) {
+    SCOPED_TRACE(fields);
+    FunctionGraph3D odd;
+    TextBoxList oddEditor;
+    FillEditorRows(oddEditor, *EditorRows3D(GraphType3DFunction));
+    ASSERT_TRUE(record.Read(Screen(), "1\n65535\n65535\n65535\n65535\n" + std::string(fields) + "1\n1\na\n", odd,
+                            oddEditor));
+    EXPECT_EQ(odd.GetFillStyle(), fields[0] == '4' ? FillStyle3DFourColorGradient : FillStyle3DNone);
+    EXPECT_EQ(odd.GetDrawMode(), DrawMode3DFilled);
+    EXPECT_EQ(oddEditor.rows[0].GetText(), u"a");
   }
 }
 
