@@ -60,6 +60,12 @@ void GraphScreen::WriteFilesAtEnd() {
   TransferGraphFile(kGraphFile, DataFileWrite, GraphFileRules::kKeepWhatReads);
 }
 
+void GraphScreen::CloseSaveDialogAtEnd() {
+  if (!saveDialog.IsOpen()) return;
+  saveDialog.previousFocus = nullptr;
+  saveDialog.Close();
+}
+
 bool GraphScreen::ReloadGraphFile() {
   userGraphsInFile = false;
   InFilesFolder folder;

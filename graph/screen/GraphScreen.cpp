@@ -57,6 +57,7 @@ GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPit
 
 GraphScreen::~GraphScreen() {
   WriteFilesAtEnd();
+  CloseSaveDialogAtEnd();
   DeleteGraphs2D();
   plotView.reset();
   ClearGraphs3D();

@@ -588,8 +588,11 @@ public:
   // Construction: the dialogs and the "Graphing" folder; last, the files.
   void SetUpFileDialogs();
   void ReadFilesAtStart();
-  // Destruction's first step.
+  // Destruction's first steps. An open save dialog would give the focus
+  // back to an editor row deleted after them: it closes first, leaving no
+  // box focused.
   void WriteFilesAtEnd();
+  void CloseSaveDialogAtEnd();
   void FileNew();
   void FileOpen();
   void FileSave();

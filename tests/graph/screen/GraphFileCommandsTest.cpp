@@ -216,6 +216,19 @@ TEST_P(GraphFileCommandsTest, KeysLeaveTheDialogsFocusAlone) {
   EXPECT_TRUE(name.HasFocus());
 }
 
+TEST_P(GraphFileCommandsTest, ARunEndedWithTheSaveDialogOpenLeavesNoFocusBehind) {
+  // The dialog remembers the editor row it took the focus from; that row
+  // is gone with the screen.
+  AddFunction(u"x");
+  Screen().OnEnter();
+  ASSERT_TRUE(Screen().graphs2D.GetEditor(0)->rows[0].HasFocus());
+  Screen().FileSaveAs();
+  DrawFrame();
+  screen.reset();
+  EXPECT_EQ(gFocusedTextBox, nullptr);
+  EXPECT_FALSE(gModalActive);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, GraphFileCommandsTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
