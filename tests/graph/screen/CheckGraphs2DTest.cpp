@@ -6,26 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "GraphScreenFixture.h"
+#include "GraphScreenListsFixture.h"
 #include "graph/plot2d/ParametricGraph2D.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/PolarGraph2D.h"
 #include "graph/plot2d/ScatterPlot.h"
-#include "math/variables/VariableTable.h"
 
 namespace qm::test {
 namespace {
 
-class CheckGraphs2DTest : public GraphScreenTest {
+class CheckGraphs2DTest : public GraphScreenListsTest {
 protected:
-  void SetUp() override {
-    GraphScreenTest::SetUp();
-    gEvalVariables = &table;
-  }
-  void TearDown() override {
-    gEvalVariables = nullptr;
-    GraphScreenTest::TearDown();
-  }
   // A curve of that type with its rows from the first on.
   int32_t AddCurve(int type, std::vector<std::u16string> rows, bool visible = true) {
     EXPECT_TRUE(Screen().CreateGraph2D(type));
@@ -49,7 +40,6 @@ protected:
   }
   const std::u16string& Message() { return Screen().messageBox.caption; }
 
-  ComplexVariableTable table;
 };
 
 TEST_P(CheckGraphs2DTest, TheFirstGraphThatCannotBePlottedIsNamed) {
