@@ -8,6 +8,7 @@
 #include "graph/plot2d/PolarGraph2D.h"
 #include "graph/plot2d/ScatterPlot.h"
 #include "graph/plot2d/StatPlot.h"
+#include "graph/screen/GraphRows2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "math/complex/ErrorMessages.h"
 #include "ui/lists/ListLookup.h"
@@ -19,16 +20,10 @@ using namespace graphscreen;
 
 namespace {
 
-// The rows of each curve type in its editor (see GraphEditorRows).
-constexpr int32_t kExpressionRow = 0;
-constexpr int32_t kParametricYRow = 1;
+// The first parameter row of each swept curve in its editor (see
+// GraphEditorRows).
 constexpr int32_t kParametricRangeRow = 2;
 constexpr int32_t kPolarRangeRow = 1;
-
-std::u16string_view RowText(const TextBoxList& editor, int32_t row) {
-  if (row < 0 || static_cast<size_t>(row) >= editor.rows.size()) return {};
-  return editor.rows[static_cast<size_t>(row)].GetText();
-}
 
 // An empty row says that nothing was typed, whatever code the expression
 // kept from an earlier text.
@@ -90,23 +85,18 @@ bool GraphScreen::CheckGraphs2D() {
       continue;
     }
     if (!graph.IsVisible()) continue;
-    if (kind == GraphParametric) {
-      auto& curve = static_cast<ParametricGraph2D&>(graph);
-      const std::u16string_view xText = RowText(editor, kExpressionRow);
-      const std::u16string_view yText = RowText(editor, kParametricYRow);
-      if (!curve.SetExpressions(xText, yText)) {
-        const int code = xText.empty() || yText.empty()   ? EvalErrorEmptyText
-                         : curve.GetFailedSide() != FailedSideX ? curve.GetYError()
-                                                               : curve.GetError();
+    if (!CompileFromRows(graph, editor)) {
+      const std::u16string_view text = EditorRowText(editor, kExpressionRow);
+      if (kind == GraphParametric) {
+        const auto& curve = static_cast<const ParametricGraph2D&>(graph);
+        const int code = text.empty() || EditorRowText(editor, kParametricYRow).empty() ? EvalErrorEmptyText
+                         : curve.GetFailedSide() != FailedSideX                         ? curve.GetYError()
+                                                                                        : curve.GetError();
         ReportGraphError(u"Parametric", code, i);
-        return false;
-      }
-    } else {
-      const std::u16string_view text = RowText(editor, kExpressionRow);
-      if (!graph.SetExpression(text)) {
+      } else {
         ReportGraphError(kind == GraphFunction ? u"Function" : u"Polar", RowError(text, graph.GetError()), i);
-        return false;
       }
+      return false;
     }
     if (kind == GraphFunction) continue;
     ParameterRange range;

@@ -35,6 +35,7 @@
 #include "graph/graph3d/Graph3D.h"
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
+#include "graph/screen/GraphValueTable.h"
 #include "graph/screen/SettingsTabs.h"
 #include "graph/screen/StatControls.h"
 #include "math/EvalError.h"
@@ -42,6 +43,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ColorSelector.h"
 #include "ui/controls/GoButtonRow.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/RadioButton.h"
 #include "ui/dialogs/FileBrowser.h"
 #include "ui/dialogs/PromptBox.h"
@@ -50,6 +52,7 @@
 #include "ui/graphics/KitSurfaceTypes.h"
 #include "ui/lists/MenuList.h"
 #include "ui/popups/DropDownList.h"
+#include "ui/textbox/TextBox.h"
 
 namespace qm {
 
@@ -494,22 +497,65 @@ public:
   double timeControlsStep = 1.0;
 
   // ---- Table tab (TableTab.cpp) ----------------------------------------
+  //
+  // The "Table" page shows the value table of the selected 2D equation
+  // graph, or a message in its place; "Setup" edits the start and step
+  // texts, which take effect only when applied. The tab holds no graph:
+  // the selected one is taken from the list by index whenever it is
+  // needed, compiled from its own rows and given its columns each time the
+  // tab is shown, entered or a strip cell picks a graph. No editable box
+  // has the focus on the "Table" page.
+
+  enum TablePage : int32_t { kTablePage = 0, kSetupPage = 1 };
+  // What the "Table" page shows, decided in this order: 3D mode, no 2D
+  // graphs, a statistics plot, a graph that did not compile, the table.
+  enum class TableView { k3D, kNoGraphs, kStatistics, kUnavailable, kTable };
 
   void SetUpTableTab(int32_t screenWidth);
-  // The tab became current (or was entered again): graphs prepared, table
-  // filled for the selected 2D graph.
+  // The tab became current (or was entered again): the focus for the
+  // page shown, then the table rebuilt for the selected 2D graph.
   void OnTableTabShown();
   bool IsTableSetupShown() const;
+  // The two boxes evaluated and, when both evaluate and one changed, taken
+  // by the table and refilled; nothing for a selected statistics plot.
+  void ApplyTableSetup();
   // "Plot" on the "Setup" page: the set-up applied and the "Table" page
   // shown again.
   void ReturnFromTableSetup();
   void DrawTableTab(const Rect& workArea);
   bool TableTabPenDown(const Point& point);
   void TableTabKey(uint32_t key, const KeyList& keys);
-  // The table block of "graph.ini": the "Table Start= " and "Table Step= "
-  // texts.
+  // The table block of "graph.ini": the two boxes' texts.
   void TransferTableSettings(DataFile& file);
+  TableView TableShows() const;
+  // The borrowed 2D strip shows: 2D mode with 2D graphs, on either page.
+  bool TableStripShown() const;
 
+  std::unique_ptr<GraphValueTable> valueTable;
+  RadioButtonGroup tablePages;
+  TextBox tableStart;
+  TextBox tableStep;
+  // The page's message: the Setup text, or why there is no table.
+  Label tableMessage;
+
+private:
+  // The boxes and the table from the work area's top; the table reaches
+  // down to the strip at the screen's bottom.
+  void PlaceTableTab(int32_t workTop);
+  // The selected 2D graph in 2D mode, else none.
+  Graph2D* TableGraph() const;
+  void RebuildValueTable();
+  // Refused while no table shows, and by the table when the start would
+  // not be finite.
+  void ShiftValueTable(int32_t steps);
+  void ShowTableSetup();
+  void ShowTablePage();
+  // Cells 10 and 11 captioned "Up" and "Dn", cell 10 without the add-menu
+  // flag; the Graphs tab's draw gives them back.
+  void LendStripToTable();
+  bool TableStripPenDown(const Point& point);
+
+public:
   // ---- 2D plot mode (Plot2DMode.cpp, CheckGraphs2D.cpp; both plot tool
   //      bars in PlotToolbars.cpp) ----------------------------------------
   //
