@@ -283,6 +283,24 @@ TEST_P(TableTabTest, GraphIniKeepsTheTextsAndARestartedTableStartsAtZero) {
   EXPECT_EQ(Table().GetStep(), 0.5);
 }
 
+TEST_P(TableTabTest, ThePageArrowsPageAndTheTableFollowsTheGraphTheyPick) {
+  // Eight functions, then a parametric graph alone on page 1.
+  for (int i = 0; i < 8; ++i) Add(GraphFunction, {u"x"});
+  Add(GraphParametric, {u"u", u"u"});
+  Screen().ShowPage(Screen().strip2D, Screen().graphs2D.Count(), 0);
+  TapTab(kTabTable);
+  ASSERT_EQ(Screen().side2D.selected, 0);
+  EXPECT_EQ(Table().GetColumnCount(), 2);
+  TapCell(kCellNextPage);
+  EXPECT_EQ(Screen().side2D.page, 1);
+  EXPECT_EQ(Screen().side2D.selected, 8);
+  EXPECT_EQ(Table().GetColumnCount(), 3);
+  EXPECT_EQ(gFocusedTextBox, nullptr);
+  TapCell(kCellPreviousPage);
+  EXPECT_EQ(Screen().side2D.selected, 0);
+  EXPECT_EQ(Table().GetColumnCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, TableTabTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
