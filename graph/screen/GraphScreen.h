@@ -537,6 +537,9 @@ public:
   TextBox tableStep;
   // The page's message: the Setup text, or why there is no table.
   Label tableMessage;
+  // The graph the columns were built for, by its serial in the list (0:
+  // none), so that a graph selected elsewhere gets its own columns.
+  uint32_t tableSerial = 0;
 
 private:
   // The boxes and the table from the work area's top; the table reaches

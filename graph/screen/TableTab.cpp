@@ -101,6 +101,7 @@ void GraphScreen::RebuildValueTable() {
   // compiles its own graph.
   if (const TextBoxList* editor = graphs2D.GetEditor(side2D.selected); graph != nullptr && editor != nullptr)
     CompileFromRows(*graph, *editor);
+  tableSerial = graph != nullptr ? graphs2D.SerialAt(side2D.selected) : 0;
   valueTable->SetColumns(graph);
   valueTable->Fill(graph);
 }
@@ -167,6 +168,10 @@ void GraphScreen::LendStripToTable() {
 
 void GraphScreen::DrawTableTab(const Rect& workArea) {
   PlaceTableTab(workArea.top);
+  // A graph selected by other means (a file read, a tutorial) gets its own
+  // columns before it is shown.
+  if (!IsTableSetupShown() && TableGraph() != nullptr && graphs2D.SerialAt(side2D.selected) != tableSerial)
+    RebuildValueTable();
   tablePages.Draw();
   if (IsTableSetupShown()) {
     tableStart.Draw();

@@ -104,6 +104,10 @@ TEST_P(TableTabTest, TheSelectedGraphsColumnsAndValuesFillAPage) {
   Screen().SelectGraph2D(1);
   TapTab(kTabTable);
   EXPECT_EQ(Table().GetColumnCount(), 3);
+  // Selected by other means (as a file read does) while the tab shows.
+  Screen().SelectGraph2D(2, false);
+  Frame();
+  EXPECT_EQ(Table().headers[0], std::u16string(1, kGlyphTheta));
 }
 
 TEST_P(TableTabTest, EachCaseWithoutATableShowsItsMessageAndScrollsNothing) {
