@@ -94,9 +94,14 @@ void GraphScreen::LoadStatControls(StatPlot& plot) {
   // The type's own controls before the refresh, so that it fits and
   // prepares with this plot's choices, not the previous plot's.
   switch (plot.GetKind()) {
-    case GraphScatter:
-      c.regression.GetList().SetSelection(static_cast<ScatterPlot&>(plot).GetRegressionKind());
+    case GraphScatter: {
+      const auto& scatter = static_cast<const ScatterPlot&>(plot);
+      c.regression.GetList().SetSelection(scatter.GetRegressionKind());
+      // The Graphs tab's colour and line style are the fitted curve's.
+      graphColor.selectedColor = scatter.GetFittedCurve().GetColor();
+      stylePicker.selected = scatter.GetFittedCurve().GetStyle();
       break;
+    }
     case GraphHistogram: c.useFrequency.checked = plot.GetUseFrequency(); break;
     case GraphBoxPlot:
       c.useFrequency.checked = plot.GetUseFrequency();

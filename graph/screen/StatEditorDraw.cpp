@@ -124,6 +124,8 @@ void GraphScreen::DrawStatControls() {
     c.regression.Draw();
     c.view.Draw();
     scatter->SetRegressionKind(c.regression.GetList().GetSelection());
+    scatter->GetFittedCurve().SetColor(graphColor.selectedColor);
+    scatter->GetFittedCurve().SetStyle(stylePicker.selected);
   }
 
   plot->SetXListName(c.xList.GetListName());

@@ -27,7 +27,7 @@ bool Toggled(CheckBox& box, const Point& point) {
 bool GraphScreen::StatPreviewTakesPen() const {
   const ScatterPlot* scatter = SelectedScatter();
   const bool graphView = scatter == nullptr || statControls.view.GetSelected() == kViewGraph;
-  return graphView && IsStatPreviewShown() && !IsModalActive();
+  return graphView && !stylePicker.IsOpen() && IsStatPreviewShown() && !IsModalActive();
 }
 
 bool GraphScreen::StatControlsPenDown(const Point& point) {

@@ -144,11 +144,14 @@ protected:
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
   }
   Rect PreviewRect() const { return screen->statPreview->GetRect(); }
-  // Pixels of a colour inside the preview.
+  // Pixels of a colour inside the preview, below the Graphs tab's colour
+  // swatch (which shows the fitted curve's colour and reaches into it).
   int64_t CountInPreview(uint32_t color) const {
     const Rect r = PreviewRect();
+    const ColorSelector& swatch = screen->graphColor;
+    const int32_t top = std::max(r.top, swatch.y + swatch.GetHeight() + 2);
     int64_t n = 0;
-    for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t y = top; y < r.bottom; ++y)
       for (int32_t x = r.left; x < r.right; ++x) n += At(x, y) == Rgb565(color);
     return n;
   }
@@ -238,8 +241,8 @@ TEST_P(StatEditorTest, ALinearRegressionDrawsItsCurveAndReportsUnderValues) {
   const std::u16string report = Report();
   for (const char16_t* line : {u"y = Ax+B\n", u"A = 0.6\n", u"B = 2.2\n", u"r^2 = 0.6\n", u"r = 0.7745966692\n"})
     EXPECT_NE(report.find(line), std::u16string::npos) << std::string(line, line + 4);
-  // The curve in the regression graph's colour over the points.
-  plot.GetFittedCurve().SetColor(0x00FF00);
+  // The curve in the Graphs tab's colour over the points.
+  Screen().graphColor.selectedColor = 0x00FF00;
   Frame();
   EXPECT_GT(CountInPreview(0x00FF00), 20);
   Save("linear-graph");
