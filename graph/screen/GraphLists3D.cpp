@@ -29,15 +29,17 @@ constexpr Maker3D kSurfaceMakers[] = {Make<FunctionGraph3D>, Make<ParametricGrap
 
 int32_t GraphScreen::Count3D() const { return graphs3D.Count(); }
 
-bool GraphScreen::CreateGraph3D(int type) {
+GraphEntry<Graph3D>* GraphScreen::AppendGraph3D(GraphList3D& list, int type) {
   const EditorRowsLayout* rows = EditorRows3D(type);
-  if (rows == nullptr || type < 0 || type >= static_cast<int>(std::size(kSurfaceMakers)) || graphs3D.IsFull())
-    return false;
-  GraphEntry<Graph3D>* entry = graphs3D.Append(kSurfaceMakers[type]());
+  if (rows == nullptr || type < 0 || type >= static_cast<int>(std::size(kSurfaceMakers)) || list.IsFull())
+    return nullptr;
+  GraphEntry<Graph3D>* entry = list.Append(kSurfaceMakers[type]());
   FillEditorRows(entry->editor, *rows);
   PlaceEditor(entry->editor);
-  return true;
+  return entry;
 }
+
+bool GraphScreen::CreateGraph3D(int type) { return AppendGraph3D(graphs3D, type) != nullptr; }
 
 void GraphScreen::RemoveGraphAt3D(int32_t index) { graphs3D.RemoveAt(index); }
 

@@ -9,15 +9,12 @@
 
 #include "graph/screen/GraphScreen.h"
 
-#include "graph/graph3d/AngularGraph3D.h"
-#include "graph/graph3d/FunctionGraph3D.h"
-#include "graph/graph3d/ParametricGraph3D.h"
+#include "graph/graph3d/Graph3D.h"
 #include "graph/plot2d/BoxPlot.h"
 #include "graph/plot2d/FunctionGraph2D.h"
 #include "graph/plot2d/NormalProbabilityPlot.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
-#include "graph/screen/GraphEditorRows.h"
 #include "ui/files/DataFile.h"
 
 namespace qm {
@@ -37,15 +34,6 @@ bool IsKnownCode2D(int code) {
 bool IsStatPlotCode(int code) { return code >= GraphScatter; }
 
 bool IsKnownCode3D(int code) { return code >= GraphType3DFunction && code <= GraphType3DCylindrical; }
-
-template <typename G>
-std::unique_ptr<Graph3D> Make3D() {
-  return std::make_unique<G>();
-}
-
-// By the stored type code.
-constexpr std::unique_ptr<Graph3D> (*kMakers3D[])() = {Make3D<FunctionGraph3D>, Make3D<ParametricGraph3D>,
-                                                       Make3D<SphericalGraph3D>, Make3D<CylindricalGraph3D>};
 
 // An int field: a stored value outside low..high reads as the field's
 // default, the value it holds before the read.
@@ -228,7 +216,12 @@ bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, Gra
       file.WriteInt(entry.graph->GetKind());
       Transfer2DGraph(file, *entry.graph, entry.editor);
     }
-    file.WriteInt(0);
+    file.WriteInt(graphs3D.Count());
+    for (int32_t i = 0; i < graphs3D.Count(); ++i) {
+      GraphEntry<Graph3D>& entry = *graphs3D.GetEntry(i);
+      file.WriteInt(entry.graph->GetType());
+      Transfer3DGraph(file, *entry.graph, entry.editor);
+    }
     return file.Close();
   }
 
@@ -243,20 +236,17 @@ bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, Gra
     dropped2D.Clear();
     return followed;
   });
+  GraphList3D read3D;
+  GraphList3D dropped3D;
   int32_t count3D = 0;
   if (!state.stopped) {
-    // The 3D graphs cannot be kept yet: a document that holds some is
-    // refused (a later Save would drop them), and "graphing.da2" counts as
-    // read in part.
-    count3D = ReadSide(file, state, IsKnownCode3D, [&](int code, bool) {
-      if (state.strict) return false;
-      // Followed through a graph of its type with its default rows.
-      const std::unique_ptr<Graph3D> graph = kMakers3D[code]();
-      TextBoxList editor;
-      FillEditorRows(editor, *EditorRows3D(code));
-      return Transfer3DGraph(file, *graph, editor);
+    count3D = ReadSide(file, state, IsKnownCode3D, [&](int code, bool keep) {
+      GraphList3D& list = keep ? read3D : dropped3D;
+      GraphEntry<Graph3D>* entry = AppendGraph3D(list, code);
+      const bool followed = Transfer3DGraph(file, *entry->graph, entry->editor);
+      dropped3D.Clear();
+      return followed;
     });
-    if (count3D > 0) state.inPart = true;
   }
   if (state.strict && file.HasEnded()) state.Refuse();
   if (state.refused) {
@@ -267,7 +257,9 @@ bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, Gra
 
   ClearAllGraphs();
   graphs2D = std::move(read2D);
+  graphs3D = std::move(read3D);
   SyncViews2D();
+  SelectFirstGraphs();
   if (count3D > 0) modeGroup.Select(kMode2D);
   return true;
 }

@@ -670,6 +670,8 @@ public:
   // A new graph of the stored type code with its default editor rows at
   // the end of a list; null for another code or a full list.
   GraphEntry<Graph2D>* AppendGraph2D(GraphList2D& list, int code);
+  // Likewise for the 3D side (GraphLists3D.cpp), by type 0-3.
+  GraphEntry<Graph3D>* AppendGraph3D(GraphList3D& list, int type);
   // "graphing.da2" read again (after a tutorial) and written when the
   // screen was entered (before one); each reports whether it did. Between
   // the two the graphs shown are a tutorial's, and the destructor leaves

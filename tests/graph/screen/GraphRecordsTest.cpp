@@ -24,22 +24,30 @@ namespace {
 using namespace graphscreen;
 using GraphRecordsTest = GraphFilesTest;
 
-// Each 2D graph as its type code and, for curves, its rows' texts:
-// "0[x^2] 4 1[a,b,0,2\u00ED,48]".
+std::u16string RowTexts(const TextBoxList& editor) {
+  std::u16string out = u"[";
+  for (size_t r = 0; r < editor.rows.size(); ++r) {
+    if (r > 0) out += u',';
+    out += editor.rows[r].GetText();
+  }
+  return out + u']';
+}
+
+// Each 2D graph as its type code and, for curves, its rows' texts, then
+// after " |" each 3D graph alike: "0[x^2] 4 1[a,b,0,2\u00ED,48] | 0[,20,20]".
 std::u16string Describe(const GraphScreen& screen) {
   std::u16string out;
   for (int32_t i = 0; i < screen.graphs2D.Count(); ++i) {
     if (i > 0) out += u' ';
     const int kind = screen.graphs2D.GetGraph(i)->GetKind();
     out += static_cast<char16_t>(u'0' + kind);
-    if (kind >= GraphScatter) continue;
-    out += u'[';
-    const TextBoxList& editor = *screen.graphs2D.GetEditor(i);
-    for (size_t r = 0; r < editor.rows.size(); ++r) {
-      if (r > 0) out += u',';
-      out += editor.rows[r].GetText();
-    }
-    out += u']';
+    if (kind < GraphScatter) out += RowTexts(*screen.graphs2D.GetEditor(i));
+  }
+  if (screen.graphs3D.Count() > 0) out += u" |";
+  for (int32_t i = 0; i < screen.graphs3D.Count(); ++i) {
+    out += u' ';
+    out += static_cast<char16_t>(u'0' + screen.graphs3D.GetGraph(i)->GetType());
+    out += RowTexts(*screen.graphs3D.GetEditor(i));
   }
   return out;
 }
@@ -101,6 +109,18 @@ TEST_P(GraphRecordsTest, EveryTypeIsWrittenByteForByte) {
       {"histogram", [](GraphScreen& s) { s.CreateStatPlot(kStatHistogram); }, "1\n5\n1\n65535\n1\n0\n0\n1\n1\n65535\n0\n"},
       {"box", [](GraphScreen& s) { s.CreateStatPlot(kStatBox); }, "1\n6\n1\n65535\n1\n0\n0\n1\n1\n65535\n0\n0\n"},
       {"normal", [](GraphScreen& s) { s.CreateStatPlot(kStatNormal); }, "1\n7\n1\n65535\n1\n0\n0\n1\n0\n65535\n0\n0\n"},
+      // The 3D side after the 2D side, each in list order (every 3D
+      // type's record: A3DRecordStoresItsColoursInOrderThenItsStyleAndMode).
+      {"3D function", [](GraphScreen& s) { s.CreateGraph3D(GraphType3DFunction); }, "0\n1\n" + k3DFunction},
+      {"both sides",
+       [](GraphScreen& s) {
+         s.CreateGraph3D(GraphType3DFunction);
+         s.CreateGraph2D(0);
+         s.CreateGraph3D(GraphType3DFunction);
+         s.graphs3D.GetEditor(1)->rows[0].SetTextKeepingCaretValid(u"x*y");
+       },
+       "1\n0\n1\n65535\n1\n1\n0\n2\n" + k3DFunction +
+           "0\n1\n65535\n65535\n65535\n65535\n0\n2\n3\n3\nx*y\n2\n20\n2\n20\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,13 +200,24 @@ TEST_P(GraphRecordsTest, KeptFilesKeepWhatCanBeRead) {
        u"0[a] 0[d]", kMode3D},
       {"a parametric with two texts", "1\n1\n1\n65535\n1\n2\n1\na\n1\nb\n0\n", u"1[a,b,0,2\u00ED,48]", kMode3D},
       {"a record cut short", "1\n1\n1\n65535\n1\n2\n1\na\n1\n", u"1[a,,0,2\u00ED,48]", kMode3D},
-      {"3D graphs", "0\n1\n" + k3DFunction, u"", kMode2D},
+      {"3D graphs", "0\n1\n" + k3DFunction, u" | 0[,20,20]", kMode2D},
       {"CRLF line ends", crlf(two + "0\n"), u"0[a] 0[b]", kMode3D},
       {"a huge count alone", "2147483647\n", EmptyFunctions(16), kMode3D},
       {"a huge count", "2147483647\n" + Functions(20).substr(3), Texts(1, 16), kMode3D},
       {"a negative count", "-3\n" + FunctionRecord("a") + "0\n", u"", kMode3D},
       {"a negative 3D count", two + "-1\n" + k3DFunction, u"0[a] 0[b]", kMode3D},
-      {"17 graphs, then the 3D side", Functions(17) + "1\n" + k3DFunction, Texts(1, 16), kMode2D},
+      {"17 graphs, then the 3D side", Functions(17) + "1\n" + k3DFunction, Texts(1, 16) + u" | 0[,20,20]", kMode2D},
+      {"17 3D graphs", [] {
+         std::string bytes = "0\n17\n";
+         for (int i = 0; i < 17; ++i) bytes += k3DFunction;
+         return bytes;
+       }(),
+       [] {
+         std::u16string out = u" |";
+         for (int i = 0; i < 16; ++i) out += u" 0[,20,20]";
+         return out;
+       }(),
+       kMode2D},
       {"code 3", "2\n" + FunctionRecord("a") + "3\n1\n65535\n1\n1\n1\nb\n1\n" + k3DFunction, u"0[a]", kMode3D},
       {"code 8", "2\n" + FunctionRecord("a") + "8\n1\n65535\n1\n" + FunctionRecord("b") + "0\n", u"0[a]", kMode3D},
       {"code -1", two.substr(0, 2) + "-1\n" + FunctionRecord("a") + "0\n", u"", kMode3D},
@@ -366,6 +397,10 @@ TEST_P(GraphRecordsTest, ADamagedDocumentChangesNothing) {
     }
     Screen().messageBox.Hide();
   }
+  // A document with both sides is read whole.
+  Put(Document("both.pq2"), "1\n" + FunctionRecord("w") + "1\n" + k3DFunction);
+  EXPECT_TRUE(Screen().OpenDocument(u"Graphing\\both.pq2"));
+  EXPECT_EQ(Describe(Screen()), u"0[w] | 0[,20,20]");
   // Lines after the last record do not damage a document.
   Put(Document("long.pq2"), "1\n" + FunctionRecord("y") + "0\n" + FunctionRecord("z"));
   EXPECT_TRUE(Screen().OpenDocument(u"Graphing\\long.pq2"));
@@ -396,6 +431,9 @@ TEST_P(GraphRecordsTest, AFileReadInPartIsRewrittenOnlyAfterEntry) {
   // held with their defaults.
   StartWith("2\n");
   EXPECT_EQ(WrittenAtEnd(), "2\n0\n1\n65535\n1\n1\n0\n0\n1\n65535\n1\n1\n0\n0\n");
+  const std::string both = "1\n" + FunctionRecord("a") + "1\n" + k3DFunction;
+  StartWith(both);
+  EXPECT_EQ(WrittenAtEnd(), both);
 }
 
 TEST_P(GraphRecordsTest, ATutorialsGraphsNeverReachTheFile) {
