@@ -336,6 +336,21 @@ TEST_P(GraphRecordsTest, A3DRecordStoresItsColoursInOrderThenItsStyleAndMode) {
   }
 }
 
+TEST_P(GraphRecordsTest, AReadShowsEachSidesFirstPageWithItsFirstGraph) {
+  // Nine 2D graphs page with the next-page arrow; three 3D graphs do not.
+  std::string bytes = Functions(9) + "3\n";
+  for (int i = 0; i < 3; ++i) bytes += k3DFunction;
+  Screen().CreateGraph2D(0);
+  Screen().side2D.ShowPageIndex(1);
+  Put(KeptFile(), bytes);
+  ASSERT_TRUE(Screen().ReloadGraphFile());
+  EXPECT_EQ(Screen().side2D.page, 0);
+  EXPECT_EQ(Screen().side2D.selected, 0);
+  EXPECT_EQ(Screen().strip2D.GetCell(kCellNextPage)->iconIndex, kIconNextPage);
+  EXPECT_EQ(Screen().side3D.selected, 0);
+  EXPECT_EQ(Screen().strip3D.GetCell(kCellNextPage)->iconIndex, -1);
+}
+
 TEST_P(GraphRecordsTest, ValuesOutsideTheirRangesReadAsTheDefaults) {
   StartWith(
       "4\n"
