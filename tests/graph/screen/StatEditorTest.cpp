@@ -371,6 +371,26 @@ TEST_P(StatEditorTest, AListThatNamesNothingIsKeptShownAsNotFoundAndNotFitted) {
   EXPECT_EQ(plot.GetYListName(), u"CPLX");
 }
 
+TEST_P(StatEditorTest, TheNamesOfAMissingListSurviveTheGraphFile) {
+  std::filesystem::create_directories(dir_ / "root" / "My Documents" / "Velmorant");
+  table.Remove(u"Y1");
+  SelectScatter(u"X1", u"Y1");
+  Frame();
+  // Written when the screen goes, read when it is made again; the restart
+  // selects the plot and loads the editor from it, twice over.
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    Make();
+    ASSERT_EQ(Screen().graphs2D.Count(), 1);
+    Screen().SelectGraph2D(0);
+    Frame();
+    const auto& plot = static_cast<const StatPlot&>(*Screen().graphs2D.GetGraph(0));
+    EXPECT_EQ(plot.GetXListName(), u"X1");
+    EXPECT_EQ(plot.GetYListName(), u"Y1");
+    EXPECT_EQ(Controls().yList.GetState(), kListNotFound);
+  }
+}
+
 TEST_P(StatEditorTest, ThePreviewPansAndSpringsBackToTheData) {
   Select(kStatScatter, u"X1", u"Y1");
   Frame();
