@@ -176,6 +176,7 @@ BENCHMARK(Reference)->Arg(200)->Unit(benchmark::kMicrosecond);
 // (PopupFrame, for information; without the skin's control images).
 qm::PlotView3D& TheView() {
   static std::unique_ptr<qm::PlotView3D> view;
+  static std::unique_ptr<qm::FunctionGraph3D> graph;
   if (!view) {
     TheScreen();  // the stroke glyphs exist before the labels are built
     view = std::make_unique<qm::PlotView3D>();
@@ -183,10 +184,10 @@ qm::PlotView3D& TheView() {
     view->SetSize(kWidth, kHeight - 36 - 1);
     view->SetRotation(kRotation[0], kRotation[1], kRotation[2]);
     view->axisMode = qm::AxisMode3DLines;
-    auto g = std::make_unique<qm::FunctionGraph3D>();
-    g->Compile(u"4sin(x/2.5)cos(y/3)");
-    g->SetColor(1, 0x00A0FF);
-    view->graphs.push_back(std::move(g));
+    graph = std::make_unique<qm::FunctionGraph3D>();
+    graph->Compile(u"4sin(x/2.5)cos(y/3)");
+    graph->SetColor(1, 0x00A0FF);
+    view->graphs.push_back(graph.get());
     view->PrepareGraphs();
   }
   return *view;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/view3d/PlotView3D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/view3d/PlotView3D.h"
 #include "math/format/FormatNumber.h"
 #include "tools/common/SkinScale.h"
 #include "ui/bars/TabControl.h"
@@ -227,9 +227,9 @@ void GraphScreen::CopyDisplay3D(const DisplayPage3D& page, PlotView3D& view) {
   view.labelsShown = page.labelAxis.checked;
 }
 
-// The screen owns no 3D view yet: the page's values stay in its controls
-// until the 3D plot command copies them into its view.
-void GraphScreen::PushDisplay3D() {}
+void GraphScreen::PushDisplay3D() {
+  if (view3D) CopyDisplay3D(displayTab.page3D, *view3D);
+}
 
 void GraphScreen::DrawDisplayTab() {
   gInputPadHidden = true;

@@ -9,6 +9,7 @@
 #include "graph/graph3d/ParametricGraph3D.h"
 #include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/view3d/PlotView3D.h"
 
 namespace qm {
 
@@ -63,6 +64,8 @@ TextBoxList* GraphScreen::SelectedEditor3D() const { return graphs3D.GetEditor(s
 
 void GraphScreen::ClearGraphs3D() {
   CloseDisplayOptions3D();
+  // The view refers to the graphs; it lets go of them first.
+  if (view3D) view3D->graphs.clear();
   graphs3D.Clear();
 }
 

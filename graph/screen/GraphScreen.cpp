@@ -4,6 +4,7 @@
 #include "graph/engine3d/StrokeFont.h"
 #include "graph/engine3d/TrigTables.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/view3d/PlotView3D.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/TabControl.h"
 #include "ui/textbox/TextBox.h"
@@ -45,6 +46,7 @@ GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPit
 
   SetUpPlotToolbar2D(screenHeight);
   SetUpPlotToolbar3D(screenHeight);
+  SetUpPlotView3D(screenWidth, screenHeight, renderer);
   SetUpGraphsTab(screenWidth, screenHeight, bottomMargin);
   SetUpWindowTab();
   SetUpTimeTab(screenWidth);
@@ -61,6 +63,7 @@ GraphScreen::~GraphScreen() {
   DeleteGraphs2D();
   plotView.reset();
   ClearGraphs3D();
+  view3D.reset();
   statPreview.reset();
   tabs.reset();
   FreeTrigTables();

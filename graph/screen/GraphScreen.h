@@ -474,9 +474,8 @@ public:
   void ApplyBright3D();
   void PushDisplay2D();
   // The 3D page's axis boxes, their colours (the label colours), the axis
-  // mode and "Label Axis" into a 3D view. The screen holds no 3D view yet,
-  // so PushDisplay3D has none to push into; the 3D plot command copies
-  // the page into its view with this.
+  // mode and "Label Axis" into a 3D view: PushDisplay3D into the screen's
+  // view, which the 3D plot command also does at every plot start.
   static void CopyDisplay3D(const graphscreen::DisplayPage3D& page, PlotView3D& view);
   void PushDisplay3D();
 
@@ -601,9 +600,21 @@ public:
   // Shown while a plotted graph uses T; one bar serves both plot modes.
   AnimationBar animationBar;
 
-  // ---- 3D plot mode (Plot3DMode.cpp) -----------------------------------
+  // ---- 3D plot mode (Plot3DMode.cpp, CheckGraphs3D.cpp) ----------------
+  //
+  // Like the 2D plot, a 3D plot starts from the rows every time: windows
+  // and time are read into locals and reach the view only once every read
+  // and every enabled graph passed. The view refers to the 3D list's graphs
+  // only while plotted. The camera, the rotation, the drag mode and the
+  // paused state persist between plots; each plot starts a fresh run of T.
 
   void SetUpPlotToolbar3D(int32_t screenHeight);
+  // The view at (0, tool bar length), the screen's width wide, rotated
+  // (40, -20, 0), with the screen's font for its zoom read-out.
+  void SetUpPlotView3D(int32_t screenWidth, int32_t screenHeight, TextRenderer* renderer);
+  // Every enabled 3D graph compiled and its point counts read, in list
+  // order; the first that fails sets the message text and gives false.
+  bool CheckGraphs3D();
   void Plot3D();
   void Close3D();
   void ToggleToolbar3D();
@@ -613,6 +624,12 @@ public:
   bool OnPenUp3D(const Point& point);
   void SlowDown3D();
   void SpeedUp3D();
+
+  std::unique_ptr<PlotView3D> view3D;
+  // What the plot started from, so that the close rewrites only the rows
+  // the plot changed, and a typed expression keeps its text.
+  std::array<double, 6> plottedWindow3D{};
+  double plottedStep3D = 0.0;
 
   // ---- Files and the File menu (GraphFiles.cpp: the files, the documents
   //      and the File commands; GraphRecords.cpp: the graph records) -----

@@ -8,6 +8,7 @@
 #include "graph/plot3d/TimeController.h"
 #include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/view3d/PlotView3D.h"
 #include "tools/common/SkinScale.h"
 #include "ui/bars/TabControl.h"
 #include "ui/draw/Draw.h"
@@ -80,6 +81,7 @@ void GraphScreen::CopyTimeFlags(const TimeFlags& flags, TimeController& clock) {
 
 void GraphScreen::PushTimeFlags() {
   if (plotView) CopyTimeFlags(GetTimeFlags(), *plotView);
+  if (view3D) CopyTimeFlags(GetTimeFlags(), *view3D);
 }
 
 bool GraphScreen::ReadTimeSettings(double& tmin, double& tmax, double& tstep, TimeFlags& flags) {

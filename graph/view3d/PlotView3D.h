@@ -5,7 +5,8 @@
 // the scene, pans the camera or zooms the axis windows.
 //
 // Rules worth knowing before changing anything here:
-//  - The view owns its graphs and deletes them.
+//  - The view only refers to its graphs: the graph screen owns them with
+//    their editor rows, and rebuilds this list from its own at every plot.
 //  - Every sampling goes through BuildGraph, so "Always graph in radians"
 //    holds for the plot start, the animation and the zoom alike.
 //  - A window is only ever replaced by one with a finite span of its sign
@@ -124,8 +125,8 @@ public:
   std::array<bool, 3> axisShown{true, true, true};
   bool labelsShown = true;
   bool dragEnabled = true;
-  // Drawing order; the view owns them.
-  std::vector<std::unique_ptr<Graph3D>> graphs;
+  // Drawing order; owned by whoever fills the list.
+  std::vector<Graph3D*> graphs;
   // x, y, z in graph space.
   AxisWindows3D windows;
   bool enabled = true;

@@ -310,8 +310,8 @@ TEST_P(View3DTest, AlwaysGraphInRadiansHoldsForEveryRebuild) {
   ASSERT_TRUE(still->Compile(u"ln(x-100)"));  // every sample fails
   AngleSpy& a = *animated;
   AngleSpy& s = *still;
-  v.graphs.push_back(std::move(animated));
-  v.graphs.push_back(std::move(still));
+  Keep(std::move(animated));
+  Keep(std::move(still));
   v.start = 0, v.end = 10, v.step = 0.5;
   ASSERT_TRUE(v.PrepareGraphs());
   v.Draw();  // the animated graph is rebuilt after drawing
@@ -343,7 +343,7 @@ TEST_P(View3DTest, TheZoomRebuildsWhatTheAnimationDoesNot) {
     auto animated = std::make_unique<AngleSpy>();
     ASSERT_TRUE(animated->Compile(u"x*T"));
     AngleSpy& a = *animated;
-    v.graphs.push_back(std::move(animated));
+    Keep(std::move(animated));
     v.start = 0, v.end = 1, v.step = 0.5, v.unbounded = false, v.repeat = !c.runPastEnd;
     ASSERT_TRUE(v.PrepareGraphs());
     if (c.pause) v.Pause();
@@ -367,7 +367,7 @@ TEST_P(View3DTest, AnimatedGraphsAndTheDrawModeCycle) {
   auto curve = std::make_unique<ParametricGraph3D>();
   ASSERT_TRUE(curve->Compile(u"cos(u)", u"sin(u)", u"u"));
   ParametricGraph3D& c = *curve;
-  v.graphs.push_back(std::move(curve));
+  Keep(std::move(curve));
   EXPECT_FALSE(v.AnyAnimated());
   FunctionGraph3D& t = AddFunction(u"T");
   EXPECT_TRUE(v.AnyAnimated());

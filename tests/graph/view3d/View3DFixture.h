@@ -32,6 +32,7 @@ protected:
   }
   void TearDown() override {
     view.reset();
+    owned.clear();
     engine.reset();
     delete gMenuBar;
     gMenuBar = nullptr;
@@ -71,7 +72,7 @@ protected:
     g->Compile(text);
     g->SetColor(1, color);
     FunctionGraph3D& out = *g;
-    view->graphs.push_back(std::move(g));
+    Keep(std::move(g));
     return out;
   }
 
@@ -84,7 +85,14 @@ protected:
     if (release) view->OnPenUp(to);
   }
 
+  // The view only refers to its graphs; the fixture owns them.
+  void Keep(std::unique_ptr<Graph3D> graph) {
+    view->graphs.push_back(graph.get());
+    owned.push_back(std::move(graph));
+  }
+
   std::optional<EngineSetUp> engine;
+  std::vector<std::unique_ptr<Graph3D>> owned;
   std::unique_ptr<PlotView3D> view;
 };
 
