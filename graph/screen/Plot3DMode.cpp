@@ -59,6 +59,14 @@ std::u16string_view UnmappableWindowText(const AxisWindows3D& windows) {
   return kUnmappableWindow[0];
 }
 
+// While time runs the surface shown lags T by a frame (it is rebuilt
+// after drawing, for the next frame); once the clock stands still the
+// surface is made to show the T the bar reads.
+void ShowSurfacesAtT(PlotView3D& view) {
+  for (Graph3D* graph : view.graphs)
+    if (graph->IsAnimated()) view.BuildGraph(*graph);
+}
+
 }  // namespace
 
 void GraphScreen::SetUpPlotView3D(int32_t screenWidth, int32_t screenHeight, TextRenderer* renderer) {
@@ -173,12 +181,14 @@ bool GraphScreen::OnPenDown3D(const Point& point) {
       } else {
         view.Pause();
         animationBar.ShowPlayGlyph();
+        ShowSurfacesAtT(view);
       }
       break;
     case AnimationStop:
       view.Rewind();
       view.Pause();
       animationBar.ShowPlayGlyph();
+      ShowSurfacesAtT(view);
       break;
     case AnimationStepDown: SlowDown3D(); break;
     case AnimationStepUp: SpeedUp3D(); break;

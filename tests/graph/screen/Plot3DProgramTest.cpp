@@ -6,6 +6,7 @@
 // come from the real layout.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,28 @@ protected:
     return Rect{0, ok.top - 3 * (ok.bottom - ok.top), Width(), ok.bottom};
   }
 
+  // A shot in the run and a copy of this process's frame to compare it to.
+  void Snap(const std::string& name) {
+    Shot(name);
+    const KitSurface& back = skin.back;
+    snaps_[name].assign(back.PixelData(), back.PixelData() + back.GetWidth() * back.GetHeight());
+  }
+  ::testing::AssertionResult SameAsSnap(const AppRun& run, const std::string& name, const Rect& r) {
+    const DecodedImage shot = ShotOf(run, name);
+    const std::vector<uint16_t>& here = snaps_[name];
+    if (shot.pixels.size() != here.size()) return ::testing::AssertionFailure() << name << ": no shot";
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) {
+        const size_t at = static_cast<size_t>(y * shot.width + x);
+        if (shot.pixels[at] != here[at])
+          return ::testing::AssertionFailure() << name << ": first difference at " << x << ", " << y;
+      }
+    return ::testing::AssertionSuccess();
+  }
+  // The selected graph's Plot box: shown or hidden.
+  void TogglePlotBox() { Tap(Centre(Screen().plotBox)); }
+
+  std::map<std::string, std::vector<uint16_t>> snaps_;
   std::string script_;
 };
 
@@ -286,6 +309,169 @@ TEST_P(Plot3DProgramTest, TheMessagesOfRowsThatCannotBeRead) {
   const DecodedImage plotted = ShotOf(run, "plotted");
   EXPECT_GT(Lit(plotted, View().GetRect()), 100);
   EXPECT_TRUE(SameAsHere(plotted, Whole()));
+}
+
+// A surface of each type, the animated one with its bar, the zoom read-out
+// and the hidden tool bar: every shot is the frame drawn here.
+TEST_P(Plot3DProgramTest, EachGraphTypeTheAnimationTheZoomReadoutAndTheHiddenBar) {
+  AddGraph(0, u"x*y/10", "x*y/10");
+  PlotFromMenuBar();
+  Snap("function");
+  const Rect withBar = View().GetRect();
+  Tap(Centre(Screen().plotToolbar3D.closeButton.GetRect()));
+  ASSERT_FALSE(Screen().IsPlotted());
+  TogglePlotBox();
+  AddGraph(1, u"5cos(u)", "5cos(u)");
+  SetRow(EditorRow(1, 1), u"5sin(u)", "5sin(u)");
+  SetRow(EditorRow(1, 2), u"v-3", "v-3");
+  PlotFromMenuBar();
+  Snap("parametric");
+  PlotButton();
+  ASSERT_FALSE(Screen().IsPlotted());
+  TogglePlotBox();
+  AddGraph(2, u"6", "6");
+  PlotFromMenuBar();
+  Snap("spherical");
+  PlotButton();
+  TogglePlotBox();
+  AddGraph(3, u"4", "4");
+  PlotFromMenuBar();
+  Snap("cylindrical");
+  PlotButton();
+  TogglePlotBox();
+  AddGraph(0, u"4sin(x/3+T)", "4sin(x/3+T)");
+  PlotFromMenuBar();
+  const Rect withAnimation = View().GetRect();
+  Shot("running");
+  // Stopped, T is 0 here and in the run, whatever frames each has drawn.
+  Tap(AnimationCell(AnimationStop));
+  Snap("animated");
+  Tap(Cell(2));
+  Snap("zoom");
+  ToolbarButton();
+  Snap("hidden");
+  const Rect hidden = View().GetRect();
+  const AppRun run = Run("types");
+  for (const char* name : {"function", "parametric", "spherical", "cylindrical", "animated", "zoom", "hidden"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(SameAsSnap(run, name, Whole()));
+    EXPECT_GT(Lit(ShotOf(run, name), Rect{0, Height() / 4, Width(), Height() * 3 / 4}), Width() * Height() / 20);
+  }
+  const int32_t bar = Screen().plotToolbar3D.GetLength();
+  EXPECT_EQ(withBar.top, bar);
+  EXPECT_EQ(withBar.bottom, Height() - 1);
+  EXPECT_EQ(withAnimation.bottom, Height() - 1 - Screen().animationBar.GetLength());
+  EXPECT_EQ(hidden.top, 0);
+  EXPECT_EQ(hidden.bottom, Height());
+  // The hidden bars are not drawn: the top row and the bottom row are the
+  // view's.
+  const DecodedImage shown = ShotOf(run, "animated"), gone = ShotOf(run, "hidden");
+  EXPECT_GT(Lit(shown, Rect{0, 0, Width(), bar}), Width() * bar / 3);
+  EXPECT_LT(Lit(gone, Rect{0, 0, Width(), 2}), Width() / 2);
+  // Running, the bar shows under the surface.
+  EXPECT_GT(Lit(ShotOf(run, "running"), AnimationBarRow()), Width());
+}
+
+// The faults a plot could leave, in one run: hide, close and plot again
+// (the view below the bar, whose reset and close cells work); the glyph
+// after a paused 2D run; a plot after a finished bounded run; the Trig
+// window's texts kept when nothing was zoomed, and the zoomed window and
+// the stepped Tstep written back when they were.
+TEST_P(Plot3DProgramTest, TheMendsAndTheWriteBack) {
+  // A paused 2D run leaves the play glyph on the shared bar.
+  Screen().animationBar.ShowPlayGlyph();
+  AddGraph(0, u"x*y/10", "x*y/10");
+  PlotFromMenuBar();
+  ToolbarButton();
+  PlotButton();
+  PlotFromMenuBar();
+  const Rect replotted = View().GetRect();
+  Drag(Centre(View().GetRect()), Point{Centre(View().GetRect()).x, Centre(View().GetRect()).y + 20});
+  Tap(Cell(1));
+  Snap("reset");
+  Tap(Centre(Screen().plotToolbar3D.closeButton.GetRect()));
+  const bool closedByTheCell = !Screen().IsPlotted();
+
+  ShowTab(kTabWindow);
+  Tap(Centre(Screen().windowTab.buttons[kButtonTrig]));
+  const std::u16string trigXMin = WindowRow(kRowXMin).GetText();
+  ShowTab(kTabTime);
+  Tap(Centre(Screen().timeTab.unbounded));
+  Tap(Centre(Screen().timeTab.loop));
+  SetRow(TimeRow(kRowTMax), u"100", "100");
+  SetRow(TimeRow(kRowTStep), u"0.5", "0.5");
+  SetRow(TimeRow(kRowTimeControlsStep), u"0.25", "0.25");
+  ShowTab(kTabGraphs);
+  TogglePlotBox();
+  AddGraph(0, u"x*T", "x*T");
+  PlotFromMenuBar();
+  const bool pauseGlyph = !Screen().animationBar.ShowsPlayGlyph();
+  // 0 to 100 by 0.5: the run ends after 200 frames.
+  script_ += "frames 210\n";
+  for (int k = 0; k < 210; ++k) Frame();
+  const bool finished = !View().running;
+  PlotButton();
+  PlotFromMenuBar();
+  const bool runsAgain = View().running;
+  Shot("again-1");
+  script_ += "frames 2\n";
+  Shot("again-2");
+  // The right key twice: 0.5 by 0.25 to 1.
+  script_ += "press right\nframes 1\npress right\nframes 1\n";
+  Screen().SpeedUp3D();
+  Frame();
+  Screen().SpeedUp3D();
+  Frame();
+  const double stepped = View().step;
+  PlotButton();
+  ShowTab(kTabWindow);
+  Snap("kept");
+  const std::u16string keptXMin = WindowRow(kRowXMin).GetText();
+  ShowTab(kTabGraphs);
+  PlotFromMenuBar();
+  Tap(AnimationCell(AnimationStop));
+  Tap(Cell(2));
+  const Rect view = View().GetRect();
+  Drag(Point{view.left + 20, view.top + 20}, Point{view.left + 20, view.top + 20 + (view.bottom - view.top) / 3});
+  Snap("zoomed");
+  PlotButton();
+  ShowTab(kTabWindow);
+  Snap("written");
+  ShowTab(kTabTime);
+  Snap("step");
+  const AppRun run = Run("mends");
+
+  EXPECT_EQ(replotted.top, Screen().plotToolbar3D.GetLength());
+  EXPECT_EQ(View().GetCamera(), (Int3{0, 0, -20 * 1024}));
+  EXPECT_TRUE(closedByTheCell);
+  EXPECT_TRUE(pauseGlyph);
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(runsAgain);
+  EXPECT_EQ(stepped, 1.0);
+  EXPECT_EQ(keptXMin, trigXMin);
+  EXPECT_NE(WindowRow(kRowXMin).GetText(), trigXMin);
+  EXPECT_EQ(TimeRow(kRowTStep).GetText(), u"1");
+  EXPECT_TRUE(SameAsSnap(run, "reset", Whole()));
+  // A zoom builds on the span of each frame the pen is held, so the run's
+  // window is its own: its Xmin row shows a new text, the others as here.
+  const DecodedImage kept = ShotOf(run, "kept"), written = ShotOf(run, "written");
+  const Rect xminRow = WindowRow(kRowXMin).GetRect();
+  int32_t rewritten = 0;
+  for (int32_t y = xminRow.top; y < xminRow.bottom; ++y)
+    for (int32_t x = xminRow.left; x < xminRow.right; ++x) rewritten += At(kept, x, y) != At(written, x, y);
+  EXPECT_GT(rewritten, 20);
+  // The tabs below the program bar, down to the pad.
+  for (const char* name : {"kept", "step"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(SameAsSnap(run, name, Rect{0, gSkinSpacing, Width(), gKeyPad->y}));
+  }
+  // The surface of the plot after the finished run moves.
+  const DecodedImage first = ShotOf(run, "again-1"), second = ShotOf(run, "again-2");
+  const Rect area = View().GetRect();
+  int32_t changed = 0;
+  for (int32_t y = area.top; y < area.bottom; ++y)
+    for (int32_t x = area.left; x < area.right; ++x) changed += At(first, x, y) != At(second, x, y);
+  EXPECT_GT(changed, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, Plot3DProgramTest, ::testing::ValuesIn(kGraphSkins),
