@@ -474,6 +474,79 @@ TEST_P(Plot3DProgramTest, TheMendsAndTheWriteBack) {
   EXPECT_GT(changed, 100);
 }
 
+// The cells of both bars through the program: draw modes, axes, pan and
+// rotate drags on a still surface (each frame compared), then the play,
+// pause, step and stop cells and the step keys on an animated one (the
+// cells and the step read-out compared, T being the run's own).
+TEST_P(Plot3DProgramTest, EveryCellOfTheToolBarAndTheAnimationBar) {
+  AddGraph(0, u"x*y/10", "x*y/10");
+  PlotFromMenuBar();
+  Tap(Cell(7));
+  Snap("points");
+  const int32_t cycle = View().GetCyclePosition();
+  Tap(Cell(7));
+  Tap(Cell(7));
+  Tap(Cell(8));
+  Snap("no-axes");
+  Tap(Cell(8));
+  Tap(Cell(3));
+  const Point middle = Centre(View().GetRect());
+  Drag(middle, Point{middle.x + 16, middle.y - 16});
+  Snap("panned-xy");
+  Tap(Cell(4));
+  Drag(middle, Point{middle.x, middle.y + 32});
+  Snap("panned-xz");
+  Tap(Cell(5));
+  Drag(middle, Point{middle.x + 30, middle.y});
+  Snap("rotated");
+  const Int3 rotation = View().GetRotation();
+  Tap(Cell(1));
+  Snap("reset");
+  PlotButton();
+
+  TogglePlotBox();
+  AddGraph(0, u"sin(x+T)", "sin(x+T)");
+  PlotFromMenuBar();
+  Tap(AnimationCell(AnimationPlayPause));
+  Snap("paused");
+  const bool pausedByTheCell = View().IsPaused();
+  Tap(AnimationCell(AnimationPlayPause));
+  Snap("playing");
+  Tap(AnimationCell(AnimationStepDown));
+  Snap("slower");
+  Tap(AnimationCell(AnimationStepUp));
+  Tap(AnimationCell(AnimationStepUp));
+  Snap("faster");
+  script_ += "press left\nframes 1\n";
+  Screen().SlowDown3D();
+  Frame();
+  Snap("left");
+  Tap(AnimationCell(AnimationStop));
+  Snap("stopped");
+  const AppRun run = Run("cells");
+
+  EXPECT_EQ(cycle, 1);
+  // From -20, a degree a pixel, measured from the drag's first move (a
+  // quarter of the way).
+  EXPECT_EQ(rotation[1], -20 + 30 - 30 / 4);
+  EXPECT_TRUE(pausedByTheCell);
+  for (const char* name : {"points", "no-axes", "panned-xy", "panned-xz", "rotated", "reset", "stopped"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(SameAsSnap(run, name, Whole()));
+  }
+  const AnimationBar& bar = Screen().animationBar;
+  const Rect cells{0, bar.y, bar.GetCellRect(AnimationStepUp).right, bar.y + bar.height};
+  for (const char* name : {"paused", "playing"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(SameAsSnap(run, name, cells));
+  }
+  for (const char* name : {"slower", "faster", "left"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(SameAsSnap(run, name, bar.GetStepBoxRect()));
+  }
+  EXPECT_EQ(View().step, 0.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, Plot3DProgramTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
