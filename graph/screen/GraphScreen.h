@@ -709,18 +709,29 @@ public:
   bool graphFileReadInPart = false;
   bool userGraphsInFile = false;
 
-  // ---- Tutorials (GraphTutorials.cpp) ----------------------------------
+  // ---- Tutorials (GraphTutorials.cpp, tables in graph/tutorial/) -------
 
-  // The launcher's Go: the tutorial of that index starts.
+  // The launcher's Go: the user's graphs saved, the screen cleared, the
+  // tutorial of that index started and set up.
   void LaunchTutorial(int32_t index);
+  void StartTutorial(int32_t index);
+  // What the tutorial starts from: the Graphs tab, and by index its mode,
+  // its first graph or its plot mode, or the scatter tutorial's lists.
+  void SetUpTutorial(int32_t index);
   // One of the grapher's tutorials runs (the shell ends it when its band is
   // closed, or when the run ends first).
-  bool TutorialRunning() const;
+  bool TutorialRunning() const { return tutorialRunning; }
+  int32_t GetTutorialIndex() const { return tutorialIndex; }
   // At the end of Draw, while a screen tutorial runs.
   void RunTutorialStep();
   // The shell calls it when the user closed the band, and at the end of
-  // the run while one still runs.
+  // the run while one still runs: the user's graphs come back.
   void EndTutorial();
+  // The tool-bar tutorials' step: k + ")    [yellow]" + name + "[/]\n\n" +
+  // description, and the icon the shell draws beside the step number.
+  void ShowToolbarStep(std::u16string_view name, std::u16string_view description, int32_t k, int32_t icon);
+  // A tab shown as the user's tap on it shows it.
+  void SelectTab(int32_t tab);
   bool TakeTutorialFirstFrame() {
     const bool first = tutorialFirstFrame;
     tutorialFirstFrame = false;
@@ -737,6 +748,7 @@ public:
   // A plot attempt is under way or failed; the next Draw shows its message.
   bool plotPending = false;
   bool tutorialFirstFrame = false;
+  bool tutorialRunning = false;
   int32_t tutorialIndex = 0;
   int32_t highlightedIcon = 0;
   bool highlightedIconShown = false;

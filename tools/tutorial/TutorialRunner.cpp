@@ -14,6 +14,7 @@ namespace {
 // when the history lacks that row), or the focused box for a step that
 // names no row.
 TextBox* TypingBox(const Step& step, TutorialContext& context) {
+  if (step.typingBox != nullptr) return step.typingBox(context);
   if (step.row < 0) return GetFocusedTextBox();
   return FocusHistoryRow(context, step.row);
 }
@@ -78,7 +79,11 @@ void RunCurrentStep(const Script& script, TutorialContext& context) {
     frame.SetCurrentStep(current);
   }
   const Step& step = script.steps[static_cast<size_t>(current)];
-  frame.SetPosition(script.frameX, step.frameTop >= 0 ? step.frameTop : script.frameTop);
+  RunActions(step.everyFrame, context);
+  const int32_t top = step.frameTopOf != nullptr ? step.frameTopOf(context)
+                      : step.frameTop >= 0       ? step.frameTop
+                                                 : script.frameTop;
+  frame.SetPosition(script.frameX, top);
   if (step.routine != nullptr) {
     step.routine(step, context);
     return;
@@ -109,6 +114,11 @@ void RunTutorialStep(const Script& script, TutorialContext& context) {
   const int32_t count = static_cast<int32_t>(script.steps.size());
   if (count == 0) return;
   frame.SetStepCount(count);
+  if (context.firstFrame) {
+    context.firstFrame = false;
+    RunActions(script.firstFrame, context);
+  }
+  RunActions(script.everyFrame, context);
   // A step that is done at once shows the next one in the same frame, so
   // the band and the allowed area never lag a frame behind the step (a tap
   // in that frame would land on the area of the step just done); at most

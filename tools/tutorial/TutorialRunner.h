@@ -18,6 +18,7 @@ namespace qm {
 
 class CalculatorScreen;
 class DataEditorScreen;
+class GraphScreen;
 class ProgramBar;
 class TextBox;
 class TutorialFrame;
@@ -29,6 +30,10 @@ struct TutorialContext {
   CalculatorScreen* calculator = nullptr;
   ProgramBar* programBar = nullptr;
   DataEditorScreen* dataEditor = nullptr;
+  GraphScreen* graph = nullptr;
+  // This is the tutorial's first frame (the owner took its flag): the
+  // script's first-frame actions run.
+  bool firstFrame = false;
 };
 
 namespace tutorial {

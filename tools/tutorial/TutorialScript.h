@@ -22,6 +22,7 @@
 
 namespace qm {
 
+class TextBox;
 struct TutorialContext;
 
 namespace tutorial {
@@ -166,6 +167,15 @@ struct Step {
   // Runs the step in place of the interpreter's handling of its kind (a
   // step routine that belongs to another screen).
   void (*routine)(const Step&, TutorialContext&) = nullptr;
+  // Run on every frame the step is current, before it shows (a value the
+  // step needs held in place while the user works toward it).
+  std::vector<Action> everyFrame;
+  // A typing step types into this box, when given, in place of its row;
+  // null (nothing to type into) lets the arrows still lead on and back.
+  TextBox* (*typingBox)(TutorialContext&) = nullptr;
+  // The band's top in small-skin units worked out this frame (it follows a
+  // control that moves), in place of frameTop.
+  int32_t (*frameTopOf)(TutorialContext&) = nullptr;
 
   Step Allow(const AreaRef& where) const { Step s = *this; s.area = where; return s; }
   Step AdvanceWhen(const Condition& when) const { Step s = *this; s.advance = when; return s; }
@@ -175,12 +185,20 @@ struct Step {
   Step AtTop(int32_t top) const { Step s = *this; s.frameTop = top; return s; }
   Step WithKeyboard() const { Step s = *this; s.keyboard = true; return s; }
   Step RunBy(void (*custom)(const Step&, TutorialContext&)) const { Step s = *this; s.routine = custom; return s; }
+  Step EveryFrame(std::vector<Action> actions) const { Step s = *this; s.everyFrame = std::move(actions); return s; }
+  Step TypingInto(TextBox* (*box)(TutorialContext&)) const { Step s = *this; s.typingBox = box; return s; }
+  Step AtTopOf(int32_t (*top)(TutorialContext&)) const { Step s = *this; s.frameTopOf = top; return s; }
 };
 
 struct Script {
   int32_t frameX = 0;
   int32_t frameTop = 0;
   std::vector<Step> steps;
+  // Run once, on the frame the owner reports as the tutorial's first
+  // (TutorialContext::firstFrame), before anything else.
+  std::vector<Action> firstFrame{};
+  // Run on every frame, before the current step's own.
+  std::vector<Action> everyFrame{};
 };
 
 // Table building.

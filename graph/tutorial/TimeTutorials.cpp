@@ -1,0 +1,17 @@
+// PLACEHOLDER: the table is written by its owner.
+
+#include "graph/tutorial/GraphTutorials.h"
+
+namespace qm::tutorial {
+
+const Script& GraphingTimeEquationsI() {
+  static const Script script{};
+  return script;
+}
+
+const Script& GraphingTimeEquationsII() {
+  static const Script script{};
+  return script;
+}
+
+}  // namespace qm::tutorial
