@@ -201,7 +201,9 @@ void Application::RunButtonCommands(uint32_t key) {
   if (key == buttons.ScreenshotKey()) {
     screens_.capture->RequestCapture();
   } else if (key == buttons.PlotKey()) {
-    if (grapher != nullptr) {
+    // While a grapher tutorial holds the input, its steps alone plot and
+    // close the plot.
+    if (grapher != nullptr && !(grapher::TutorialRunning(*grapher) && gInputRestricted)) {
       if (grapher::IsPlotted(*grapher))
         grapher::ClosePlot(*grapher);
       else

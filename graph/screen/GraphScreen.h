@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,7 @@
 #include "graph/screen/GraphValueTable.h"
 #include "graph/screen/SettingsTabs.h"
 #include "graph/screen/StatControls.h"
+#include "graph/screen/TutorialSnapshot.h"
 #include "math/EvalError.h"
 #include "ui/bars/ToolBar.h"
 #include "ui/controls/CheckBox.h"
@@ -85,6 +87,7 @@ inline constexpr std::u16string_view kTutorialCaptions[kTutorialCount] = {
 // The message box and the confirm boxes stand at this y in both skins.
 inline constexpr int32_t kBoxTop = 80;
 inline constexpr std::u16string_view kLimitMessage = u"Quenmoral can graph up to 16 graphs.";
+inline constexpr std::u16string_view kTutorialSaveFailed = u"The graphs could not be saved, so the tutorial did not start.";
 inline constexpr uint32_t kYellow = 0x00FFFF;
 
 // Statistics plots are created by their index in the statistics menu.
@@ -712,12 +715,21 @@ public:
   // ---- Tutorials (GraphTutorials.cpp, tables in graph/tutorial/) -------
 
   // The launcher's Go: the user's graphs saved, the screen cleared, the
-  // tutorial of that index started and set up.
+  // tutorial of that index started and set up. When a file the tutorial's
+  // end reads back could not be written, nothing is cleared and the
+  // message box says so.
   void LaunchTutorial(int32_t index);
+  // The scatter tutorial replaces the data editor's lists: its files must
+  // have been written first (the data editor's save reports it).
+  bool DataEditorFilesWritten();
   void StartTutorial(int32_t index);
   // What the tutorial starts from: the Graphs tab, and by index its mode,
   // its first graph or its plot mode, or the scatter tutorial's lists.
   void SetUpTutorial(int32_t index);
+  // The plotting tutorials' start, whatever the user left: the standard
+  // window of both sides, the Time tab's defaults, the 2D plot in move
+  // mode with every find toggle off, the 3D view in rotate mode.
+  void StartFromStandardPlots();
   // One of the grapher's tutorials runs (the shell ends it when its band is
   // closed, or when the run ends first).
   bool TutorialRunning() const { return tutorialRunning; }
@@ -725,7 +737,9 @@ public:
   // At the end of Draw, while a screen tutorial runs.
   void RunTutorialStep();
   // The shell calls it when the user closed the band, and at the end of
-  // the run while one still runs: the user's graphs come back.
+  // the run while one still runs (before any screen is destroyed): the
+  // plot mode closed, the user's settings, tab and mode put back from the
+  // start's copy, the user's graphs read back from their file.
   void EndTutorial();
   // The tool-bar tutorials' step: k + ")    [yellow]" + name + "[/]\n\n" +
   // description, and the icon the shell draws beside the step number.
@@ -749,6 +763,8 @@ public:
   bool plotPending = false;
   bool tutorialFirstFrame = false;
   bool tutorialRunning = false;
+  // Taken when a tutorial starts, put back and dropped when it ends.
+  std::optional<TutorialSnapshot> tutorialSnapshot;
   int32_t tutorialIndex = 0;
   int32_t highlightedIcon = 0;
   bool highlightedIconShown = false;

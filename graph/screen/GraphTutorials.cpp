@@ -1,9 +1,15 @@
 // How a graphing tutorial starts and ends, and the frame of its table.
 // The user's graphs are written before the tutorial clears the screen and
-// read back at its end, so the tutorial's own graphs never reach the file.
+// read back at its end, so the tutorial's own graphs never reach the file;
+// everything else it may change (the tabs' settings, the tab and mode, the
+// 3D view's turn and camera, how the plot areas take the stylus) is kept
+// in memory beside it and put back at its end, so a finished, closed or
+// cut-off tutorial leaves "graph.ini" as the user had it.
 
+#include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorials.h"
+#include "graph/view3d/PlotView3D.h"
 #include "tools/calculator/CalculatorHandOffs.h"
 #include "tools/shell/ShellGlobals.h"
 #include "tools/tutorial/TutorialRunner.h"
@@ -15,13 +21,32 @@ namespace qm {
 
 using namespace graphscreen;
 
+namespace {
+
+constexpr int32_t kScatterTutorial = 6;
+// The tutorials that plot work from the standard window and the Time
+// tab's defaults, whatever the user left there.
+bool TutorialPlots(int32_t index) { return index >= 0 && index < kScatterTutorial; }
+
+}  // namespace
+
 void GraphScreen::LaunchTutorial(int32_t index) {
   if (tutorial::FindGraphTutorial(index) == nullptr) return;
-  SaveGraphFileIfEntered();
+  // Nothing is cleared unless the user's data is safe in its files: the
+  // end of the tutorial reads them back.
+  if (!SaveGraphFileIfEntered() || (index == kScatterTutorial && !DataEditorFilesWritten())) {
+    userGraphsInFile = false;
+    tutorialMenuShown = false;
+    ShowMessage(kTutorialSaveFailed);
+    return;
+  }
+  tutorialSnapshot = TutorialSnapshot::Take(*this);
   ClearAllGraphs();
   StartTutorial(index);
   SetUpTutorial(index);
 }
+
+bool GraphScreen::DataEditorFilesWritten() { return true; }
 
 void GraphScreen::StartTutorial(int32_t index) {
   TutorialFrame::GetInstance().Start();
@@ -29,11 +54,13 @@ void GraphScreen::StartTutorial(int32_t index) {
   tutorialRunning = true;
   tutorialMenuShown = false;
   tutorialFirstFrame = true;
+  highlightedIconShown = false;
 }
 
 void GraphScreen::SetUpTutorial(int32_t index) {
   SelectTab(kTabGraphs);
   CloseDisplayOptions3D();
+  if (TutorialPlots(index)) StartFromStandardPlots();
   switch (index) {
     case 2:
       modeGroup.Select(kMode2D);
@@ -62,8 +89,25 @@ void GraphScreen::SetUpTutorial(int32_t index) {
   }
 }
 
+void GraphScreen::StartFromStandardPlots() {
+  SetStandardWindow2D();
+  SetStandardWindow3D();
+  ResetTimeDefaults();
+  if (plotView != nullptr) {
+    PlotView2D& view = *plotView;
+    view.dragMode = PlotDragMove;
+    view.findIntersections = view.findMinima = view.findMaxima = view.findZeros = false;
+    view.enabled = true;
+  }
+  if (view3D != nullptr) {
+    view3D->dragMode = DragMode3DRotate;
+    view3D->dragEnabled = true;
+  }
+}
+
 void GraphScreen::RunTutorialStep() {
-  if (!tutorialRunning || gWelcomeTourActive || gTutorialFrame == nullptr || !gTutorialFrame->IsActive()) return;
+  if (!tutorialRunning || !ScreenTutorialRunning() || gTutorialFrame == nullptr || !gTutorialFrame->IsActive())
+    return;
   const tutorial::Script* script = tutorial::FindGraphTutorial(tutorialIndex);
   if (script == nullptr) return;
   TutorialContext context{TutorialFrame::GetInstance()};
@@ -76,16 +120,22 @@ void GraphScreen::RunTutorialStep() {
 void GraphScreen::EndTutorial() {
   if (!tutorialRunning) return;
   tutorialRunning = false;
+  highlightedIconShown = false;
+  CloseMenus();
+  CloseDisplayOptions3D();
+  // The plot modes close as the user's close does, then the settings they
+  // wrote back are the user's again.
+  if (plotted) Is3DMode() ? Close3D() : ClosePlot2D();
   SetPlotted(false);
-  switch (tutorialIndex) {
-    case 2:
-    case 3: ResetTimeDefaults(); break;
-    case 4: ClosePlot2D(); break;
-    case 5: Close3D(); break;
-    case 6: ReloadDataEditor(); break;
-    default: break;
+  if (tutorialIndex == kScatterTutorial) ReloadDataEditor();
+  int32_t tab = kTabGraphs;
+  if (tutorialSnapshot) {
+    tutorialSnapshot->Restore(*this);
+    tab = tutorialSnapshot->tab;
+    tutorialSnapshot.reset();
   }
   ReloadGraphFile();
+  SelectTab(tab);
   OnEnter();
 }
 

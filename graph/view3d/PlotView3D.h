@@ -77,6 +77,8 @@ public:
   // (0, 0, −20) units; the rotation stays.
   void ResetCamera();
   const Int3& GetCamera() const { return camera_; }
+  // A camera as GetCamera gave it (fixed point), put back unchanged.
+  void SetFixedCamera(const Int3& camera) { camera_ = camera; }
   Rect GetRect() const;
   int32_t GetWidth() const { return width_; }
   int32_t GetHeight() const { return height_; }

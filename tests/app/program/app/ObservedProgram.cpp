@@ -19,7 +19,8 @@ public:
     const KitStatus status = Application::DrawFrame(back, flags);
     DataEditorScreen* shownEditor =
         CurrentProgram() == kProgramDataEditor ? Screens().dataEditor.get() : nullptr;
-    RecordFrameState(Screens().calculator.get(), shownEditor, CurrentProgram());
+    const GraphScreen* shownGrapher = CurrentProgram() == kProgramGraphing ? Screens().grapher.get() : nullptr;
+    RecordFrameState(Screens().calculator.get(), shownEditor, CurrentProgram(), shownGrapher);
     return status;
   }
 };

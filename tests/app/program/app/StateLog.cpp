@@ -1,5 +1,7 @@
 #include "StateLog.h"
 
+#include "GraphStateLog.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -49,7 +51,8 @@ std::string DescribeDataEditor(DataEditorScreen& editor) {
   return state;
 }
 
-std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program) {
+std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program,
+                          const GraphScreen* grapher) {
   std::string state;
   const bool active = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
   state += "step " + std::to_string(active ? gTutorialFrame->GetCurrentStep() : -1) + "\n";
@@ -79,6 +82,7 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
   }
   if (dataEditor != nullptr) state += DescribeDataEditor(*dataEditor);
+  if (grapher != nullptr) state += DescribeGrapher(*grapher);
   // What the menus act on: a modal dialog open, the focused box's text and
   // the cells of each column of the grid drawn last.
   state += "modal " + std::to_string(gModalActive) + "\n";
@@ -94,11 +98,12 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
 
 }  // namespace
 
-void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program) {
+void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program,
+                      const GraphScreen* grapher) {
   static const char* const path = std::getenv("QUENMORAL_STATE_LOG");
   static std::string last;
   if (path == nullptr || *path == 0) return;
-  std::string state = DescribeState(calculator, dataEditor, program);
+  std::string state = DescribeState(calculator, dataEditor, program, grapher);
   if (state == last) return;
   last = state;
   std::ofstream out(path, std::ios::app | std::ios::binary);

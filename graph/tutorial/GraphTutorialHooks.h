@@ -1,0 +1,140 @@
+#pragma once
+// The grapher's areas, checks, actions, typing boxes and band tops that
+// more than one of its tutorial tables use: plain functions of the
+// tutorial context (its graph screen), so a table names them as custom
+// hooks. Each one is safe without a screen, a graph, a row or an open
+// menu: an area is then empty, a check never holds and an action does
+// nothing.
+//
+// Parameterised hooks (a menu row, a palette colour) are templates, so
+// that each instance is still a plain function pointer.
+
+#include <cstdint>
+
+#include "tools/tutorial/TutorialRunner.h"
+#include "tools/tutorial/TutorialScript.h"
+#include "ui/graphics/KitSurfaceTypes.h"
+
+namespace qm {
+
+class ColorSelector;
+class GraphScreen;
+class MenuList;
+class TextBox;
+
+namespace tutorial {
+
+// ---- Areas ----------------------------------------------------------------
+
+// The "+" cell of the 2D and of the 3D strip.
+Rect AddCell2D(TutorialContext& context);
+Rect AddCell3D(TutorialContext& context);
+
+// A row of a menu as last laid out; empty for a row it does not have.
+Rect MenuRowRect(const MenuList& menu, int32_t row);
+Rect EquationMenuRowOf(TutorialContext& context, int32_t row);
+Rect StatMenuRowOf(TutorialContext& context, int32_t row);
+Rect Menu3DRowOf(TutorialContext& context, int32_t row);
+template <int32_t Row>
+Rect EquationMenuRow(TutorialContext& context) { return EquationMenuRowOf(context, Row); }
+template <int32_t Row>
+Rect StatMenuRow(TutorialContext& context) { return StatMenuRowOf(context, Row); }
+template <int32_t Row>
+Rect Menu3DRow(TutorialContext& context) { return Menu3DRowOf(context, Row); }
+
+// The palette cell of a colour of a colour selector; empty for a colour the
+// palette does not hold (the selector's own look-up would answer with the
+// cell of the previous one).
+Rect PaletteCell(ColorSelector& selector, uint32_t color);
+// The graph colour selector of the Graphs tab and the palette cell of a
+// colour in it.
+Rect GraphColorSelector(TutorialContext& context);
+Rect GraphColorCellOf(TutorialContext& context, uint32_t color);
+template <uint32_t Color>
+Rect GraphColorCell(TutorialContext& context) { return GraphColorCellOf(context, Color); }
+
+// The plot steps' fixed rectangles, screen pixels from (left, top) to
+// (screen width - rightInset, bottom), cut to the plot view's rectangle so
+// that they never take in the plot tool bar (the VGA skin's bar is taller
+// than the small skin's top).
+Rect CutToRect(const Rect& area, const Rect& bound);
+Rect FixedPlotArea2D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom);
+Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom);
+// The drag steps: 2D (10, 24) to (width - 10, 134); 3D (5, top) to
+// (width - 10, 180), top 26 or 30.
+Rect DragArea2D(TutorialContext& context);
+template <int32_t Top>
+Rect DragArea3D(TutorialContext& context) { return FixedPlotArea3D(context, 5, Top, 10, 180); }
+
+// ---- Band tops (small-skin units) ----------------------------------------
+
+// The top of the calculator key pad (the menu bar's without one).
+int32_t PadTop(TutorialContext& context);
+// A pixel y in small-skin units.
+int32_t SmallSkinUnits(int32_t pixels);
+
+// ---- Typing boxes --------------------------------------------------------
+
+// Row 0 of the selected 2D / 3D graph's editor, focused; null without one.
+TextBox* SelectedRow0Of2D(TutorialContext& context);
+TextBox* SelectedRow0Of3D(TutorialContext& context);
+
+// ---- Actions -------------------------------------------------------------
+
+void Plot2D(TutorialContext& context);
+void Plot3D(TutorialContext& context);
+// Leave the plot mode of that side (nothing while none shows).
+void ClosePlot2D(TutorialContext& context);
+void ClosePlot3D(TutorialContext& context);
+// The standard window in the Window tab's rows of that side.
+void StandardWindow2D(TutorialContext& context);
+void StandardWindow3D(TutorialContext& context);
+// The 3D view turned 20 degrees about x and about y.
+void Rotations20(TutorialContext& context);
+// The 2D view's window back to -10..10 both ways, laid out again.
+void View2DStandard(TutorialContext& context);
+// The 2D view takes the stylus again, or stops taking it.
+void View2DTakesStylus(TutorialContext& context);
+void View2DIgnoresStylus(TutorialContext& context);
+void OpenAddMenus2D(TutorialContext& context);
+void OpenAddMenu3D(TutorialContext& context);
+void CloseAddMenus(TutorialContext& context);
+// The mode chosen as the user's tap on its item chooses it.
+void SelectMode2D(TutorialContext& context);
+void SelectMode3D(TutorialContext& context);
+// The add menus' picks: a function graph at the end of the list, selected,
+// the menus closed; and graph 0 of a side removed.
+void AddFunctionGraph2D(TutorialContext& context);
+void AddFunctionGraph3D(TutorialContext& context);
+void RemoveGraph0Of2D(TutorialContext& context);
+void RemoveGraph0Of3D(TutorialContext& context);
+// Opening and closing the graph colour selector's palette.
+void OpenGraphPalette(TutorialContext& context);
+void CloseGraphPalette(TutorialContext& context);
+// The graph colour selector's colour, taken by the selected 2D graph.
+void SetGraphColorTo(TutorialContext& context, uint32_t color);
+template <uint32_t Color>
+void SetGraphColor(TutorialContext& context) { SetGraphColorTo(context, Color); }
+// Row 0 of the selected 2D / 3D graph emptied.
+void EmptyRow0Of2D(TutorialContext& context);
+void EmptyRow0Of3D(TutorialContext& context);
+
+// ---- Checks --------------------------------------------------------------
+
+// The pen is up and the 2D view's window has moved from the standard one in
+// x or in y.
+bool WindowMoved2D(TutorialContext& context);
+// The pen is up and the 3D view's rotation about x or about y is no longer
+// 20 degrees.
+bool RotationChanged3D(TutorialContext& context);
+bool Plotted(TutorialContext& context);
+bool AddMenuOpen2D(TutorialContext& context);
+bool EquationMenuClosed(TutorialContext& context);
+bool AddMenuOpen3D(TutorialContext& context);
+bool AddMenuClosed3D(TutorialContext& context);
+bool GraphPaletteOpen(TutorialContext& context);
+bool GraphPaletteClosed(TutorialContext& context);
+bool Mode3D(TutorialContext& context);
+
+}  // namespace tutorial
+}  // namespace qm
