@@ -13,12 +13,22 @@ DataEditorScreen* EnsureDataEditor() {
   return gDataEditor;
 }
 
-void SaveAndEmptyDataEditor() {
+bool SaveDataEditorFiles() {
+  DataEditorScreen* editor = EnsureDataEditor();
+  return editor == nullptr || editor->SaveFiles();
+}
+
+void EmptyDataEditor() {
   DataEditorScreen* editor = EnsureDataEditor();
   if (editor == nullptr) return;
-  editor->SaveFiles();
   editor->DeleteAllListSets();
   editor->DeleteAllMatrices();
+}
+
+bool SaveAndEmptyDataEditor() {
+  if (!SaveDataEditorFiles()) return false;
+  EmptyDataEditor();
+  return true;
 }
 
 void ReloadDataEditor() {

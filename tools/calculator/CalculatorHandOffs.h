@@ -17,8 +17,14 @@ DataEditorScreen* EnsureDataEditor();
 
 // The list and matrix tutorials work on an empty data editor: its files
 // are saved first (the editor is made when missing), and at the end its
-// sets and matrices are read back from them and published again.
-void SaveAndEmptyDataEditor();
+// sets and matrices are read back from them and published again. A
+// tutorial starts only when the save holds, since the end reads the files
+// back in place of what is held now: SaveAndEmptyDataEditor empties
+// nothing when a file could not be written whole, and answers false.
+// Without an editor there is nothing to save, which is no failure.
+bool SaveDataEditorFiles();
+void EmptyDataEditor();
+bool SaveAndEmptyDataEditor();
 void ReloadDataEditor();
 
 // False when nothing was stored (no data editor can be made, or no list

@@ -256,22 +256,29 @@ void CalculatorScreen::StartTutorial(int32_t number) {
   // before the tutorial switches the mode, and comes back with that mode.
   SaveCalculatorFile();
   userMode_ = gCalculatorMode;
-  PrepareTutorial(number);
+  if (!PrepareTutorial(number)) {
+    // The user's lists were not saved: they stay on the screen as they
+    // are, and the tutorial that would have replaced them does not start.
+    tutorialListShown = false;
+    rpn_.errorPrompt.caption = kListsNotSavedMessage;
+    rpn_.errorPrompt.Show();
+    return;
+  }
   TutorialFrame::GetInstance().Start();
   ClearAll();
   tutorialListShown = false;
   tutorialNumber_ = number;
 }
 
-void CalculatorScreen::PrepareTutorial(int32_t number) {
-  if (number <= 0) return;
+bool CalculatorScreen::PrepareTutorial(int32_t number) {
+  if (number <= 0) return true;
+  // First, so that a failed save leaves the mode and the history alone.
+  if ((number == 4 || number == 5) && !SaveAndEmptyDataEditor()) return false;
   // Set here, not through the settings screen's control, so that a later
   // visit to the settings shows the mode as it is.
   gCalculatorMode = number >= 6 ? 1 : 0;
-  if (number == 4 || number == 5) {
-    SaveAndEmptyDataEditor();
-  }
   OnEnter();
+  return true;
 }
 
 void CalculatorScreen::StartWelcomeTour() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "math/evaluator/Evaluator.h"
 #include "math/variables/VariableTable.h"
@@ -49,8 +50,12 @@ public:
   // the user's history is saved first and comes back at the end.
   void StartTutorial(int32_t number);
   // The tutorial's mode, and for the list and matrix tutorials an empty
-  // data editor (its files saved first).
-  void PrepareTutorial(int32_t number);
+  // data editor (its files saved first). False, with nothing changed, when
+  // the data editor's files could not be saved.
+  bool PrepareTutorial(int32_t number);
+  // What the calculator says when a list or matrix tutorial did not start.
+  static constexpr std::u16string_view kListsNotSavedMessage =
+      u"The lists and matrices could not be saved, so the tutorial did not start.";
   void StartWelcomeTour();
   // Brings back the user's data editor, number variables, history and mode.
   void EndTutorial();

@@ -101,17 +101,19 @@ void DataEditorScreen::LoadFile(const char16_t* name, GridList& grids, MenuList&
   chooser.SetSelection(value);
 }
 
-void DataEditorScreen::SaveFiles() {
-  if (!entered && !modified) return;
-  SaveFile(kListSetsFile, listSets_, listSetChooser);
-  SaveFile(kMatricesFile, matrices_, matrixChooser);
+bool DataEditorScreen::SaveFiles() {
+  if (!entered && !modified) return true;
+  // Both are tried: one that failed does not keep the other from the disk.
+  const bool listSetsSaved = SaveFile(kListSetsFile, listSets_, listSetChooser);
+  const bool matricesSaved = SaveFile(kMatricesFile, matrices_, matrixChooser);
+  return listSetsSaved && matricesSaved;
 }
 
 void DataEditorScreen::SaveListSetsFile() { SaveFile(kListSetsFile, listSets_, listSetChooser); }
 
-void DataEditorScreen::SaveFile(const char16_t* name, GridList& grids, MenuList& chooser) {
+bool DataEditorScreen::SaveFile(const char16_t* name, GridList& grids, MenuList& chooser) {
   DataFile file;
-  if (!OpenInDataFolder(file, name, DataFileWrite)) return;
+  if (!OpenInDataFolder(file, name, DataFileWrite)) return false;
   file.WriteInt(static_cast<int>(grids.size()));
   for (std::unique_ptr<CellGrid>& grid : grids) grid->Save(file);
   file.WriteInt(0);
@@ -119,7 +121,7 @@ void DataEditorScreen::SaveFile(const char16_t* name, GridList& grids, MenuList&
   for (RadioButtonGroup& group : insertGroups) file.WriteInt(group.GetSelected());
   file.WriteInt(columnsSlider.GetPosition());
   file.WriteInt(chooser.GetSelection());
-  file.Close();
+  return file.Close();
 }
 
 }  // namespace qm

@@ -76,7 +76,9 @@ public:
   bool ReplaceMatrixValues(const std::u16string& name, const ComplexMatrix& values);
   void DeleteAllListSets();
   void DeleteAllMatrices();
-  void SaveFiles();
+  // False when either file could not be written whole (the one there
+  // before is then as it was). Nothing to write is no failure.
+  bool SaveFiles();
   void LoadFiles();
   // The end of "Creating List Sets": its list sets go and the user's saved
   // ones come back.
@@ -139,7 +141,7 @@ public:
 private:
   void Build(int32_t workLeft, int32_t workTop, int32_t workRight, int32_t workBottom, int32_t screenHeight);
   void LoadFile(const char16_t* name, GridList& grids, MenuList& chooser, bool matrices);
-  void SaveFile(const char16_t* name, GridList& grids, MenuList& chooser);
+  bool SaveFile(const char16_t* name, GridList& grids, MenuList& chooser);
   // Grids a file named with a name the calculator cannot type are renamed
   // with one it can, free among the published names.
   void RenameUntypableGrids();

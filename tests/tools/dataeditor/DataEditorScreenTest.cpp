@@ -220,6 +220,31 @@ TEST_F(DataEditorTest, FilesAreWrittenOnlyWhenEnteredOrChanged) {
   EXPECT_EQ(Make().ListSets().size(), 1u);
 }
 
+// A tutorial starts only when the save held, so SaveFiles must say when a
+// file could not be replaced (a folder stands in its place); the other file
+// is written all the same.
+TEST_F(DataEditorTest, SaveFilesReportsAFileThatCouldNotBeWritten) {
+  EXPECT_TRUE(Make().SaveFiles()) << "nothing to write";
+  EXPECT_FALSE(std::filesystem::exists(Real(kTables)));
+  struct Case {
+    const char* blocked;  // null: both can be written
+    const char* written;
+  } cases[] = {{nullptr, kTables}, {kTables, kMatrices}, {kMatrices, kTables}};
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(Real(kTables));
+    std::filesystem::remove_all(Real(kMatrices));
+    if (c.blocked != nullptr) std::filesystem::create_directories(Real(c.blocked) / "kept");
+    DataEditorScreen& s = Make();
+    s.CreateListSetFromValues(u"L", kWork, Reals({1}));
+    EXPECT_EQ(s.SaveFiles(), c.blocked == nullptr) << (c.blocked ? c.blocked : "none blocked");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Real(c.written))) << c.written;
+    if (c.blocked != nullptr) {
+      EXPECT_TRUE(std::filesystem::is_directory(Real(c.blocked)));
+    }
+  }
+  screen.reset();
+}
+
 struct DamagedCase {
   const char* name;
   std::string bytes;

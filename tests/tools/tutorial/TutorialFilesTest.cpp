@@ -88,6 +88,49 @@ TEST_P(TutorialFiles, AStackUsersModeAndStackComeBackAfterAStandardTutorial) {
   EXPECT_EQ(ReadText(Velmorant(run.dir / "root") / "calculator.dat"), stack);
 }
 
+// The end of a list or matrix tutorial reads the data editor's files back in
+// place of what it holds, so one that cannot save them must not start: the
+// user's history, mode and lists stay, and the calculator says why.
+TEST_P(TutorialFiles, AListOrMatrixTutorialThatCannotSaveTheListsDoesNotStart) {
+  // The matrix file cannot be replaced (a folder stands in its place), so
+  // the list sets are written and the matrices are not.
+  const auto blockMatrices = [](const std::filesystem::path& root) {
+    std::filesystem::create_directories(Velmorant(root) / "matrix.dat" / "kept");
+  };
+  const std::string user = "type y={1,2}\n" + TapSolve() + "frames 1\n";
+  const std::vector<std::string> userRows = {"y={1,2}", "y={1,2}", ""};
+  for (const int number : {4, 5}) {
+    const std::string tutorial = "tutorial " + std::to_string(number);
+    const AppRun refused = RunTutorialHost("unsaved-" + std::to_string(number), user + OpenTutorial(number),
+                                           blockMatrices);
+    ASSERT_EQ(refused.exit, 0) << refused.output;
+    const std::vector<HostState> states = States(refused);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(LastTutorialState(states).step, -1) << tutorial << " started";
+    const HostState& shown = states.back();
+    EXPECT_EQ(shown.message, "The lists and matrices could not be saved, so the tutorial did not start.") << tutorial;
+    EXPECT_FALSE(shown.tutorialList) << tutorial;
+    EXPECT_EQ(shown.mode, "0") << tutorial;
+    EXPECT_EQ(shown.rows, userRows) << tutorial;
+    EXPECT_TRUE(std::filesystem::is_directory(Velmorant(refused.dir / "root") / "matrix.dat")) << tutorial;
+    ASSERT_FALSE(shown.messageOk.empty()) << tutorial;
+
+    // Answered, the message goes, and the data editor still holds the list.
+    const AppRun answered = RunTutorialHost("unsaved-answered-" + std::to_string(number),
+                                            user + OpenTutorial(number) + "tap " + shown.messageOk + "\nframes 1\n" +
+                                                TapIcon(kProgramDataEditor),
+                                            blockMatrices);
+    ASSERT_EQ(answered.exit, 0) << answered.output;
+    const std::vector<HostState> after = States(answered);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(LastTutorialState(after).step, -1) << tutorial;
+    EXPECT_EQ(after.back().message, "") << tutorial;
+    EXPECT_EQ(after.back().program, kProgramDataEditor) << tutorial;
+    EXPECT_EQ(after.back().sets, std::vector<std::string>{"y"}) << tutorial;
+    EXPECT_NE(ReadText(Velmorant(answered.dir / "root") / "tables.dat").find("\ny\n"), std::string::npos) << tutorial;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, TutorialFiles, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 

@@ -33,6 +33,9 @@ struct HostState {
   // The band's text, its line breaks written as "\\n", and its top.
   std::string bandText;
   int bandTop = -1;
+  // The calculator's message box, "" while it is hidden, and the centre
+  // of its OK button ("x y").
+  std::string message, messageOk;
   // The data editor, once it exists: its page, the list-set dialog ("open
   // name"), its sets, the first set's cells ("column row text"), the cell
   // with the focus ("column row" or "none") and its published names
@@ -75,6 +78,8 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
     if (key == "set") state.sets.push_back(value);
     if (key == "cell") state.cells.push_back(value);
     if (key == "var") state.vars.push_back(value);
+    if (key == "message") state.message = value;
+    if (key == "messageok") state.messageOk = value;
   }
   return states;
 }

@@ -80,6 +80,13 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     state += "list " + std::to_string(calculator->tutorialListShown) + "\n";
     state += "rows " + std::to_string(rows.size()) + "\n";
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
+    const PromptBox& message = calculator->Rpn().errorPrompt;
+    if (message.IsShown()) {
+      const Rect ok = message.firstButton.GetRect();
+      state += "message " + Utf8(message.caption) + "\n";
+      state += "messageok " + std::to_string((ok.left + ok.right) / 2) + " " + std::to_string((ok.top + ok.bottom) / 2) +
+               "\n";
+    }
   }
   if (dataEditor != nullptr) state += DescribeDataEditor(*dataEditor);
   if (grapher != nullptr) state += DescribeGrapher(*grapher);
