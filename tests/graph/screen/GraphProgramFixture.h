@@ -85,14 +85,17 @@ protected:
     Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, padTop});
     if (menuBarShown) gMenuBar->Draw();
   }
-  // The share of an image's opaque pixels the shot shows at (x, y).
-  static double ImageShare(const DecodedImage& shot, const Sprite* image, int32_t x, int32_t y) {
+  // The share of the opaque pixels of one frame of an image (its first
+  // unless told) that the shot shows at (x, y).
+  static double ImageShare(const DecodedImage& shot, const Sprite* image, int32_t x, int32_t y, int32_t frame = 0) {
     if (image == nullptr || image->GetSurface() == nullptr) return 0;
+    if (frame < 0 || frame >= image->GetFrameCount()) return 0;
     const KitSurface& surface = *image->GetSurface();
+    const int32_t frameLeft = frame * image->GetFrameWidth();
     int64_t opaque = 0, same = 0;
     for (int32_t j = 0; j < surface.GetHeight(); ++j)
       for (int32_t i = 0; i < image->GetFrameWidth(); ++i) {
-        const uint16_t pixel = surface.PixelData()[j * surface.GetWidth() + i];
+        const uint16_t pixel = surface.PixelData()[j * surface.GetWidth() + frameLeft + i];
         if (pixel == 0) continue;
         ++opaque;
         const int32_t sx = x + i, sy = y + j;
