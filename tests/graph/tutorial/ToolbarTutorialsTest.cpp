@@ -131,7 +131,13 @@ TEST_P(ToolbarTutorialsTest, TheNextArrowShowsEveryStepsTextAtBandTop50WithTheTo
       ASSERT_NE(first[static_cast<size_t>(step)], nullptr);
       EXPECT_EQ(first[static_cast<size_t>(step)]->bandText, t.steps[static_cast<size_t>(step)].text);
       EXPECT_EQ(first[static_cast<size_t>(step)]->bandTop, kBandTop);
-      ExpectIcon(run, ShotName(t, "next", step), t.steps[static_cast<size_t>(step)].icon);
+      const int32_t icon = t.steps[static_cast<size_t>(step)].icon;
+      // The screen's request: running, the tutorial, the icon.
+      if (icon != kNoIcon) {
+        EXPECT_EQ(first[static_cast<size_t>(step)]->Get("gtutorial"),
+                  "1 " + std::to_string(t.index) + " " + std::to_string(icon));
+      }
+      ExpectIcon(run, ShotName(t, "next", step), icon);
     }
     EXPECT_EQ(LastTutorialState(states).step, Steps(t) - 1);
   }
