@@ -412,6 +412,8 @@ public:
   void SetUpTimeTab(int32_t screenWidth);
   void SetUpDisplayTab();
   void DrawWindowTab(const Rect& workArea);
+  // The buttons along the work area's bottom; answers their top.
+  int32_t PlaceWindowButtons(const Rect& workArea);
   bool WindowTabPenDown(const Point& point);
   void WindowTabKey(uint32_t key, const KeyList& keys);
   void DrawTimeTab();

@@ -7,8 +7,10 @@ namespace qm {
 bool GraphScreen::PlotRefused() const {
   // An open palette or dialog holds the modal gate and a shown box or an
   // open list holds the pen: a plot under them would show a tool bar that
-  // refuses every tap, leaving only the key to get out.
-  return gModalActive || gPenCaptured || messageBox.IsShown();
+  // refuses every tap, leaving only the key to get out. A running tutorial
+  // holds the pen for its band the whole time; it lets the menu bar's
+  // "Plot" through only on its plot steps, where nothing else is open.
+  return gModalActive || (gPenCaptured && !tutorialRunning) || messageBox.IsShown();
 }
 
 void GraphScreen::Plot() {

@@ -200,15 +200,21 @@ void GraphScreen::WriteTimeStepRow(double step) {
 
 TextBoxList& GraphScreen::ShownWindowRows() { return Is3DMode() ? windowTab.rows3D : windowTab.rows2D; }
 
-void GraphScreen::DrawWindowTab(const Rect& workArea) {
+int32_t GraphScreen::PlaceWindowButtons(const Rect& workArea) {
   TextButton& first = windowTab.buttons[0];
   first.FitToSkin();
   const int32_t buttonsTop = workArea.bottom - first.height;
   for (int32_t k = 0; k < kWindowButtons; ++k) {
     TextButton& button = windowTab.buttons[static_cast<size_t>(k)];
+    button.FitToSkin();
     button.SetPosition(k * first.width, buttonsTop);
-    button.Draw();
   }
+  return buttonsTop;
+}
+
+void GraphScreen::DrawWindowTab(const Rect& workArea) {
+  const int32_t buttonsTop = PlaceWindowButtons(workArea);
+  for (TextButton& button : windowTab.buttons) button.Draw();
   if (gLowResSkinOnVga) DrawHLine(0, buttonsTop, screenWidth_, kLowResButtonRule);
 
   TextBoxList& rows = ShownWindowRows();

@@ -1,0 +1,203 @@
+// The time tutorials' own areas, checks and actions on the graph screen.
+
+#include "graph/tutorial/TimeTutorialHooks.h"
+
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+#include "graph/plot2d/GraphTypes.h"
+#include "graph/plot2d/TimeStepping.h"
+#include "graph/screen/GraphScreen.h"
+#include "graph/tutorial/GraphTutorialHooks.h"
+#include "math/EvalError.h"
+#include "ui/bars/TabControl.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/textbox/TextBoxList.h"
+
+namespace qm::tutorial::timehooks {
+
+using namespace graphscreen;
+
+namespace {
+
+// The Graphs tab shows the selected 2D graph's style controls.
+bool StyleControlsShown(const GraphScreen& graph) {
+  if (graph.plotted || graph.Is3DMode() || graph.tabs->GetSelected() != kTabGraphs) return false;
+  const Graph2D* selected = graph.SelectedGraph2D();
+  if (selected == nullptr) return false;
+  const int kind = selected->GetKind();
+  return kind != GraphHistogram && kind != GraphBoxPlot && kind != GraphNormalProbability;
+}
+
+bool TabShown(const TutorialContext& context, int32_t tab) {
+  return context.graph != nullptr && !context.graph->plotted && context.graph->tabs->GetSelected() == tab;
+}
+
+Rect TabArea(const TutorialContext& context, int32_t tab) {
+  if (context.graph == nullptr || context.graph->plotted) return {};
+  const TabControl& bar = *context.graph->tabs;
+  if (tab < 0 || tab >= static_cast<int32_t>(bar.captions.size())) return {};
+  return bar.GetTabRect(tab);
+}
+
+void ShowTab(TutorialContext& context, int32_t tab) {
+  if (context.graph != nullptr && !context.graph->plotted) context.graph->SelectTab(tab);
+}
+
+// "Back And Forth" takes the pen only while it is drawn: "Unbounded" off
+// and "Loop" on.
+bool PlayModeShown(const GraphScreen& graph) {
+  return graph.tabs->GetSelected() == kTabTime && !graph.plotted && !graph.timeTab.unbounded.checked &&
+         graph.timeTab.loop.checked;
+}
+
+}  // namespace
+
+Rect StylePickerArea(TutorialContext& context) {
+  if (context.graph == nullptr || !StyleControlsShown(*context.graph)) return {};
+  return context.graph->stylePicker.GetRect();
+}
+
+Rect OriginShadeRowArea(TutorialContext& context) {
+  if (context.graph == nullptr || !StyleControlsShown(*context.graph)) return {};
+  const LineStylePicker& picker = context.graph->stylePicker;
+  const int32_t row = LineStyleOriginShade;
+  if (!picker.IsOpen() || row >= static_cast<int32_t>(picker.items.size())) return {};
+  if (picker.rangeFixed && (row < picker.firstListedRow || row > picker.lastListedRow)) return {};
+  return picker.GetRowRect(row);
+}
+
+bool StylePickerOpen(TutorialContext& context) {
+  return context.graph != nullptr && context.graph->stylePicker.IsOpen();
+}
+
+bool OriginShadeSelected(TutorialContext& context) {
+  return context.graph != nullptr && context.graph->stylePicker.selected == LineStyleOriginShade;
+}
+
+void OpenStylePicker(TutorialContext& context) {
+  if (context.graph != nullptr && StyleControlsShown(*context.graph)) context.graph->stylePicker.Open();
+}
+
+void CloseStylePicker(TutorialContext& context) {
+  if (context.graph != nullptr) context.graph->stylePicker.Close();
+}
+
+void PickOriginShade(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->stylePicker.selected = LineStyleOriginShade;
+  context.graph->stylePicker.Close();
+}
+
+void ReopenStylePickerOnLine(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->stylePicker.selected = LineStyleLine;
+  OpenStylePicker(context);
+}
+
+Rect WindowTabArea(TutorialContext& context) { return TabArea(context, kTabWindow); }
+Rect TimeTabArea(TutorialContext& context) { return TabArea(context, kTabTime); }
+bool WindowTabShown(TutorialContext& context) { return TabShown(context, kTabWindow); }
+bool TimeTabShown(TutorialContext& context) { return TabShown(context, kTabTime); }
+void ShowGraphsTab(TutorialContext& context) { ShowTab(context, kTabGraphs); }
+void ShowWindowTab(TutorialContext& context) { ShowTab(context, kTabWindow); }
+void ShowTimeTab(TutorialContext& context) { ShowTab(context, kTabTime); }
+
+Rect ZoomInArea(TutorialContext& context) {
+  if (!TabShown(context, kTabWindow)) return {};
+  GraphScreen& graph = *context.graph;
+  graph.PlaceWindowButtons(graph.workRect);
+  return graph.windowTab.buttons[kButtonZoomIn].GetRect();
+}
+
+int32_t BelowZoomInTop(TutorialContext& context) {
+  if (context.graph == nullptr) return 0;
+  GraphScreen& graph = *context.graph;
+  graph.PlaceWindowButtons(graph.workRect);
+  return SmallSkinUnits(graph.windowTab.buttons[kButtonZoomIn].y) + 24;
+}
+
+bool ZoomedThreeTimes3D(TutorialContext& context) {
+  if (context.graph == nullptr) return false;
+  const TextBoxList& rows = context.graph->windowTab.rows3D;
+  if (static_cast<int32_t>(rows.rows.size()) <= kRowXMin) return false;
+  double value = 0.0;
+  EvalError error = EvalErrorSyntax;
+  return rows.rows[kRowXMin].Evaluate(value, error) && std::abs(value - kZoomedXMin3D) < 1e-9;
+}
+
+void ZoomStandardWindow3D(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->SetStandardWindow3D();
+  context.graph->ZoomWindow3D(kThreeZoomsIn);
+}
+
+void SetTutorialTimeTexts(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  GraphScreen& graph = *context.graph;
+  graph.ResetTimeDefaults();
+  std::vector<TextBox>& rows = graph.timeTab.rows.rows;
+  for (size_t row = 0; row < std::size(kTutorialTimeTexts) && row < rows.size(); ++row)
+    rows[row].SetTextKeepingCaretValid(kTutorialTimeTexts[row]);
+}
+
+void ResetTimeTab(TutorialContext& context) {
+  if (context.graph != nullptr) context.graph->ResetTimeDefaults();
+}
+
+Rect UnboundedArea(TutorialContext& context) {
+  if (!TabShown(context, kTabTime)) return {};
+  return context.graph->timeTab.unbounded.GetRect();
+}
+
+bool UnboundedOff(TutorialContext& context) {
+  return context.graph != nullptr && !context.graph->timeTab.unbounded.checked;
+}
+
+void TurnUnboundedOff(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->timeTab.unbounded.checked = false;
+  context.graph->PushTimeFlags();
+}
+
+void TurnUnboundedOn(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->timeTab.unbounded.checked = true;
+  context.graph->PushTimeFlags();
+}
+
+Rect BackAndForthArea(TutorialContext& context) {
+  if (context.graph == nullptr || !PlayModeShown(*context.graph)) return {};
+  const RadioButtonGroup& group = context.graph->timeTab.playMode;
+  if (group.GetCount() <= TimeBackAndForth) return {};
+  const RadioButton& item = group.items[static_cast<size_t>(TimeBackAndForth)];
+  const int32_t left = group.x + item.x, top = group.y + item.y;
+  return Rect{left, top, left + item.width, top + item.height};
+}
+
+bool PlaysBackAndForth(TutorialContext& context) {
+  return context.graph != nullptr && context.graph->timeTab.playMode.GetSelected() == TimeBackAndForth;
+}
+
+void PlayBackAndForth(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->timeTab.playMode.Select(TimeBackAndForth);
+  context.graph->PushTimeFlags();
+}
+
+void PlayStartToEnd(TutorialContext& context) {
+  if (context.graph == nullptr) return;
+  context.graph->timeTab.playMode.Select(TimeStartToEnd);
+  context.graph->PushTimeFlags();
+}
+
+void ClearPlotted(TutorialContext& context) {
+  if (context.graph != nullptr) context.graph->SetPlotted(false);
+}
+
+void SelectAddedGraph(TutorialContext& context) {
+  if (context.graph != nullptr) context.graph->ReselectCurrent(true);
+}
+
+}  // namespace qm::tutorial::timehooks
