@@ -52,6 +52,14 @@ bool PlayModeShown(const GraphScreen& graph) {
          graph.timeTab.loop.checked;
 }
 
+// The picker's selection, and the selected graph's style with it at once
+// (the Graphs tab's draw would copy it only on the next frame).
+void SetPickedStyle(GraphScreen& graph, int style) {
+  graph.stylePicker.selected = style;
+  if (Graph2D* selected = graph.SelectedGraph2D(); selected != nullptr && StyleControlsShown(graph))
+    selected->SetStyle(style);
+}
+
 }  // namespace
 
 Rect StylePickerArea(TutorialContext& context) {
@@ -86,13 +94,13 @@ void CloseStylePicker(TutorialContext& context) {
 
 void PickOriginShade(TutorialContext& context) {
   if (context.graph == nullptr) return;
-  context.graph->stylePicker.selected = LineStyleOriginShade;
+  SetPickedStyle(*context.graph, LineStyleOriginShade);
   context.graph->stylePicker.Close();
 }
 
 void ReopenStylePickerOnLine(TutorialContext& context) {
   if (context.graph == nullptr) return;
-  context.graph->stylePicker.selected = LineStyleLine;
+  SetPickedStyle(*context.graph, LineStyleLine);
   OpenStylePicker(context);
 }
 
