@@ -49,10 +49,10 @@ const Script& GraphingTimeEquationsI() {
               .OnPrevious({Run(ClosePlot2D)}),
           Finished().AtTop(200).OnPrevious({Run(View2DStandard)}),
       },
-      // Every step starts from the standard window and the Time tab's
-      // defaults, so that each step is entered in the same state on the
-      // way back as on the way on.
-      {Run(SelectAddedGraph), Run(StandardWindow2D), Run(View2DStandard), Run(ResetTimeTab)},
+      // The 2D view too starts from the standard window the plot step
+      // holds, so that each step is entered in the same state on the way
+      // back as on the way on.
+      {Run(SelectAddedGraph), Run(View2DStandard)},
       // The new function graph is drawn in this colour.
       {Run(SetGraphColor<kTimeGraphColor>)},
   };
@@ -123,7 +123,7 @@ const Script& GraphingTimeEquationsII() {
       // The rotation too is held from the start (step 10 holds it while the
       // user plots), so a step entered on the way back finds what it found
       // on the way on.
-      {Run(SelectAddedGraph), Run(StandardWindow3D), Run(ClearPlotted), Run(ResetTimeTab), Run(Rotations20)},
+      {Run(SelectAddedGraph), Run(StandardWindow3D), Run(ClearPlotted), Run(Rotations20)},
       {},
   };
   return script;

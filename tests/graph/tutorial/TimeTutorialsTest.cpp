@@ -11,6 +11,7 @@
 
 #include "graph/controls/AnimationBar.h"
 #include "graph/view3d/PlotView3D.h"
+#include "tests/app/TutorialStepVisits.h"
 #include "tests/graph/tutorial/GraphTutorialFixture.h"
 #include "ui/widget/InputState.h"
 
@@ -119,32 +120,7 @@ const EndState kEnds[] = {
      "0 0 FFFFFF FFFFFF T*x^2+T*y^2|20|20"},
 };
 
-// For each step: the state the forward walk entered it in and the one the
-// walk back returned to it in (the last step counts as both); null where
-// the walk never came. The log keeps a state only when it changed, so a
-// step entered as the one before it shares that record.
-struct StepVisit {
-  const GraphState* entered = nullptr;
-  const GraphState* returned = nullptr;
-};
-std::vector<StepVisit> ForwardAndBack(const std::vector<GraphState>& states, int steps) {
-  std::vector<StepVisit> visits(static_cast<size_t>(steps));
-  const int last = steps - 1;
-  size_t i = 0;
-  for (; i < states.size() && states[i].step != last; ++i) {
-    const int step = states[i].step;
-    if (step >= 0 && step < steps && visits[static_cast<size_t>(step)].entered == nullptr)
-      visits[static_cast<size_t>(step)].entered = &states[i];
-  }
-  if (i == states.size()) return visits;
-  visits[static_cast<size_t>(last)].entered = visits[static_cast<size_t>(last)].returned = &states[i];
-  for (int step = last - 1; step >= 0; --step) {
-    while (i < states.size() && states[i].step != step) ++i;
-    if (i == states.size()) break;
-    visits[static_cast<size_t>(step)].returned = &states[i];
-  }
-  return visits;
-}
+using StepVisit = StepVisitOf<GraphState>;
 
 class TimeTutorialsTest : public GraphTutorialTest {
 protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Utf8.h"
+#include "tests/app/TutorialStepVisits.h"
 #include "tests/tools/ToolHostSupport.h"
 
 namespace qm::test {
@@ -91,32 +92,8 @@ inline HostState LastTutorialState(const std::vector<HostState>& states) {
   return {};
 }
 
-// A walk to the last step and back again to step 0: for each step, the
-// state logged when the walk forward entered it and the one logged when the
-// walk back returned to it (the last step counts as both); null where the
-// walk never came. The visits point into states, which must outlive them.
-// The log holds a state only when it changed, so a step
-// entered in the same state as the one before shares its record.
-struct StepVisit {
-  const HostState* entered = nullptr;
-  const HostState* returned = nullptr;
-};
-inline std::vector<StepVisit> ForwardAndBack(const std::vector<HostState>& states, int steps) {
-  std::vector<StepVisit> visits(static_cast<size_t>(steps));
-  const int last = steps - 1;
-  size_t i = 0;
-  for (; i < states.size() && states[i].step != last; ++i)
-    if (states[i].step >= 0 && states[i].step < steps && visits[static_cast<size_t>(states[i].step)].entered == nullptr)
-      visits[static_cast<size_t>(states[i].step)].entered = &states[i];
-  if (i == states.size()) return visits;
-  visits[static_cast<size_t>(last)].entered = visits[static_cast<size_t>(last)].returned = &states[i];
-  for (int step = last - 1; step >= 0; --step) {
-    while (i < states.size() && states[i].step != step) ++i;
-    if (i == states.size()) break;
-    visits[static_cast<size_t>(step)].returned = &states[i];
-  }
-  return visits;
-}
+// The calculator's walks forward and back (tests/app/TutorialStepVisits.h).
+using StepVisit = StepVisitOf<HostState>;
 
 inline std::string Utf8(std::u16string_view text) { return platform::EncodeUtf8(text).value_or("?"); }
 
