@@ -131,18 +131,19 @@ protected:
     const int32_t top = Screen().PlaceWindowButtons(work);
     return (IsVgaSkin() ? top >> 1 : top) + 24;
   }
-  // A drag inside tutorial II's fixed rectangle (5, 30) to (width - 10, 180),
-  // as cut to the 3D view.
+  // A sideways drag inside tutorial II's fixed rectangle (5, 30) to
+  // (width - 10, 180), as cut to the 3D view: it turns the graph about y
+  // only, which must lead on as well.
   std::string DragInsideRotateArea() {
     const Rect view = Screen().view3D->GetRect();
     const Rect area{5, std::max<int32_t>(30, view.top), GetParam().width - 10, std::min<int32_t>(180, view.bottom)};
-    return DragThrough(area, 40, 12);
+    return DragThrough(area, 40, 0);
   }
-  // Tutorial I's drag: inside the 2D view, the band and the tool bar left
-  // alone (the band stands at 200).
+  // Tutorial I's drag: straight down inside the 2D view (the band stands
+  // at 200), a move in y only, which must lead on as well.
   std::string DragInsidePlot2D() {
     const int32_t u = IsVgaSkin() ? 2 : 1;
-    return DragThrough(Rect{10, 40 * u, GetParam().width - 10, 150 * u}, 30, 20);
+    return DragThrough(Rect{10, 40 * u, GetParam().width - 10, 150 * u}, 0, 20 * u);
   }
   static void ExpectEnd(const GraphState& state, const EndState& end, const std::string& walk) {
     EXPECT_EQ(state.step, end.steps - 1) << end.name << " " << walk << "\n" << state.record;
@@ -225,6 +226,12 @@ TEST_P(TimeTutorialsTest, DoingWhatEachStepAsksReachesTheSameEnd) {
     ASSERT_EQ(run.exit, 0) << run.output;
     const std::vector<GraphState> states = States(run);
     ExpectEnd(LastTutorialState(states), end, "do");
+    if (end.tutorial == kTimeII) {
+      // The sideways drag turned the graph about y alone.
+      const std::string rotation = LastTutorialState(states).Get("rotation");
+      EXPECT_EQ(rotation.substr(0, 3), "20 ") << rotation;
+      EXPECT_NE(rotation, "20 20 0");
+    }
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().step, -1) << end.name << ": the last tap closes the band";
   }
@@ -242,13 +249,15 @@ TEST_P(TimeTutorialsTest, TapsOnTheDragStepDoNothing) {
 }
 
 // Tutorial I's reading step after the plot also leads on when the user
-// drags the plot, in x and in y.
+// drags the plot, here in y alone.
 TEST_P(TimeTutorialsTest, DraggingThePlotLeadsTutorialIOn) {
   const AppRun run = RunTutorial("time-i-drag", StartTutorial(kTimeI) + PressNext(6) + DragInsidePlot2D());
   ASSERT_EQ(run.exit, 0) << run.output;
   const GraphState last = LastTutorialState(States(run));
   EXPECT_EQ(last.step, kStepsI - 1) << last.record;
-  EXPECT_NE(last.Get("view2d"), "-10 10 -10 10");
+  const std::string view = last.Get("view2d");
+  EXPECT_EQ(view.substr(0, view.find(' ', view.find(' ') + 1)), "-10 10") << view;
+  EXPECT_NE(view, "-10 10 -10 10");
 }
 
 // Each previous press leaves the screen as it was when the step it returns
