@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "GraphTutorialFixture.h"
+#include "tests/app/TutorialStepVisits.h"
+#include "tests/graph/tutorial/GraphTutorialFixture.h"
 #include "ui/controls/IconButton.h"
 #include "ui/widget/InputState.h"
 
@@ -185,19 +186,15 @@ TEST_P(ToolbarTutorialsTest, ThePreviousArrowReturnsToEachStepAsItWasEnteredAndT
     const AppRun run = RunTutorial(std::string("back") + t.name, script);
     ASSERT_EQ(run.exit, 0) << run.output;
     const std::vector<GraphState> states = States(run);
-    const std::vector<const GraphState*> first = FirstOfEachStep(states, Steps(t));
-    // The way back: the first state of each step after the finished one.
-    size_t i = 0;
-    while (i < states.size() && states[i].step != last) ++i;
+    const auto visits = ForwardAndBack(states, Steps(t));
     for (int32_t step = last - 1; step >= 0; --step) {
       SCOPED_TRACE(step);
-      while (i < states.size() && states[i].step != step) ++i;
-      ASSERT_LT(i, states.size());
-      ASSERT_NE(first[static_cast<size_t>(step)], nullptr);
-      const GraphState& entered = *first[static_cast<size_t>(step)];
-      EXPECT_EQ(states[i].bandText, entered.bandText);
-      EXPECT_EQ(states[i].bandTop, entered.bandTop);
-      EXPECT_EQ(states[i].Lines(kStepKeys), entered.Lines(kStepKeys));
+      const auto& visit = visits[static_cast<size_t>(step)];
+      ASSERT_NE(visit.entered, nullptr);
+      ASSERT_NE(visit.returned, nullptr);
+      EXPECT_EQ(visit.returned->bandText, visit.entered->bandText);
+      EXPECT_EQ(visit.returned->bandTop, visit.entered->bandTop);
+      EXPECT_EQ(visit.returned->Lines(kStepKeys), visit.entered->Lines(kStepKeys));
       ExpectIcon(run, ShotName(t, "back", step), t.steps[static_cast<size_t>(step)].icon);
     }
     EXPECT_EQ(states.back().step, last);
