@@ -68,6 +68,11 @@ public:
   Rect GetColorSelectorRect() const { return selectors_[0].GetRect(); }
   bool IsColorSelectorOpen() const { return selectors_[0].IsOpen(); }
   const RadioButtonGroup& Modes() const { return modes_; }
+  // The tutorials open, pick and colour here as the user's taps do; the
+  // open panel's draw hands the values to the graph.
+  FillStylePicker& EditPicker() { return picker_; }
+  // Null for k outside 1…4.
+  ColorSelector* EditSelector(int k) { return k >= 1 && k <= 4 ? &selectors_[static_cast<size_t>(k - 1)] : nullptr; }
   const CheckBox& Lighting() const { return lighting_; }
   const CloseButton& CloseBox() const { return close_; }
   const CubeMesh3D& Cube() const { return cube_; }

@@ -14,6 +14,7 @@
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/lists/MenuList.h"
+#include "ui/popups/DropDownList.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
@@ -67,6 +68,11 @@ Rect StatMenuRowOf(TutorialContext& context, int32_t row) {
 
 Rect Menu3DRowOf(TutorialContext& context, int32_t row) {
   return context.graph != nullptr ? MenuRowRect(context.graph->menu3D, row) : Rect{};
+}
+
+Rect PickerRowRect(const DropDownList& picker, int32_t row) {
+  if (!picker.IsOpen() || row < 0 || row >= static_cast<int32_t>(picker.items.size())) return Rect{};
+  return picker.GetRowRect(row);
 }
 
 Rect PaletteCell(ColorSelector& selector, uint32_t color) {

@@ -18,6 +18,7 @@
 namespace qm {
 
 class ColorSelector;
+class DropDownList;
 class GraphScreen;
 class MenuList;
 class TextBox;
@@ -41,6 +42,9 @@ template <int32_t Row>
 Rect StatMenuRow(TutorialContext& context) { return StatMenuRowOf(context, Row); }
 template <int32_t Row>
 Rect Menu3DRow(TutorialContext& context) { return Menu3DRowOf(context, Row); }
+
+// A row of an open drop-down picker; empty for a row it does not have.
+Rect PickerRowRect(const DropDownList& picker, int32_t row);
 
 // The palette cell of a colour of a colour selector; empty for a colour the
 // palette does not hold (the selector's own look-up would answer with the

@@ -1,35 +1,178 @@
 // "Graphing 2D Equations" and "Graphing 3D Equations" through the program:
 // the steps' texts and bands, walks by the arrows and by doing each step,
-// and what each leaves behind.
+// the states the back arrow brings back, and what each leaves behind.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "GraphTutorialFixture.h"
+#include "ui/keypad/CalculatorKeyPad.h"
 
 namespace qm::test {
 namespace {
 
-using EquationTutorialsTest = GraphTutorialTest;
+constexpr int kSteps2D = 9;
+constexpr int kSteps3D = 14;
+constexpr const char* kContinue = "\\n\\n[green]Tap next or press right to continue.[/]";
+constexpr const char* kFinished = "You've finished this tutorial!\\n\\n[green]Tap the close button to exit.[/]";
+// Band tops worked out by the screen.
+constexpr int kPadTop = -1;
+constexpr int kPalette = -2;
 
-TEST_P(EquationTutorialsTest, TheFirstStepsOf2DAddAFunctionGraphAsTapped) {
-  const AppRun run = RunTutorial("first-2d", StartTutorial(0) + PressNext(1) + TapAllowed(2) + "type x^2\nframes 2\n");
+struct StepShown {
+  int top;
+  // "" for a typing step, whose band shows the key to press.
+  std::string text;
+};
+
+const std::vector<StepShown> kTexts2D = {
+    {kPadTop, std::string("This tutorial will teach you how to graph 2D equations.") + kContinue},
+    {kPadTop, "Tap the [yellow]+[/] button to add a 2D graph to plot."},
+    {kPadTop, "Tap [yellow]Function[/] to add a function graph."},
+    {70, ""},
+    {54, "This is a [yellow]Color Selector[/] and it is used to change the color of the graph.\\n\\n"
+         "[green]Tap the Color Selector.[/]"},
+    {kPalette, "Tap the green square to change the color of the graph to green."},
+    {70, "Tap [yellow]Plot[/] to plot the graph."},
+    {200, "This is the [yellow]2D Grapher[/] and will plot 2D equations and statistical graphs.\\n\\n"
+          "[green]Drag the stylus across the screen to move the graph.[/]"},
+    {200, kFinished},
+};
+
+const std::vector<StepShown> kTexts3D = {
+    {kPadTop, std::string("This tutorial will teach you how to graph 3D equations.") + kContinue},
+    {kPadTop, "Tap [yellow]3D[/] to graph 3D equations."},
+    {kPadTop, "Tap the [yellow]+[/] button to add a 3D graph to plot."},
+    {kPadTop, "Tap [yellow]Function[/] to add a function graph."},
+    {80, ""},
+    {80, std::string("[yellow]Xpoints[/] are the number of points that will be plotted along the x-axis.\\n\\n"
+                     "[yellow]Ypoints[/] are the number of points that will be plotted along the y-axis.\\n\\n"
+                     "These settings allow you to change the resolution of the graph.") +
+             kContinue},
+    {50, "This opens the [yellow]3D Display Options[/] for each 3D graph.\\n\\n"
+         "[green]Tap the 3D Display Options Selector.[/]"},
+    {50, "This is the [yellow]Rendering Options Selector[/] and is used to edit the rendering options of each "
+         "graph.\\n\\n[green]Tap the Rendering Options Selector.[/]"},
+    {50, "Tap [yellow]Normal Gradient[/]."},
+    {50, "This is the [yellow]Color Selector[/] and is used to change the color of the graph.\\n\\n"
+         "[green]Tap the Color Selector to select a color.[/]"},
+    {220, "Tap the green square."},
+    {70, "Tap [yellow]Plot[/]"},
+    {220, "This is the [yellow]3D Grapher[/] and will graph 3D equations in function, parametric, spherical, or "
+          "cylindrical modes.\\n\\n[green]Drag the stylus inside the red square to rotate the graph.[/]"},
+    {220, kFinished},
+};
+
+// What a step's state is compared on when the back arrow returns to it.
+const std::vector<std::string> kStepStateKeys = {"g2",      "g3",      "gmode",  "addmenus", "palettes",
+                                                 "options", "plotted", "view2d", "drag2d"};
+
+class EquationTutorialsTest : public GraphTutorialTest {
+protected:
+  int PadTopUnits() const { return GetParam().width == 480 ? gKeyPad->y >> 1 : gKeyPad->y; }
+  void ExpectTexts(const std::vector<GraphState>& states, const std::vector<StepShown>& table) {
+    const std::vector<const GraphState*> first = FirstOfEachStep(states, static_cast<int>(table.size()));
+    for (size_t k = 0; k < table.size(); ++k) {
+      SCOPED_TRACE("step " + std::to_string(k));
+      ASSERT_NE(first[k], nullptr);
+      if (!table[k].text.empty()) {
+        EXPECT_EQ(first[k]->bandText, table[k].text);
+      }
+      const int top = table[k].top == kPadTop ? PadTopUnits() : table[k].top == kPalette ? 220 : table[k].top;
+      EXPECT_EQ(first[k]->bandTop, top);
+    }
+  }
+  // The last state of each stay on a step: the walk forward, then the walk
+  // back from the last step; each step's state on the way back must be the
+  // one it had on the way forward.
+  // The 3D view's turn shows only once plotted: it is compared from the
+  // plot step on (the tutorial holds it at 20 / 20 from there).
+  static void ExpectBackRestores(const std::vector<GraphState>& states, int steps, int rotationFrom = 0) {
+    std::vector<const GraphState*> forward(static_cast<size_t>(steps), nullptr), back(forward);
+    bool returning = false;
+    for (const GraphState& state : states) {
+      if (state.step < 0 || state.step >= steps) continue;
+      if (state.step == steps - 1) returning = true;
+      (returning ? back : forward)[static_cast<size_t>(state.step)] = &state;
+    }
+    for (int k = 0; k + 1 < steps; ++k) {
+      SCOPED_TRACE("step " + std::to_string(k));
+      ASSERT_NE(forward[static_cast<size_t>(k)], nullptr);
+      ASSERT_NE(back[static_cast<size_t>(k)], nullptr);
+      std::vector<std::string> keys = kStepStateKeys;
+      if (k >= rotationFrom) keys.push_back("rotation");
+      EXPECT_EQ(back[static_cast<size_t>(k)]->Lines(keys), forward[static_cast<size_t>(k)]->Lines(keys));
+    }
+  }
+};
+
+TEST_P(EquationTutorialsTest, TheNextArrowWalks2DThroughItsTextsToAGreenParabolaPlotted) {
+  const AppRun run = RunTutorial("next-2d", StartTutorial(0) + PressNext(kSteps2D - 1));
   ASSERT_EQ(run.exit, 0) << run.output;
   const std::vector<GraphState> states = States(run);
-  const std::vector<const GraphState*> first = FirstOfEachStep(states, 9);
-  ASSERT_NE(first[1], nullptr);
-  EXPECT_EQ(first[1]->bandText, "Tap the [yellow]+[/] button to add a 2D graph to plot.");
-  EXPECT_EQ(first[1]->Get("addmenus"), "000");
-  ASSERT_NE(first[2], nullptr);
-  EXPECT_EQ(first[2]->Get("addmenus"), "110");
-  ASSERT_NE(first[3], nullptr);
-  ASSERT_EQ(first[3]->graphs2D.size(), 1u);
-  EXPECT_EQ(first[3]->Get("addmenus"), "000");
+  ExpectTexts(states, kTexts2D);
   const GraphState last = LastTutorialState(states);
-  EXPECT_EQ(last.step, 4);
+  EXPECT_EQ(last.step, kSteps2D - 1);
   ASSERT_EQ(last.graphs2D.size(), 1u);
-  EXPECT_EQ(last.graphs2D[0], "0 FFFFFF 1 x^2");
+  EXPECT_EQ(last.graphs2D[0], "0 00FF00 1 x^2");
+  EXPECT_EQ(last.Get("plotted"), "1");
+  EXPECT_EQ(last.Get("view2d"), "-10 10 -10 10");
+  // The finished step's plot no longer takes the stylus.
+  EXPECT_EQ(last.Get("drag2d"), "1 0000 0");
+}
+
+TEST_P(EquationTutorialsTest, TheNextArrowWalks3DThroughItsTextsToAGreenNormalGradientPlotted) {
+  const AppRun run = RunTutorial("next-3d", StartTutorial(1) + PressNext(kSteps3D - 1));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<GraphState> states = States(run);
+  ExpectTexts(states, kTexts3D);
+  const GraphState last = LastTutorialState(states);
+  EXPECT_EQ(last.step, kSteps3D - 1);
+  ASSERT_EQ(last.graphs3D.size(), 1u);
+  EXPECT_EQ(last.graphs3D[0].substr(0, 11), "0 2 00FF00 ") << last.graphs3D[0];
+  EXPECT_NE(last.graphs3D[0].find(" sin(x+y)|"), std::string::npos) << last.graphs3D[0];
+  EXPECT_EQ(last.Get("plotted"), "1");
+  EXPECT_EQ(last.Get("gmode"), "1");
+}
+
+TEST_P(EquationTutorialsTest, Doing2DStepByStepMovesTheParabolaAndExtraTapsOnTheDragDoNothing) {
+  const Rect drag = DragArea2DHere(10, 24, 10, 134);
+  ASSERT_GT(drag.bottom, drag.top);
+  const std::string toDrag = StartTutorial(0) + TapAllowed(3) + "type x^2\nframes 1\n" + TapAllowed(3);
+  // Taps on the drag step leave it where it is.
+  const AppRun tapped = RunTutorial("do-2d-taps", toDrag + TapAllowed(3));
+  ASSERT_EQ(tapped.exit, 0) << tapped.output;
+  const GraphState atDrag = LastTutorialState(States(tapped));
+  EXPECT_EQ(atDrag.step, 7);
+  EXPECT_EQ(atDrag.Get("view2d"), "-10 10 -10 10");
+  EXPECT_EQ(atDrag.Get("plotted"), "1");
+
+  const AppRun run = RunTutorial("do-2d", toDrag + TapAllowed(2) + DragThrough(drag, 30, 20) + "frames 1\n");
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<GraphState> states = States(run);
+  const std::vector<const GraphState*> first = FirstOfEachStep(states, kSteps2D);
+  for (int k = 0; k < kSteps2D; ++k) EXPECT_NE(first[static_cast<size_t>(k)], nullptr) << "step " << k;
+  const GraphState last = LastTutorialState(states);
+  EXPECT_EQ(last.step, kSteps2D - 1);
+  ASSERT_EQ(last.graphs2D.size(), 1u);
+  EXPECT_EQ(last.graphs2D[0], "0 00FF00 1 x^2");
+  EXPECT_EQ(last.Get("plotted"), "1");
+  EXPECT_NE(last.Get("view2d"), "-10 10 -10 10");
+}
+
+TEST_P(EquationTutorialsTest, TheBackArrowBringsBackTheStateEachStepOf2DWasEnteredIn) {
+  const AppRun run =
+      RunTutorial("back-2d", StartTutorial(0) + PressNext(kSteps2D - 1) + PressPrevious(kSteps2D - 1));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  ExpectBackRestores(States(run), kSteps2D);
+}
+
+TEST_P(EquationTutorialsTest, TheBackArrowBringsBackTheStateEachStepOf3DWasEnteredIn) {
+  const AppRun run =
+      RunTutorial("back-3d", StartTutorial(1) + PressNext(kSteps3D - 1) + PressPrevious(kSteps3D - 1));
+  ASSERT_EQ(run.exit, 0) << run.output;
+  ExpectBackRestores(States(run), kSteps3D, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, EquationTutorialsTest, ::testing::ValuesIn(kGraphSkins),

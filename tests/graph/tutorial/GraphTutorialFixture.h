@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "../screen/GraphProgramFixture.h"
+#include "graph/tutorial/GraphTutorialHooks.h"
 #include "tests/app/ProgramRun.h"
 #include "ui/controls/CloseButton.h"
 #include "ui/tutorial/TutorialFrame.h"
@@ -191,6 +192,27 @@ protected:
     return TapAt(Centre(frame.closeBox)) + "frames 1\n";
   }
   static std::string Shoot(const std::string& file) { return "shot " + file + "\n"; }
+  // A drag step's fixed rectangle as the program allows it, from the plot
+  // area of this process's screen plotted the same way (an empty plot).
+  Rect DragArea2DHere(int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
+    Screen().modeGroup.Select(graphscreen::kMode2D);
+    Screen().Plot2D();
+    TutorialContext context{TutorialFrame::GetInstance()};
+    context.graph = &Screen();
+    const Rect area = tutorial::FixedPlotArea2D(context, left, top, rightInset, bottom);
+    Screen().ClosePlot2D();
+    return area;
+  }
+  Rect DragArea3DHere(int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
+    Screen().modeGroup.Select(graphscreen::kMode3D);
+    Screen().Plot3D();
+    TutorialContext context{TutorialFrame::GetInstance()};
+    context.graph = &Screen();
+    const Rect area = tutorial::FixedPlotArea3D(context, left, top, rightInset, bottom);
+    Screen().Close3D();
+    Screen().modeGroup.Select(graphscreen::kMode2D);
+    return area;
+  }
 
   // ---- The files check -----------------------------------------------
 
