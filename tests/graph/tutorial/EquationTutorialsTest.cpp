@@ -3,6 +3,7 @@
 // the states the back arrow brings back, and what each leaves behind.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ const std::vector<StepShown> kTexts3D = {
 const std::vector<std::string> kStepStateKeys = {"g2",      "g3",      "gmode",  "addmenus", "palettes",
                                                  "options", "plotted", "view2d", "drag2d"};
 
+constexpr uint16_t kRed565 = 0xF800;
+constexpr uint16_t kGreen565 = 0x07E0;
+
+Rect AllowedOf(const GraphState& state) {
+  std::istringstream in(state.Get("allowed"));
+  Rect r;
+  in >> r.left >> r.top >> r.right >> r.bottom;
+  return r;
+}
+
+uint16_t PixelAt(const DecodedImage& shot, int32_t x, int32_t y) {
+  if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return 0;
+  return shot.pixels[static_cast<size_t>(y * shot.width + x)];
+}
+
 class EquationTutorialsTest : public GraphTutorialTest {
 protected:
   int PadTopUnits() const { return GetParam().width == 480 ? gKeyPad->y >> 1 : gKeyPad->y; }
@@ -108,10 +124,18 @@ protected:
 };
 
 TEST_P(EquationTutorialsTest, TheNextArrowWalks2DThroughItsTextsToAGreenParabolaPlotted) {
-  const AppRun run = RunTutorial("next-2d", StartTutorial(0) + PressNext(kSteps2D - 1));
+  const AppRun run = RunTutorial("next-2d", StartTutorial(0) + PressNext(5) + "frames 1\nshot palette.png\n" +
+                                                PressNext(kSteps2D - 1 - 5));
   ASSERT_EQ(run.exit, 0) << run.output;
   const std::vector<GraphState> states = States(run);
   ExpectTexts(states, kTexts2D);
+  // The palette open under the band, its green cell framed in red.
+  const Rect cell = AllowedOf(*FirstOfEachStep(states, kSteps2D)[5]);
+  ASSERT_GT(cell.right, cell.left);
+  const DecodedImage shot = Shot(run, "palette.png");
+  EXPECT_EQ(PixelAt(shot, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2), kGreen565);
+  EXPECT_EQ(PixelAt(shot, cell.left - 1, (cell.top + cell.bottom) / 2), kRed565);
+  EXPECT_EQ(PixelAt(shot, (cell.left + cell.right) / 2, cell.bottom), kRed565);
   const GraphState last = LastTutorialState(states);
   EXPECT_EQ(last.step, kSteps2D - 1);
   ASSERT_EQ(last.graphs2D.size(), 1u);
@@ -123,10 +147,17 @@ TEST_P(EquationTutorialsTest, TheNextArrowWalks2DThroughItsTextsToAGreenParabola
 }
 
 TEST_P(EquationTutorialsTest, TheNextArrowWalks3DThroughItsTextsToAGreenNormalGradientPlotted) {
-  const AppRun run = RunTutorial("next-3d", StartTutorial(1) + PressNext(kSteps3D - 1));
+  const AppRun run = RunTutorial("next-3d", StartTutorial(1) + PressNext(12) + "frames 1\nshot rotate.png\n" +
+                                                PressNext(kSteps3D - 1 - 12));
   ASSERT_EQ(run.exit, 0) << run.output;
   const std::vector<GraphState> states = States(run);
   ExpectTexts(states, kTexts3D);
+  // The red square framed over the 3D view.
+  const Rect square = AllowedOf(*FirstOfEachStep(states, kSteps3D)[12]);
+  ASSERT_GT(square.right, square.left);
+  const DecodedImage shot = Shot(run, "rotate.png");
+  EXPECT_EQ(PixelAt(shot, square.left - 1, (square.top + square.bottom) / 2), kRed565);
+  EXPECT_EQ(PixelAt(shot, square.right, (square.top + square.bottom) / 2), kRed565);
   const GraphState last = LastTutorialState(states);
   EXPECT_EQ(last.step, kSteps3D - 1);
   ASSERT_EQ(last.graphs3D.size(), 1u);

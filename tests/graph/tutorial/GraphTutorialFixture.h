@@ -14,7 +14,10 @@
 // PressNext / PressPrevious (the band's arrows by the right and left keys),
 // TapAllowed (whatever the step asks to be tapped), DragThrough (a drag by
 // down / move / up inside an area), TapCloseBox, Shoot. The layout of the
-// in-process screen (GraphProgramTest) gives the points the script taps.
+// in-process screen (GraphProgramTest) gives the points the script taps;
+// a tap that changes that layout (TapBoth, TapMirrored) goes in a statement
+// of its own, since the operands of one chain of + are read in no set
+// order.
 //
 // The files check: MakeUserRoot runs the program once as a user who left
 // graphs, settings and a tab of their own; RunOverUserRoot runs a script

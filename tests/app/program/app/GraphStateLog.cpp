@@ -11,6 +11,7 @@
 #include "graph/view3d/PlotView3D.h"
 #include "platform/Utf8.h"
 #include "ui/bars/TabControl.h"
+#include "ui/widget/InputState.h"
 
 namespace qm::test {
 
@@ -121,6 +122,9 @@ std::string DescribeGrapher(const GraphScreen& screen) {
   state += "plotted " + Flag(screen.IsPlotted()) + "\n";
   state += "gtutorial " + Flag(screen.TutorialRunning()) + " " + std::to_string(screen.GetTutorialIndex()) + " " +
            std::to_string(screen.highlightedIcon) + "\n";
+  const Rect& allowed = gAllowedInputRect;
+  state += "allowed " + std::to_string(allowed.left) + " " + std::to_string(allowed.top) + " " +
+           std::to_string(allowed.right) + " " + std::to_string(allowed.bottom) + "\n";
   state += Describe2DGraphs(screen);
   state += Describe3DGraphs(screen);
   state += DescribeOpenControls(screen);

@@ -1,7 +1,8 @@
 #pragma once
 // The grapher's lines of the state log (StateLog.h), written while the
 // grapher is the program shown:
-//   gtab, gmode, plotted, gtutorial (running, index, highlighted icon);
+//   gtab, gmode, plotted, gtutorial (running, index, highlighted icon),
+//   allowed (the rectangle a tutorial step lets be tapped: l t r b);
 //   g2sel and one "g2 kind colour style rows" per 2D graph (colour
 //   0xBBGGRR in hex, rows joined by '|'); g3sel and one "g3 type fill
 //   colour1 colour2 rows" per 3D graph;
