@@ -84,6 +84,21 @@ uint16_t PixelAt(const DecodedImage& shot, int32_t x, int32_t y) {
   return shot.pixels[static_cast<size_t>(y * shot.width + x)];
 }
 
+// The end states: one function graph "x^2" in 0x00FF00, plotted; a 3D
+// function "sin(x+y)" with "Normal Gradient" and colour 1 0x00FF00, plotted.
+void ExpectParabolaEnd(const GraphState& last) {
+  ASSERT_EQ(last.graphs2D.size(), 1u);
+  EXPECT_EQ(last.graphs2D[0], "0 00FF00 1 x^2");
+  EXPECT_EQ(last.Get("plotted"), "1");
+}
+void ExpectSinEnd(const GraphState& last) {
+  ASSERT_EQ(last.graphs3D.size(), 1u);
+  EXPECT_EQ(last.graphs3D[0].substr(0, 11), "0 2 00FF00 ") << last.graphs3D[0];
+  EXPECT_NE(last.graphs3D[0].find(" sin(x+y)|"), std::string::npos) << last.graphs3D[0];
+  EXPECT_EQ(last.Get("plotted"), "1");
+  EXPECT_EQ(last.Get("gmode"), "1");
+}
+
 class EquationTutorialsTest : public GraphTutorialTest {
 protected:
   int PadTopUnits() const { return GetParam().width == 480 ? gKeyPad->y >> 1 : gKeyPad->y; }
@@ -138,9 +153,7 @@ TEST_P(EquationTutorialsTest, TheNextArrowWalks2DThroughItsTextsToAGreenParabola
   EXPECT_EQ(PixelAt(shot, (cell.left + cell.right) / 2, cell.bottom), kRed565);
   const GraphState last = LastTutorialState(states);
   EXPECT_EQ(last.step, kSteps2D - 1);
-  ASSERT_EQ(last.graphs2D.size(), 1u);
-  EXPECT_EQ(last.graphs2D[0], "0 00FF00 1 x^2");
-  EXPECT_EQ(last.Get("plotted"), "1");
+  ExpectParabolaEnd(last);
   EXPECT_EQ(last.Get("view2d"), "-10 10 -10 10");
   // The finished step's plot no longer takes the stylus.
   EXPECT_EQ(last.Get("drag2d"), "1 0000 0");
@@ -160,36 +173,57 @@ TEST_P(EquationTutorialsTest, TheNextArrowWalks3DThroughItsTextsToAGreenNormalGr
   EXPECT_EQ(PixelAt(shot, square.right, (square.top + square.bottom) / 2), kRed565);
   const GraphState last = LastTutorialState(states);
   EXPECT_EQ(last.step, kSteps3D - 1);
-  ASSERT_EQ(last.graphs3D.size(), 1u);
-  EXPECT_EQ(last.graphs3D[0].substr(0, 11), "0 2 00FF00 ") << last.graphs3D[0];
-  EXPECT_NE(last.graphs3D[0].find(" sin(x+y)|"), std::string::npos) << last.graphs3D[0];
-  EXPECT_EQ(last.Get("plotted"), "1");
-  EXPECT_EQ(last.Get("gmode"), "1");
+  ExpectSinEnd(last);
 }
 
-TEST_P(EquationTutorialsTest, Doing2DStepByStepMovesTheParabolaAndExtraTapsOnTheDragDoNothing) {
-  const Rect drag = DragArea2DHere(10, 24, 10, 134);
-  ASSERT_GT(drag.bottom, drag.top);
-  const std::string toDrag = StartTutorial(0) + TapAllowed(3) + "type x^2\nframes 1\n" + TapAllowed(3);
-  // Taps on the drag step leave it where it is.
-  const AppRun tapped = RunTutorial("do-2d-taps", toDrag + TapAllowed(3));
-  ASSERT_EQ(tapped.exit, 0) << tapped.output;
-  const GraphState atDrag = LastTutorialState(States(tapped));
-  EXPECT_EQ(atDrag.step, 7);
-  EXPECT_EQ(atDrag.Get("view2d"), "-10 10 -10 10");
-  EXPECT_EQ(atDrag.Get("plotted"), "1");
+// The do walks: tap-allowed taps every step's area (the typing steps
+// through their hints, one allowed key a tap) up to the drag step, where
+// more taps must leave the step and the plot as they are, and a drag
+// inside the fixed rectangle finishes the tutorial.
+struct DoWalk {
+  const char* name;
+  int32_t tutorial;
+  int steps;
+  // 2D: 3 steps, 3 keys of "x^2", 3 steps; 3D: 4 steps, 5 keys of
+  // "sin(x+y)", 7 steps.
+  int tapsToDrag;
+  bool threeD;
+  int32_t dx, dy;
+  // What the drag changes, and its value before.
+  const char* movedKey;
+  const char* before;
+  void (*expectEnd)(const GraphState&);
+};
 
-  const AppRun run = RunTutorial("do-2d", toDrag + TapAllowed(2) + DragThrough(drag, 30, 20) + "frames 1\n");
-  ASSERT_EQ(run.exit, 0) << run.output;
-  const std::vector<GraphState> states = States(run);
-  const std::vector<const GraphState*> first = FirstOfEachStep(states, kSteps2D);
-  for (int k = 0; k < kSteps2D; ++k) EXPECT_NE(first[static_cast<size_t>(k)], nullptr) << "step " << k;
-  const GraphState last = LastTutorialState(states);
-  EXPECT_EQ(last.step, kSteps2D - 1);
-  ASSERT_EQ(last.graphs2D.size(), 1u);
-  EXPECT_EQ(last.graphs2D[0], "0 00FF00 1 x^2");
-  EXPECT_EQ(last.Get("plotted"), "1");
-  EXPECT_NE(last.Get("view2d"), "-10 10 -10 10");
+const DoWalk kDoWalks[] = {
+    {"2d", 0, kSteps2D, 9, false, 30, 20, "view2d", "-10 10 -10 10", ExpectParabolaEnd},
+    {"3d", 1, kSteps3D, 16, true, 20, 30, "rotation", "20 20 0", ExpectSinEnd},
+};
+
+TEST_P(EquationTutorialsTest, DoingEachStepFinishesAndExtraTapsOnTheDragStepDoNothing) {
+  for (const DoWalk& walk : kDoWalks) {
+    SCOPED_TRACE(walk.name);
+    const Rect drag = walk.threeD ? DragArea3DHere(5, 26, 10, 180) : DragArea2DHere(10, 24, 10, 134);
+    ASSERT_GT(drag.bottom, drag.top);
+    const std::string toDrag = StartTutorial(walk.tutorial) + TapAllowed(walk.tapsToDrag);
+    const AppRun tapped = RunTutorial(std::string("do-taps-") + walk.name, toDrag + TapAllowed(3));
+    ASSERT_EQ(tapped.exit, 0) << tapped.output;
+    const GraphState atDrag = LastTutorialState(States(tapped));
+    EXPECT_EQ(atDrag.step, walk.steps - 2);
+    EXPECT_EQ(atDrag.Get(walk.movedKey), walk.before);
+    EXPECT_EQ(atDrag.Get("plotted"), "1");
+
+    const AppRun run = RunTutorial(std::string("do-") + walk.name,
+                                   toDrag + TapAllowed(2) + DragThrough(drag, walk.dx, walk.dy) + "frames 1\n");
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<GraphState> states = States(run);
+    const std::vector<const GraphState*> first = FirstOfEachStep(states, walk.steps);
+    for (int k = 0; k < walk.steps; ++k) EXPECT_NE(first[static_cast<size_t>(k)], nullptr) << "step " << k;
+    const GraphState last = LastTutorialState(states);
+    EXPECT_EQ(last.step, walk.steps - 1);
+    walk.expectEnd(last);
+    EXPECT_NE(last.Get(walk.movedKey), walk.before);
+  }
 }
 
 TEST_P(EquationTutorialsTest, TheBackArrowBringsBackTheStateEachStepOf2DWasEnteredIn) {

@@ -138,6 +138,40 @@ TEST_P(GraphTutorialFaultsTest, ASidewaysDragOnThe3DPlotIsARotation) {
   EXPECT_NE(y, 20);
 }
 
+// The plot button bound (line 21 of "settings.dat") does nothing while a
+// grapher tutorial holds the input: on the Plot step it neither plots nor,
+// once plotted, closes the plot.
+TEST_P(GraphTutorialFaultsTest, ThePlotButtonWaitsForTheTutorial) {
+  constexpr int kPlotKeyCode = 0xC2;
+  std::string settings = ReturningUserSettings(), bound;
+  std::istringstream lines(settings);
+  std::string line;
+  for (int index = 0; std::getline(lines, line); ++index)
+    bound += (index == 20 ? std::to_string(kPlotKeyCode) : line) + "\n";
+  const std::string script = StartTutorial(0) + PressNext(6) + "press f2\nframes 1\n" + PressNext(1) +
+                             "press f2\nframes 1\n";
+  const AppRun run = RunTutorial("fault-plot-key", script, [&bound](const std::filesystem::path& root) {
+    WriteText(SettingsFolder(root) / "settings.dat", bound);
+  });
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const std::vector<GraphState> states = States(run);
+  for (const GraphState& state : states) {
+    if (state.step == 6) {
+      EXPECT_EQ(state.Get("plotted"), "0");
+    }
+  }
+  const GraphState last = LastTutorialState(states);
+  EXPECT_EQ(last.step, 7);
+  EXPECT_EQ(last.Get("plotted"), "1");
+  // Outside a tutorial the button plots: the binding took.
+  const AppRun outside = RunTutorial("plot-key", EnterGrapher() + "press f2\nframes 1\n",
+                                     [&bound](const std::filesystem::path& root) {
+                                       WriteText(SettingsFolder(root) / "settings.dat", bound);
+                                     });
+  ASSERT_FALSE(States(outside).empty());
+  EXPECT_EQ(States(outside).back().Get("plotted"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, GraphTutorialFaultsTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
