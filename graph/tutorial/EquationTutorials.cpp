@@ -93,8 +93,14 @@ void OpenRenderingPicker(TutorialContext& context) {
 void CloseRenderingPicker(TutorialContext& context) {
   if (RenderingPickerOpen(context)) Popup(context)->EditPicker().Close();
 }
+// The open panel hands its values to the selected graph when it is drawn
+// next; the graph takes them at once too, so the step after sees them.
+Graph3D* Selected3D(TutorialContext& context) {
+  return context.graph != nullptr ? context.graph->graphs3D.GetGraph(context.graph->side3D.selected) : nullptr;
+}
 void SetRendering(TutorialContext& context, int32_t style) {
   if (RenderOptionsPopup* popup = Popup(context); popup != nullptr) popup->EditPicker().selected = style;
+  if (Graph3D* graph = Selected3D(context); graph != nullptr) graph->SetFillStyle(style);
 }
 void PickNormalGradient(TutorialContext& context) {
   CloseRenderingPicker(context);
@@ -112,12 +118,16 @@ void SetColour1(TutorialContext& context, uint32_t color) {
   if (selector == nullptr) return;
   if (selector->IsOpen()) selector->Close();
   selector->selectedColor = color;
+  if (Graph3D* graph = Selected3D(context); graph != nullptr) graph->SetColor(1, color);
 }
 void Colour1Green(TutorialContext& context) { SetColour1(context, kGreen); }
 void Colour1White(TutorialContext& context) { SetColour1(context, kWhite); }
 // Back to the palette step as it was entered: open, the colour still white.
 void Colour1WhileOpen(TutorialContext& context) {
-  if (ColorSelector* selector = Colour1(context); selector != nullptr) selector->selectedColor = kWhite;
+  ColorSelector* selector = Colour1(context);
+  if (selector == nullptr) return;
+  selector->selectedColor = kWhite;
+  if (Graph3D* graph = Selected3D(context); graph != nullptr) graph->SetColor(1, kWhite);
 }
 template <uint32_t Color>
 void GraphColorWhileOpen(TutorialContext& context) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GraphTutorialFixture.h"
+#include "tests/app/TutorialStepVisits.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 
 namespace qm::test {
@@ -114,26 +115,20 @@ protected:
       EXPECT_EQ(first[k]->bandTop, top);
     }
   }
-  // The last state of each stay on a step: the walk forward, then the walk
-  // back from the last step; each step's state on the way back must be the
-  // one it had on the way forward.
-  // The 3D view's turn shows only once plotted: it is compared from the
-  // plot step on (the tutorial holds it at 20 / 20 from there).
+  // The walk to the last step and back: each step's state on the way back
+  // is the one it was entered in on the way forward. The 3D view's turn
+  // shows only once plotted: it is compared from the plot step on (the
+  // tutorial holds it at 20 / 20 from there).
   static void ExpectBackRestores(const std::vector<GraphState>& states, int steps, int rotationFrom = 0) {
-    std::vector<const GraphState*> forward(static_cast<size_t>(steps), nullptr), back(forward);
-    bool returning = false;
-    for (const GraphState& state : states) {
-      if (state.step < 0 || state.step >= steps) continue;
-      if (state.step == steps - 1) returning = true;
-      (returning ? back : forward)[static_cast<size_t>(state.step)] = &state;
-    }
+    const auto visits = ForwardAndBack(states, steps);
     for (int k = 0; k + 1 < steps; ++k) {
       SCOPED_TRACE("step " + std::to_string(k));
-      ASSERT_NE(forward[static_cast<size_t>(k)], nullptr);
-      ASSERT_NE(back[static_cast<size_t>(k)], nullptr);
+      const auto& visit = visits[static_cast<size_t>(k)];
+      ASSERT_NE(visit.entered, nullptr);
+      ASSERT_NE(visit.returned, nullptr);
       std::vector<std::string> keys = kStepStateKeys;
       if (k >= rotationFrom) keys.push_back("rotation");
-      EXPECT_EQ(back[static_cast<size_t>(k)]->Lines(keys), forward[static_cast<size_t>(k)]->Lines(keys));
+      EXPECT_EQ(visit.returned->Lines(keys), visit.entered->Lines(keys));
     }
   }
 };
