@@ -746,6 +746,10 @@ public:
   // The tool-bar tutorials' step: k + ")    [yellow]" + name + "[/]\n\n" +
   // description, and the icon the shell draws beside the step number.
   void ShowToolbarStep(std::u16string_view name, std::u16string_view description, int32_t k, int32_t icon);
+  // The scatter tutorial's palette steps: "Tap the " + name + " square to
+  // change the color.[/]", and the palette cell of the colour as the one
+  // place to tap (none while the selector's palette is closed).
+  void ShowColorCellStep(ColorSelector& selector, std::u16string_view name, uint32_t color);
   // A tab shown as the user's tap on it shows it.
   void SelectTab(int32_t tab);
   bool TakeTutorialFirstFrame() {

@@ -8,6 +8,7 @@
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorials.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tools/calculator/CalculatorHandOffs.h"
@@ -15,6 +16,7 @@
 #include "tools/tutorial/TutorialRunner.h"
 #include "ui/bars/TabControl.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/widget/InputState.h"
 #include "ui/widget/UiSettings.h"
 
 namespace qm {
@@ -46,7 +48,7 @@ void GraphScreen::LaunchTutorial(int32_t index) {
   SetUpTutorial(index);
 }
 
-bool GraphScreen::DataEditorFilesWritten() { return true; }
+bool GraphScreen::DataEditorFilesWritten() { return SaveDataEditorFiles(); }
 
 void GraphScreen::StartTutorial(int32_t index) {
   TutorialFrame::GetInstance().Start();
@@ -80,7 +82,9 @@ void GraphScreen::SetUpTutorial(int32_t index) {
       break;
     case 6:
       modeGroup.Select(kMode2D);
-      SaveAndEmptyDataEditor();
+      // Its files were written by the launch, which starts nothing unless
+      // they were.
+      EmptyDataEditor();
       CreateEditorListSet(u"My_List", ComplexList{{3}, {5}, {4}, {9}, {2}});
       CreateEditorListSet(u"My_List2", ComplexList{{9}, {2}, {1.4}, {6}, {7}});
       break;
@@ -150,6 +154,14 @@ void GraphScreen::ShowToolbarStep(std::u16string_view name, std::u16string_view 
   gTutorialFrame->SetText(text);
   highlightedIcon = icon;
   highlightedIconShown = true;
+}
+
+void GraphScreen::ShowColorCellStep(ColorSelector& selector, std::u16string_view name, uint32_t color) {
+  std::u16string text = u"Tap the ";
+  text += name;
+  text += u" square to change the color.[/]";
+  gTutorialFrame->SetText(text);
+  gAllowedInputRect = selector.IsOpen() ? tutorial::PaletteCell(selector, color) : Rect{};
 }
 
 void GraphScreen::SelectTab(int32_t tab) {

@@ -148,15 +148,7 @@ Rect GraphScreen::StripCellRect(int32_t cell) const {
   return (Is3DMode() ? strip3D : strip2D).GetCellRect(cell);
 }
 
-Rect GraphScreen::ModeItemRect(int32_t mode) const {
-  if (mode < 0 || mode >= modeGroup.GetCount()) return Rect{};
-  Rect item = modeGroup.items[static_cast<size_t>(mode)].GetRect();
-  item.left += modeGroup.x;
-  item.right += modeGroup.x;
-  item.top += modeGroup.y;
-  item.bottom += modeGroup.y;
-  return item;
-}
+Rect GraphScreen::ModeItemRect(int32_t mode) const { return modeGroup.GetItemRect(mode); }
 
 void GraphScreen::DrawGraphsTab() {
   modeGroup.Draw();

@@ -57,16 +57,7 @@ void RunShownStep(const Step& step, TutorialContext& context) {
       gAllowedInputRect = ResolveArea(step.area, context);
       break;
   }
-  if (frame.TakeNext()) {
-    RunActions(step.onNext, context);
-    return;
-  }
-  if (frame.TakePrevious()) {
-    RunActions(step.onPrevious, context);
-    return;
-  }
-  if (step.advance.check != Check::kNever && ConditionHolds(step.advance, context))
-    frame.SetCurrentStep(frame.GetCurrentStep() + 1);
+  RunArrowsAndCheck(step, context);
 }
 
 void RunCurrentStep(const Script& script, TutorialContext& context) {
@@ -108,6 +99,20 @@ void RunCurrentStep(const Script& script, TutorialContext& context) {
 }
 
 }  // namespace
+
+void RunArrowsAndCheck(const Step& step, TutorialContext& context) {
+  TutorialFrame& frame = context.frame;
+  if (frame.TakeNext()) {
+    RunActions(step.onNext, context);
+    return;
+  }
+  if (frame.TakePrevious()) {
+    RunActions(step.onPrevious, context);
+    return;
+  }
+  if (step.advance.check != Check::kNever && ConditionHolds(step.advance, context))
+    frame.SetCurrentStep(frame.GetCurrentStep() + 1);
+}
 
 void RunTutorialStep(const Script& script, TutorialContext& context) {
   TutorialFrame& frame = context.frame;

@@ -39,6 +39,10 @@ struct TutorialContext {
 namespace tutorial {
 
 void RunTutorialStep(const Script& script, TutorialContext& context);
+// What every shown step does after its text and area: a next or previous
+// press runs the step's actions, else the step moves on once its check
+// holds. For a step routine that shows the step its own way.
+void RunArrowsAndCheck(const Step& step, TutorialContext& context);
 
 // The step's allowed area on the screen as it is now; empty when the role
 // names something the screen does not have.

@@ -63,6 +63,16 @@ void RadioButtonGroup::Select(int32_t i) {
   if (i >= 0 && i < GetCount()) SetSelection(i);
 }
 
+Rect RadioButtonGroup::GetItemRect(int32_t i) const {
+  if (i < 0 || i >= GetCount()) return {};
+  Rect rect = items[static_cast<size_t>(i)].GetRect();
+  rect.left += x;
+  rect.right += x;
+  rect.top += y;
+  rect.bottom += y;
+  return rect;
+}
+
 void RadioButtonGroup::SetSelection(int32_t i) {
   if (i < -1 || i >= GetCount()) return;
   const int32_t old = selectedIndex_;

@@ -49,6 +49,9 @@ public:
   int32_t GetSelected() const { return selectedIndex_; }
   int32_t GetPreviousSelection() const { return previousSelection_; }
   int32_t GetCount() const { return static_cast<int32_t>(items.size()); }
+  // Item i's rectangle on the screen (the items stand relative to the
+  // group); empty for an index outside the items.
+  Rect GetItemRect(int32_t i) const;
   // Transfers the selection as one int line. A value read from a file is
   // applied only when it names an item or is -1 (no selection); any other
   // value, or a missing line, keeps the current selection. Returns true.

@@ -33,11 +33,17 @@ std::string Hex(uint32_t color) {
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
 
-// The rows of an editor or a settings list, joined by '|'.
+// The rows of an editor or a settings list, joined by '|'; a line break
+// in a row (a scatter plot's report) as the two characters \n, so the state keeps one
+// line per key.
 std::string RowTexts(const TextBoxList* rows) {
   std::string texts;
   if (rows == nullptr) return texts;
-  for (size_t i = 0; i < rows->rows.size(); ++i) texts += (i ? "|" : "") + Utf8(rows->rows[i].GetText());
+  for (size_t i = 0; i < rows->rows.size(); ++i) {
+    std::string text = Utf8(rows->rows[i].GetText());
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+    texts += (i ? "|" : "") + text;
+  }
   return texts;
 }
 
@@ -78,6 +84,7 @@ std::string DescribeOpenControls(const GraphScreen& screen) {
   state += "listpickers " + Flag(stat.xList.IsOpen()) + Flag(stat.yList.IsOpen()) + Flag(stat.regression.IsOpen()) +
            "\n";
   state += "selectors " + Utf8(stat.xList.GetListName()) + "|" + Utf8(stat.yList.GetListName()) + "\n";
+  state += "statcolors " + Hex(stat.firstColor.selectedColor) + " " + Hex(stat.lineColor.selectedColor) + "\n";
   state += "connect " + Flag(stat.connect.checked) + "\n";
   state += "regression " + std::to_string(stat.regression.GetList().GetSelection()) + "\n";
   state += "statview " + std::to_string(stat.view.GetSelected()) + "\n";
