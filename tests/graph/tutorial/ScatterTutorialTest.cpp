@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GraphTutorialFixture.h"
+#include "tests/app/TutorialStepVisits.h"
 #include "graph/screen/GraphScreen.h"
 #include "tests/graph/screen/GraphProgramFixture.h"
 #include "ui/controls/ColorSelector.h"
@@ -28,29 +29,6 @@ std::string Escaped(std::u16string_view text) {
   std::string out;
   for (const char16_t c : text) out += c == u'\n' ? std::string("\\n") : std::string(1, static_cast<char>(c));
   return out;
-}
-
-// The state each step settled in on a walk forward to the last step: its
-// last frame before the walk moved on (the plot takes the editor's choices
-// on the frame after a press). Null where the walk never came.
-std::vector<const GraphState*> SettledOnTheWayForward(const std::vector<GraphState>& states) {
-  std::vector<const GraphState*> settled(kSteps, nullptr);
-  for (const GraphState& state : states) {
-    if (state.step < 0 || state.step >= kSteps) continue;
-    settled[static_cast<size_t>(state.step)] = &state;
-    if (state.step == kSteps - 1) break;
-  }
-  return settled;
-}
-
-// The same on the walk back from the last step to the first.
-std::vector<const GraphState*> SettledOnTheWayBack(const std::vector<GraphState>& states) {
-  std::vector<const GraphState*> settled(kSteps, nullptr);
-  size_t i = 0;
-  while (i < states.size() && states[i].step != kSteps - 1) ++i;
-  for (; i < states.size(); ++i)
-    if (states[i].step >= 0 && states[i].step < kSteps - 1) settled[static_cast<size_t>(states[i].step)] = &states[i];
-  return settled;
 }
 
 // The editor's controls, which describe nothing while no plot is there.
@@ -148,11 +126,8 @@ TEST_P(ScatterTutorialTest, TheNextAndTheDoWalksEnterEveryStepAlike) {
   ASSERT_EQ(next.exit, 0) << next.output;
   ASSERT_EQ(done.exit, 0) << done.output;
   const std::vector<GraphState> nextStates = States(next), doneStates = States(done);
-  // Compared on the frame each step is entered (the tap and the press act
-  // in the same frame), checked once settled.
   const std::vector<const GraphState*> byNext = FirstOfEachStep(nextStates, kSteps);
   const std::vector<const GraphState*> byDoing = FirstOfEachStep(doneStates, kSteps);
-  const std::vector<const GraphState*> settled = SettledOnTheWayForward(nextStates);
   // Entered in: the open add menus, palettes and list pickers, the
   // selectors and the view (g2 count first).
   const struct {
@@ -184,8 +159,6 @@ TEST_P(ScatterTutorialTest, TheNextAndTheDoWalksEnterEveryStepAlike) {
     ASSERT_NE(n, nullptr);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Lines(kWalkKeys), n->Lines(kWalkKeys));
-    n = settled[static_cast<size_t>(step)];
-    ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->graphs2D.size(), entered[step].graphs);
     EXPECT_EQ(n->Get("addmenus"), entered[step].addMenus);
     EXPECT_EQ(n->Get("palettes"), entered[step].palettes);
@@ -219,16 +192,15 @@ TEST_P(ScatterTutorialTest, ThePreviousWalkReturnsToEachStepAsItWasEntered) {
       RunTutorial("previous", StartTutorial(kScatter) + PressNext(kSteps - 1) + PressPrevious(kSteps - 1));
   ASSERT_EQ(run.exit, 0) << run.output;
   const std::vector<GraphState> states = States(run);
-  const std::vector<const GraphState*> entered = SettledOnTheWayForward(states);
-  const std::vector<const GraphState*> returned = SettledOnTheWayBack(states);
+  const auto visits = ForwardAndBack(states, kSteps);
   const struct {
     int step;
     std::vector<std::string> keptPick;
   } reopened[] = {{9, {"statcolors", "g2"}}, {12, {"statcolors"}}, {14, {"regression", "g2"}}};
   for (int step = kSteps - 2; step >= 0; --step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    const GraphState* in = entered[static_cast<size_t>(step)];
-    const GraphState* back = returned[static_cast<size_t>(step)];
+    const GraphState* in = visits[static_cast<size_t>(step)].entered;
+    const GraphState* back = visits[static_cast<size_t>(step)].returned;
     ASSERT_NE(in, nullptr);
     ASSERT_NE(back, nullptr);
     std::vector<std::string> keys = kWalkKeys;
