@@ -109,7 +109,7 @@ bool DataEditorScreen::SaveFiles() {
   return listSetsSaved && matricesSaved;
 }
 
-void DataEditorScreen::SaveListSetsFile() { SaveFile(kListSetsFile, listSets_, listSetChooser); }
+bool DataEditorScreen::SaveListSetsFile() { return SaveFile(kListSetsFile, listSets_, listSetChooser); }
 
 bool DataEditorScreen::SaveFile(const char16_t* name, GridList& grids, MenuList& chooser) {
   DataFile file;

@@ -67,6 +67,9 @@ void DataEditorScreen::Build(int32_t workLeft, int32_t workTop, int32_t workRigh
   deletePrompt.caption = u"Are you sure you want to delete this list set?";
   deletePrompt.mode = PromptBox::kYesNo;
   deletePrompt.SetPosition(0, 100);
+  messageBox.caption = u"The list sets could not be saved, so the tutorial did not start.";
+  messageBox.mode = PromptBox::kOk;
+  messageBox.SetPosition(0, 100);
 
   Place(selectLabel_, u"Select a list set or a matrix to edit.", 5 * v, y0);
   Place(optionsSelectLabel_, u"Select a list set or a matrix to edit.", 5 * v, y0);
@@ -191,6 +194,7 @@ void DataEditorScreen::Draw(const Rect& workArea) {
   if (listSetDialog.IsOpen()) listSetDialog.Draw();
   if (matrixDialog.IsOpen()) matrixDialog.Draw();
   deletePrompt.Draw();
+  messageBox.Draw();
   if (tutorialRunning_ && ScreenTutorialRunning()) RunTutorialStep();
 }
 
@@ -267,6 +271,7 @@ bool DataEditorScreen::OnPenDown(const Point& point) {
   if (matrixDialog.IsOpen()) return matrixDialog.OnPenDown(point);
   if (pages.OnPenDown(point)) return true;
   if (deletePrompt.OnPenDown(point)) return true;
+  if (messageBox.OnPenDown(point)) return true;
   if (tutorialListShown) return tutorialRow.OnPenDown(point);
   switch (pages.GetSelected()) {
     case kPageList:
@@ -301,6 +306,7 @@ bool DataEditorScreen::OnOptionsPenDown(const Point& point) {
 }
 
 bool DataEditorScreen::OnPenUp(const Point& point) {
+  if (messageBox.OnPenUp(point)) return true;
   if (deletePrompt.OnPenUp(point)) {
     if (deletePrompt.WasAccepted()) {
       if (ListSetSelected()) {

@@ -131,6 +131,8 @@ public:
   Slider columnsSlider;
   RadioButtonGroup insertGroups[3];
   PromptBox deletePrompt;
+  // Why the list-set tutorial did not start, in its OK form.
+  PromptBox messageBox;
   ListSelector xSelector, ySelector;
   TextBoxList output;
   Divider divider;
@@ -145,7 +147,8 @@ private:
   // Grids a file named with a name the calculator cannot type are renamed
   // with one it can, free among the published names.
   void RenameUntypableGrids();
-  void SaveListSetsFile();
+  // Whether "tables.dat" was written whole.
+  bool SaveListSetsFile();
   void PlaceGrid(CellGrid& grid, const Rect& rect);
   void AppendGrid(GridList& grids, MenuList& chooser, std::unique_ptr<CellGrid> grid, const std::u16string& name);
   void DeleteGrid(int32_t index, GridList& grids, MenuList& chooser);

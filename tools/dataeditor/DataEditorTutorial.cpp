@@ -22,11 +22,16 @@ constexpr char16_t kEnterStepText[] = u"Tap [yellow]Enter[/] to select the next 
 }  // namespace
 
 void DataEditorScreen::StartTutorial() {
+  tutorialListShown = false;
+  // The end reads the user's sets back from "tables.dat": unless they are
+  // safe there, nothing is emptied.
+  if (!SaveListSetsFile()) {
+    messageBox.Show();
+    return;
+  }
   TutorialFrame::GetInstance().Start();
   tutorialNumber = 0;
-  tutorialListShown = false;
   tutorialRunning_ = true;
-  SaveListSetsFile();
   DeleteAllListSets();
   pages.SetSelected(kPageList);
 }

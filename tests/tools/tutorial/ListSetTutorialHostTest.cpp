@@ -123,6 +123,38 @@ TEST_P(ListSetTutorialHost, TheUsersSetsComeBackHoweverTheTutorialEnds) {
   }
 }
 
+// The end reads the sets back from "tables.dat", so a tutorial that cannot
+// write it must not start: the user's set stays, and the editor says why.
+TEST_P(ListSetTutorialHost, ATutorialThatCannotSaveTheListSetsDoesNotStart) {
+  const auto blockTables = [](const std::filesystem::path& root) {
+    std::filesystem::create_directories(Velmorant(root) / "tables.dat" / "kept");
+  };
+  // A set the user made in this run, from the calculator.
+  // The editor opens on the page it was left on: the List page first.
+  const std::string listPage = "tap " + Point2(5 + 8 * Unit(), 18 * Unit() + 5 + 6 * Unit()) + "\nframes 1\n";
+  const std::string user = "type y={1,2}\n" + TapSolve() + "frames 1\n" + TapIcon(kProgramDataEditor) + listPage +
+                           OpenTutorial(0);
+  const AppRun refused = RunTutorialHost("lists-unsaved", user, blockTables);
+  ASSERT_EQ(refused.exit, 0) << refused.output;
+  const std::vector<HostState> states = States(refused);
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(LastTutorialState(states).step, -1) << "started";
+  const HostState& shown = states.back();
+  EXPECT_EQ(shown.message, "The list sets could not be saved, so the tutorial did not start.");
+  EXPECT_EQ(shown.sets, std::vector<std::string>{"y"});
+  EXPECT_TRUE(Publishes(shown, "y"));
+  ASSERT_FALSE(shown.messageOk.empty());
+
+  const AppRun answered =
+      RunTutorialHost("lists-unsaved-answered", user + "tap " + shown.messageOk + "\nframes 1\n", blockTables);
+  ASSERT_EQ(answered.exit, 0) << answered.output;
+  const std::vector<HostState> after = States(answered);
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(LastTutorialState(after).step, -1);
+  EXPECT_EQ(after.back().message, "");
+  EXPECT_EQ(after.back().sets, std::vector<std::string>{"y"});
+}
+
 // The name is typed on the keyboard, whose key the red frame marks below
 // the band at 120; the Save step's band stands lower, at 160, clear of the
 // dialog's name box, with the red frame on the Save button.

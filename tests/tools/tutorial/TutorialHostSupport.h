@@ -34,8 +34,8 @@ struct HostState {
   // The band's text, its line breaks written as "\\n", and its top.
   std::string bandText;
   int bandTop = -1;
-  // The calculator's message box, "" while it is hidden, and the centre
-  // of its OK button ("x y").
+  // The calculator's or the data editor's message box, "" while it is
+  // hidden, and the centre of its OK button ("x y").
   std::string message, messageOk;
   // The data editor, once it exists: its page, the list-set dialog ("open
   // name"), its sets, the first set's cells ("column row text"), the cell

@@ -25,6 +25,14 @@ namespace {
 
 std::string Utf8(const std::u16string& text) { return platform::EncodeUtf8(text).value_or("?"); }
 
+// A message box while shown: its text and the centre of its OK button.
+std::string DescribeMessage(const PromptBox& message) {
+  if (!message.IsShown()) return "";
+  const Rect ok = message.firstButton.GetRect();
+  return "message " + Utf8(message.caption) + "\n" + "messageok " + std::to_string((ok.left + ok.right) / 2) + " " +
+         std::to_string((ok.top + ok.bottom) / 2) + "\n";
+}
+
 // The page, the list-set dialog, the sets, and the first set's cells with
 // the one that has the focus; then the variable table's data-editor names.
 std::string DescribeDataEditor(DataEditorScreen& editor) {
@@ -42,6 +50,7 @@ std::string DescribeDataEditor(DataEditorScreen& editor) {
       }
   }
   state += "cellfocus " + focus + "\n";
+  state += DescribeMessage(editor.messageBox);
   if (gComplexVariables != nullptr)
     for (int i = 0; i < gComplexVariables->Count(); ++i)
       if (gComplexVariables->Entry(i).kind == VariableKindEditorList ||
@@ -80,13 +89,7 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     state += "list " + std::to_string(calculator->tutorialListShown) + "\n";
     state += "rows " + std::to_string(rows.size()) + "\n";
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
-    const PromptBox& message = calculator->Rpn().errorPrompt;
-    if (message.IsShown()) {
-      const Rect ok = message.firstButton.GetRect();
-      state += "message " + Utf8(message.caption) + "\n";
-      state += "messageok " + std::to_string((ok.left + ok.right) / 2) + " " + std::to_string((ok.top + ok.bottom) / 2) +
-               "\n";
-    }
+    state += DescribeMessage(calculator->Rpn().errorPrompt);
   }
   if (dataEditor != nullptr) state += DescribeDataEditor(*dataEditor);
   if (grapher != nullptr) state += DescribeGrapher(*grapher);
