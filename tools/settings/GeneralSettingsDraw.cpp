@@ -77,16 +77,16 @@ void GeneralSettingsScreen::DrawPrecision() {
 }
 
 void GeneralSettingsScreen::DrawGroupBand(GroupIndex group, const std::u16string* preview) {
-  const int32_t v = SkinFactor();
-  const int32_t top = groups_[group]->items.front().y - 16 * v;
+  const int32_t top = bandTops_[group];
   const int32_t lineHeight = gTextRenderer ? gTextRenderer->GetLineHeight() : 0;
   DrawHLineAcross(top - 2, kBandLineColor);
-  DrawHLineAcross(top + lineHeight, kBandLineColor);
+  // A landscape row keeps its preview under its header: one rule per row.
+  if (!landscape_) DrawHLineAcross(top + lineHeight, kBandLineColor);
   headers_[group].Draw();
   if (preview == nullptr) return;
   previewLabel_.textColor = gResultColor;
   previewLabel_.caption = *preview;
-  previewLabel_.SetPosition(kPreviewX * v, top + 1);
+  previewLabel_.SetPosition(previews_[group].x, previews_[group].y);
   previewLabel_.Draw();
 }
 

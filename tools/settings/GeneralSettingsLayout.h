@@ -27,6 +27,18 @@ inline constexpr uint32_t kBandLineColor = 0x7D7D7D;
 inline constexpr int32_t kPrecisionPositions = 12;
 inline constexpr int32_t kPromptTop = 100;
 
+// Landscape screens are too low for the bands stacked as above: each group
+// is one row, its header with its preview under it on the left and its
+// items on the right, like the fields of a form. Small-skin units, doubled
+// with the VGA skin; rows from the checks' row down.
+inline constexpr int32_t kLandscapeItemColumns[] = {110, 175, 245};
+// The checks' row: "Show Zeros", "Color Parenthesis" and the answer colour.
+inline constexpr int32_t kLandscapeChecksX[] = {10, 100, 220};
+inline constexpr int32_t kLandscapeFirstRowDrop = 20;
+inline constexpr int32_t kLandscapeRowPitch = 30;
+// "Always graph in radians" stands on the Angle row's second line.
+inline constexpr int32_t kLandscapeSecondLine = 15;
+
 inline constexpr char16_t kLargeGraphicsMessage[] =
     u"This setting will take effect the next time you start Quenmoral.";
 inline constexpr char16_t kRpnStepText[] =

@@ -6,6 +6,7 @@
 #include "tools/shell/ShellGlobals.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
 #include "ui/widget/UiSettings.h"
@@ -46,22 +47,7 @@ GeneralSettingsScreen::~GeneralSettingsScreen() = default;
 
 void GeneralSettingsScreen::Build() {
   screenWidth_ = GetTargetWidth();
-  // Doubled only where the VGA skin draws a 480-wide screen; a 640-wide
-  // landscape screen keeps the small layout under the VGA images.
-  const int32_t d = screenWidth_ == 480 && IsVgaSkin() ? 2 : 1;
-
-  for (int32_t g = 0; g < kGroupCount; ++g) {
-    groups_[g] = std::make_unique<RadioButtonGroup>();
-    const int32_t row = kGroupRows[g] * d;
-    for (int32_t i = 0; i < kGroupItems[g].count; ++i)
-      groups_[g]->AddButton(kGroupItems[g].captions[i], kItemColumns[i] * d, row);
-    headers_[g].caption = kGroupHeaders[g];
-    headers_[g].textColor = kHeaderColor;
-    headers_[g].SetPosition(kHeaderX, row - 16 * d + 1);
-  }
-  graphInRadians_.caption = u"Always graph in radians";
-  graphInRadians_.SetPosition(kItemColumns[0] * d, kGraphInRadiansRow * d);
-
+  landscape_ = gLandscape;
   // Directly below the program bar, across the screen.
   precision_.SetLength(screenWidth_);
   precision_.SetCount(kPrecisionPositions);
@@ -69,20 +55,68 @@ void GeneralSettingsScreen::Build() {
   precision_.SetPosition(0, sliderY);
   precisionLabel_.caption = u"Precision";
   precisionLabel_.textColor = kHeaderColor;
-  precisionLabel_.SetPosition(kHeaderX, sliderY - (d == 2 ? 25 : 11));
-
   showZeros_.caption = u"Show Zeros";
-  showZeros_.SetPosition(10 * d, sliderY + 19 * d);
   colorParentheses_.caption = u"Color Parenthesis";
-  colorParentheses_.SetPosition(10 * d, showZeros_.y + showZeros_.GetHeight() + 3 * d);
   answerColor_.caption = u"Answer";
-  answerColor_.SetPosition(showZeros_.x + 140 * d - 10 * (d - 1), showZeros_.y - 2 * (d - 1));
   largeGraphics_.caption = u"Large Graphics";
-  largeGraphics_.SetPosition(answerColor_.x, colorParentheses_.y);
+  graphInRadians_.caption = u"Always graph in radians";
+  for (int32_t g = 0; g < kGroupCount; ++g) {
+    groups_[g] = std::make_unique<RadioButtonGroup>();
+    headers_[g].caption = kGroupHeaders[g];
+    headers_[g].textColor = kHeaderColor;
+  }
+  if (landscape_) {
+    PlaceLandscape(sliderY);
+  } else {
+    PlacePortrait(sliderY);
+  }
 
   prompt_.mode = PromptBox::kOk;
   prompt_.y = kPromptTop;
   prompt_.caption = kLargeGraphicsMessage;
+}
+
+void GeneralSettingsScreen::PlacePortrait(int32_t sliderY) {
+  // Doubled only where the VGA skin draws a 480-wide screen.
+  const int32_t d = screenWidth_ == 480 && IsVgaSkin() ? 2 : 1;
+  const int32_t v = IsVgaSkin() ? 2 : 1;
+  for (int32_t g = 0; g < kGroupCount; ++g) {
+    const int32_t row = kGroupRows[g] * d;
+    for (int32_t i = 0; i < kGroupItems[g].count; ++i)
+      groups_[g]->AddButton(kGroupItems[g].captions[i], kItemColumns[i] * d, row);
+    headers_[g].SetPosition(kHeaderX, row - 16 * d + 1);
+    bandTops_[g] = row - 16 * v;
+    previews_[g] = Point{kPreviewX * v, bandTops_[g] + 1};
+  }
+  graphInRadians_.SetPosition(kItemColumns[0] * d, kGraphInRadiansRow * d);
+  precisionLabel_.SetPosition(kHeaderX, sliderY - (d == 2 ? 25 : 11));
+  showZeros_.SetPosition(10 * d, sliderY + 19 * d);
+  colorParentheses_.SetPosition(10 * d, showZeros_.y + showZeros_.GetHeight() + 3 * d);
+  answerColor_.SetPosition(showZeros_.x + 140 * d - 10 * (d - 1), showZeros_.y - 2 * (d - 1));
+  largeGraphics_.SetPosition(answerColor_.x, colorParentheses_.y);
+}
+
+void GeneralSettingsScreen::PlaceLandscape(int32_t sliderY) {
+  const int32_t v = IsVgaSkin() ? 2 : 1;
+  const int32_t lineHeight = gTextRenderer ? gTextRenderer->GetLineHeight() : 0;
+  precisionLabel_.SetPosition(kHeaderX, sliderY - (v == 2 ? 25 : 11));
+  const int32_t checksY = sliderY + 19 * v;
+  showZeros_.SetPosition(kLandscapeChecksX[0] * v, checksY);
+  colorParentheses_.SetPosition(kLandscapeChecksX[1] * v, checksY);
+  answerColor_.SetPosition(kLandscapeChecksX[2] * v, checksY - 2 * (v - 1));
+  // Never drawn here (a landscape screen is not 480 wide), but kept beside
+  // the swatch as on the other screens.
+  largeGraphics_.SetPosition(answerColor_.x, checksY);
+  const int32_t firstRow = checksY + kLandscapeFirstRowDrop * v;
+  for (int32_t g = 0; g < kGroupCount; ++g) {
+    const int32_t top = firstRow + g * kLandscapeRowPitch * v;
+    for (int32_t i = 0; i < kGroupItems[g].count; ++i)
+      groups_[g]->AddButton(kGroupItems[g].captions[i], kLandscapeItemColumns[i] * v, top + 1);
+    headers_[g].SetPosition(kHeaderX, top + 1);
+    bandTops_[g] = top;
+    previews_[g] = Point{kHeaderX, top + 1 + lineHeight};
+  }
+  graphInRadians_.SetPosition(kLandscapeItemColumns[0] * v, bandTops_[kAngleGroup] + 1 + kLandscapeSecondLine * v);
 }
 
 void GeneralSettingsScreen::LoadFromSettings() {

@@ -32,8 +32,9 @@ class ProgramBar;
 
 class GeneralSettingsScreen {
 public:
-  // Lays the controls out for the drawing target's width and the skin in
-  // use, then LoadFromSettings.
+  // Lays the controls out for the drawing target's size and the skin in
+  // use, then LoadFromSettings. The screen has neither pad nor menu bar, so
+  // its work area is fixed: below the program bar, the screen's height.
   GeneralSettingsScreen();
   GeneralSettingsScreen(const GeneralSettingsScreen&) = delete;
   GeneralSettingsScreen& operator=(const GeneralSettingsScreen&) = delete;
@@ -62,6 +63,8 @@ public:
 
 private:
   void Build();
+  void PlacePortrait(int32_t sliderY);
+  void PlaceLandscape(int32_t sliderY);
   void DrawPrecision();
   void DrawGroups();
   void DrawGroupBand(settings::GroupIndex group, const std::u16string* preview);
@@ -87,7 +90,11 @@ private:
   Label previewLabel_;
   PromptBox prompt_;
 
+  // Where each group's band starts and its preview stands.
+  int32_t bandTops_[settings::kGroupCount] = {};
+  Point previews_[settings::kGroupCount] = {};
   int32_t screenWidth_ = 0;
+  bool landscape_ = false;
 };
 
 }  // namespace qm

@@ -57,14 +57,19 @@ uint32_t PaletteCellColor(int32_t n) {
 }
 
 PaletteLayout CurrentPaletteLayout() {
+  // Between the program bar and the menu bar, which are drawn over it.
+  if (gLandscape && IsVgaSkin()) return PaletteLayout{Point{10, 44}, 42, 36, 32, true};
+  if (gLandscape) return PaletteLayout{Point{5, 22}, 21, 18, 16, true};
   if (IsVgaSkin()) return PaletteLayout{Point{12, 56}, 42, 38, 32};
   if (IsLowResOnVga()) return PaletteLayout{Point{12, 40}, 42, 38, 32};
   return PaletteLayout{Point{6, 28}, 21, 19, 16};
 }
 
 Rect PaletteCellRect(const PaletteLayout& layout, int32_t n) {
-  const int32_t left = layout.origin.x + (n % kPaletteShades) * layout.pitchX;
-  const int32_t top = layout.origin.y + (n / kPaletteShades) * layout.pitchY;
+  const int32_t ramp = n / kPaletteShades, shade = n % kPaletteShades;
+  const int32_t column = layout.rampsInColumns ? ramp : shade, row = layout.rampsInColumns ? shade : ramp;
+  const int32_t left = layout.origin.x + column * layout.pitchX;
+  const int32_t top = layout.origin.y + row * layout.pitchY;
   return Rect{left, top, left + layout.cellSize, top + layout.cellSize};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The colour picker's palette: 15 ramps of 11 shades, ramp r in row r and
-// shade i in column i (cell n = 11 r + i). Colours are 0x00BBGGRR.
+// shade i in column i (cell n = 11 r + i); on a landscape screen, too low
+// for 15 rows, ramp r in column r and shade i in row i. Colours are
+// 0x00BBGGRR.
 
 #include <cstdint>
 
@@ -23,6 +25,8 @@ struct PaletteLayout {
   int32_t pitchX = 0;
   int32_t pitchY = 0;
   int32_t cellSize = 0;
+  // Ramps across, shades down.
+  bool rampsInColumns = false;
 };
 PaletteLayout CurrentPaletteLayout();
 Rect PaletteCellRect(const PaletteLayout& layout, int32_t n);
