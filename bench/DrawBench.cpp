@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "ui/draw/Draw.h"
 #include "ui/graphics/KitBlend.h"
 #include "ui/graphics/KitContext.h"
 #include "ui/graphics/KitSurface.h"
+#include "ui/pack/ResourcePack.h"
+#include "ui/pack/ResourcePackImage.h"
 
 namespace qm {
 namespace {
@@ -178,6 +181,90 @@ void CirclesPlain(benchmark::State& state) {
   Timed(state, [&](BackBuffer& buffer, uint16_t pixel) { WriteAll(buffer.Pixels(), offsets, pixel); });
 }
 BENCHMARK(CirclesPlain)->Unit(benchmark::kMicrosecond);
+
+// Image copies: the calculator's key pad image of the VGA skin copied onto
+// the back buffer as the shell draws it every frame, beside a memcpy of the
+// same rows (no flags, bound 1.5x) and a plain loop that skips the key (the
+// colour key alone); the tinted copy of a highlighted sprite for
+// information; then a 32 x 32 copy within one back buffer beside the same
+// copy from another surface (a copy onto itself reads only its source
+// rectangle, not the whole buffer).
+struct PadImage {
+  KitContext context;
+  KitSurface surface{&context};
+  ResourcePack pack;
+  PadImage() {
+    context.SetDisplayOpen(true);
+    pack.OpenHostFile(QM_SKIN_PACK);
+    LoadImageFromPack(&surface, 0x100, &pack, u"/vga/CalculatorButtonPad.png");
+  }
+  int Width() const { return surface.GetWidth(); }
+  int Height() const { return surface.GetHeight(); }
+  int Top() const { return kHeight - Height(); }
+};
+
+void CopyPad(benchmark::State& state, uint32_t flags) {
+  PadImage pad;
+  Timed(state, [&](BackBuffer& buffer, uint16_t) { buffer.surface.CopyRect(0, pad.Top(), pad.surface, nullptr, flags); });
+  state.counters["pixels"] = pad.Width() * pad.Height();
+}
+
+void PadCopyRect(benchmark::State& state) { CopyPad(state, 0); }
+BENCHMARK(PadCopyRect)->Unit(benchmark::kMicrosecond);
+
+void PadMemcpyRows(benchmark::State& state) {
+  PadImage pad;
+  Timed(state, [&](BackBuffer& buffer, uint16_t) {
+    const uint16_t* from = pad.surface.PixelData();
+    const int width = pad.Width();
+    for (int y = 0; y < pad.Height(); ++y)
+      std::memcpy(buffer.Pixels() + (pad.Top() + y) * kWidth, from + y * width, width * sizeof(uint16_t));
+  });
+  state.counters["pixels"] = pad.Width() * pad.Height();
+}
+BENCHMARK(PadMemcpyRows)->Unit(benchmark::kMicrosecond);
+
+void PadCopyRectKeyed(benchmark::State& state) { CopyPad(state, kBlitColorKey); }
+BENCHMARK(PadCopyRectKeyed)->Unit(benchmark::kMicrosecond);
+
+void PadPlainKeyedLoop(benchmark::State& state) {
+  PadImage pad;
+  Timed(state, [&](BackBuffer& buffer, uint16_t) {
+    const uint16_t* from = pad.surface.PixelData();
+    const int width = pad.Width();
+    for (int y = 0; y < pad.Height(); ++y) {
+      uint16_t* to = buffer.Pixels() + (pad.Top() + y) * kWidth;
+      for (int x = 0; x < width; ++x)
+        if (from[y * width + x] != 0) to[x] = from[y * width + x];
+    }
+  });
+  state.counters["pixels"] = pad.Width() * pad.Height();
+}
+BENCHMARK(PadPlainKeyedLoop)->Unit(benchmark::kMicrosecond);
+
+// The tinted sprites (colour key and screen) for information.
+void PadCopyRectTinted(benchmark::State& state) {
+  PadImage pad;
+  KitBlitFx fx;
+  fx.color = 0x202020;
+  Timed(state, [&](BackBuffer& buffer, uint16_t) {
+    buffer.surface.CopyRect(0, pad.Top(), pad.surface, nullptr, kBlitColorKey | kBlitScreen, &fx);
+  });
+}
+BENCHMARK(PadCopyRectTinted)->Unit(benchmark::kMicrosecond);
+
+const Rect kSmallPart{100, 100, 132, 132};
+
+void SmallCopyWithinBuffer(benchmark::State& state) {
+  Timed(state, [](BackBuffer& buffer, uint16_t) { buffer.surface.CopyRect(110, 104, buffer.surface, &kSmallPart, 0); });
+}
+BENCHMARK(SmallCopyWithinBuffer)->Unit(benchmark::kMicrosecond);
+
+void SmallCopyBetweenSurfaces(benchmark::State& state) {
+  BackBuffer other;
+  Timed(state, [&](BackBuffer& buffer, uint16_t) { buffer.surface.CopyRect(110, 104, other.surface, &kSmallPart, 0); });
+}
+BENCHMARK(SmallCopyBetweenSurfaces)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qm

@@ -14,13 +14,16 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/shell/Application.h"
 #include "app/shell/ProgramEntry.h"
 #include "platform/sdl/SdlBackend.h"
+#include "ui/bars/ProgramBar.h"
 #include "ui/frame/AppFrame.h"
 
 namespace {
@@ -129,6 +132,58 @@ BENCHMARK(QuenmoralApplication)
     ->Args({kHeadless, kReturning})
     ->Args({kHeadless, kEmpty})
     ->Apply(Configure);
+
+// An idle frame of each of the nine programs on a returning user's root,
+// headless (the frame's drawing alone, no presentation): the application
+// is started, switched to the program as a tap on its icon does, given a
+// few frames to settle, and then its frame is timed; beside it, a memset
+// of the back buffer (for information: the idle frames' ratios to it).
+class IdleFrameApplication : public qm::Application {
+public:
+  IdleFrameApplication(benchmark::State& state, int32_t program)
+      : Application(qm::QuenmoralConfig()), state_(state), program_(program) {}
+  qm::KitStatus DrawFrame(qm::KitSurface& back, uint32_t flags) override {
+    const qm::KitStatus status = Application::DrawFrame(back, flags);
+    if (++frames_ == 1) {
+      GetProgramBar()->SwitchToProgram(program_);
+      return status;
+    }
+    if (frames_ < 6) return status;
+    for (auto _ : state_) {
+      Application::DrawFrame(back, flags);
+      benchmark::ClobberMemory();
+    }
+    RequestExit();
+    return status;
+  }
+
+private:
+  benchmark::State& state_;
+  int32_t program_;
+  int frames_ = 0;
+};
+
+constexpr const char* kProgramNames[] = {"calculator", "settings",   "grapher",     "data editor", "formulas",
+                                         "finance",    "screenshots", "buttons", "information"};
+
+void IdleFrame(benchmark::State& state) {
+  const auto program = static_cast<int32_t>(state.range(0));
+  ScratchRoot scratch(kHeadless, kReturning);
+  auto app = std::make_unique<IdleFrameApplication>(state, program);
+  app->Run();
+  app.reset();
+  state.SetLabel(kProgramNames[program]);
+}
+BENCHMARK(IdleFrame)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+void FrameBufferMemset(benchmark::State& state) {
+  std::vector<uint16_t> buffer(480 * 640);
+  for (auto _ : state) {
+    std::memset(buffer.data(), 0, buffer.size() * sizeof(uint16_t));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(FrameBufferMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

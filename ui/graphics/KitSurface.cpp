@@ -39,13 +39,99 @@ inline bool Shade(uint16_t source, uint16_t& dest, uint16_t key, uint32_t flags,
   return true;
 }
 
-// The pixels a copy reads: a snapshot when it copies within one surface, so
-// overlaps stay intact.
-const uint16_t* SourcePixels(const std::vector<uint16_t>& source, const std::vector<uint16_t>& dest,
-                             std::vector<uint16_t>& snapshot) {
-  if (&source != &dest) return source.data();
-  snapshot = source;
-  return snapshot.data();
+// Every combination of the copy's flags as its own row loop, chosen once per
+// copy: the tests stay out of the pixel loop, and a copy without flags is a
+// plain block move. Multiply wins over screen when both are asked for.
+enum class RowBlend { kNone, kMultiply, kScreen };
+
+// Eight pixels at a time as one compare and a select, so that the skins'
+// keyed images cost no branch per pixel; the build's optimisation level
+// does not vectorise the plain loop by itself.
+typedef uint16_t EightPixels __attribute__((vector_size(16)));
+
+void CopyUnlessKey(const uint16_t* source, uint16_t* dest, size_t count, uint16_t key) {
+  for (; count >= 8; count -= 8, source += 8, dest += 8) {
+    EightPixels from;
+    EightPixels to;
+    std::memcpy(&from, source, sizeof from);
+    std::memcpy(&to, dest, sizeof to);
+    const EightPixels keep = reinterpret_cast<EightPixels>(from == key);
+    to = (to & keep) | (from & ~keep);
+    std::memcpy(dest, &to, sizeof to);
+  }
+  for (size_t i = 0; i < count; ++i) dest[i] = source[i] == key ? dest[i] : source[i];
+}
+
+template <bool kKeyed, RowBlend kBlend, bool kMixed>
+void ShadeRow(const uint16_t* source, uint16_t* dest, size_t count, uint16_t key, uint16_t fxColor,
+              int32_t opacity) {
+  if constexpr (kKeyed && kBlend == RowBlend::kNone && !kMixed) {
+    CopyUnlessKey(source, dest, count, key);
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      uint16_t pixel = source[i];
+      if constexpr (kKeyed) {
+        if (pixel == key) continue;
+      }
+      if constexpr (kBlend == RowBlend::kMultiply) pixel = MultiplyPixel(pixel, fxColor);
+      if constexpr (kBlend == RowBlend::kScreen) pixel = ScreenPixel(pixel, fxColor);
+      if constexpr (kMixed) pixel = MixPixel(pixel, dest[i], opacity);
+      dest[i] = pixel;
+    }
+  }
+}
+
+void MoveRow(const uint16_t* source, uint16_t* dest, size_t count, uint16_t, uint16_t, int32_t) {
+  std::memmove(dest, source, count * sizeof(uint16_t));
+}
+
+using RowShader = void (*)(const uint16_t*, uint16_t*, size_t, uint16_t, uint16_t, int32_t);
+
+template <RowBlend kBlend, bool kMixed>
+RowShader KeyedOrNot(bool keyed) {
+  return keyed ? ShadeRow<true, kBlend, kMixed> : ShadeRow<false, kBlend, kMixed>;
+}
+
+template <RowBlend kBlend>
+RowShader MixedOrNot(bool keyed, bool mixed) {
+  return mixed ? KeyedOrNot<kBlend, true>(keyed) : KeyedOrNot<kBlend, false>(keyed);
+}
+
+RowShader RowShaderFor(uint32_t flags) {
+  const bool keyed = (flags & kBlitColorKey) != 0;
+  const bool mixed = (flags & kBlitOpacity) != 0;
+  if (flags & kBlitMultiply) return MixedOrNot<RowBlend::kMultiply>(keyed, mixed);
+  if (flags & kBlitScreen) return MixedOrNot<RowBlend::kScreen>(keyed, mixed);
+  if (!keyed && !mixed) return MoveRow;
+  return MixedOrNot<RowBlend::kNone>(keyed, mixed);
+}
+
+// The rectangle of source pixels a copy within one surface reads, taken
+// aside first so that overlapping rows stay intact; a copy between two
+// surfaces reads the source in place.
+struct SourceView {
+  const uint16_t* pixels = nullptr;
+  size_t pitch = 0;
+  std::vector<uint16_t> snapshot;
+};
+
+void ViewSource(const std::vector<uint16_t>& source, int32_t sourceWidth, const std::vector<uint16_t>& dest,
+                const Rect& read, SourceView& view) {
+  const size_t pitch = static_cast<size_t>(sourceWidth);
+  if (&source != &dest) {
+    view.pixels = source.data() + static_cast<size_t>(read.top) * pitch + static_cast<size_t>(read.left);
+    view.pitch = pitch;
+    return;
+  }
+  const size_t width = static_cast<size_t>(read.right - read.left);
+  const size_t height = static_cast<size_t>(read.bottom - read.top);
+  view.snapshot.resize(width * height);
+  for (size_t row = 0; row < height; ++row) {
+    const uint16_t* from = source.data() + (static_cast<size_t>(read.top) + row) * pitch + static_cast<size_t>(read.left);
+    std::memcpy(view.snapshot.data() + row * width, from, width * sizeof(uint16_t));
+  }
+  view.pixels = view.snapshot.data();
+  view.pitch = width;
 }
 
 }  // namespace
@@ -320,18 +406,18 @@ KitStatus KitSurface::CopyRect(int32_t x, int32_t y, const KitSurface& source, c
   int64_t bottom = std::min<int64_t>(dstTop + (srcBottom - srcTop), clip.bottom);
   if (left >= right || top >= bottom) return kKitOk;
 
-  std::vector<uint16_t> snapshot;
-  const uint16_t* srcPixels = SourcePixels(source.pixels_, pixels_, snapshot);
+  // Only the source pixels that land are read.
+  const Rect read{static_cast<int32_t>(srcLeft + (left - dstLeft)), static_cast<int32_t>(srcTop + (top - dstTop)),
+                  static_cast<int32_t>(srcLeft + (right - dstLeft)), static_cast<int32_t>(srcTop + (bottom - dstTop))};
+  SourceView view;
+  ViewSource(source.pixels_, source.width_, pixels_, read, view);
+  const RowShader shade = RowShaderFor(flags);
+  const size_t count = static_cast<size_t>(right - left);
   const uint16_t key = source.colorKey_;
   const uint16_t fxColor = ReduceColor(effects.color);
   for (int64_t row = top; row < bottom; ++row) {
-    const int64_t sy = srcTop + (row - dstTop);
-    const uint16_t* srcRow = srcPixels + static_cast<size_t>(sy) * static_cast<size_t>(source.width_);
-    uint16_t* dstRow = Row(static_cast<int32_t>(row));
-    for (int64_t col = left; col < right; ++col) {
-      const int64_t sx = srcLeft + (col - dstLeft);
-      Shade(srcRow[sx], dstRow[col], key, flags, fxColor, effects.opacity);
-    }
+    const uint16_t* srcRow = view.pixels + static_cast<size_t>(row - top) * view.pitch;
+    shade(srcRow, Row(static_cast<int32_t>(row)) + left, count, key, fxColor, effects.opacity);
   }
   return kKitOk;
 }
@@ -386,8 +472,8 @@ KitStatus KitSurface::CopyRectTransformed(const Rect& dest, const KitSurface& so
   const double boxBottom = std::min<double>(std::ceil(centerY + extentY), clip.bottom);
   if (boxLeft >= boxRight || boxTop >= boxBottom) return kKitOk;
 
-  std::vector<uint16_t> snapshot;
-  const uint16_t* srcPixels = SourcePixels(source.pixels_, pixels_, snapshot);
+  SourceView view;
+  ViewSource(source.pixels_, source.width_, pixels_, src, view);
   const uint16_t key = source.colorKey_;
   const uint16_t fxColor = ReduceColor(effects.color);
   for (int32_t row = static_cast<int32_t>(boxTop); row < static_cast<int32_t>(boxBottom); ++row) {
@@ -399,10 +485,8 @@ KitStatus KitSurface::CopyRectTransformed(const Rect& dest, const KitSurface& so
       const double u = (dx * cosA - dy * sinA) / scaleX + srcW / 2.0;
       const double v = (dx * sinA + dy * cosA) / scaleY + srcH / 2.0;
       if (!(u >= 0 && u < srcW && v >= 0 && v < srcH)) continue;
-      const int32_t sx = src.left + static_cast<int32_t>(u);
-      const int32_t sy = src.top + static_cast<int32_t>(v);
-      const uint16_t pixel = srcPixels[static_cast<size_t>(sy) * static_cast<size_t>(source.width_) +
-                                       static_cast<size_t>(sx)];
+      const uint16_t pixel =
+          view.pixels[static_cast<size_t>(v) * view.pitch + static_cast<size_t>(u)];
       Shade(pixel, dstRow[col], key, flags, fxColor, effects.opacity);
     }
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "KitTestSupport.h"
 
 namespace qm {
@@ -119,6 +122,97 @@ TEST_F(BlitTest, CopyWithinOneSurfaceHandlesOverlap) {
   EXPECT_EQ(PixelAt(strip, 1, 0), ReduceColor(0x08));
   EXPECT_EQ(PixelAt(strip, 2, 0), ReduceColor(0x10));
   EXPECT_EQ(PixelAt(strip, 3, 0), ReduceColor(0x18));
+}
+
+// Every combination of flags, between two surfaces and within one (overlaps
+// in all eight directions), against a model that shades pixel by pixel from
+// a copy of the source taken before the copy: the row loops chosen per
+// flags must give exactly its pixels, clip and source rectangle included.
+uint16_t ModelShade(uint16_t s, uint16_t d, uint16_t key, uint32_t flags, const KitBlitFx& fx) {
+  if ((flags & kBlitColorKey) && s == key) return d;
+  if (flags & kBlitMultiply) {
+    s = MultiplyPixel(s, ReduceColor(fx.color));
+  } else if (flags & kBlitScreen) {
+    s = ScreenPixel(s, ReduceColor(fx.color));
+  }
+  if (flags & kBlitOpacity) s = MixPixel(s, d, fx.opacity);
+  return s;
+}
+
+void FillNoise(KitSurface& surface, uint32_t seed) {
+  uint16_t* pixels = surface.MutablePixelData();
+  const size_t n = static_cast<size_t>(surface.GetWidth()) * static_cast<size_t>(surface.GetHeight());
+  for (size_t i = 0; i < n; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    // About a quarter of the pixels are the key (black).
+    pixels[i] = (seed >> 30) == 0 ? 0 : static_cast<uint16_t>(seed >> 12);
+  }
+}
+
+void ModelCopy(std::vector<uint16_t>& dest, int32_t destWidth, const Rect& clip, int32_t x, int32_t y,
+               const std::vector<uint16_t>& source, int32_t sourceWidth, int32_t sourceHeight, const Rect& part,
+               uint16_t key, uint32_t flags, const KitBlitFx& fx) {
+  for (int32_t sy = std::max(part.top, 0); sy < std::min(part.bottom, sourceHeight); ++sy) {
+    for (int32_t sx = std::max(part.left, 0); sx < std::min(part.right, sourceWidth); ++sx) {
+      const int32_t dx = x + (sx - part.left);
+      const int32_t dy = y + (sy - part.top);
+      if (dx < clip.left || dx >= clip.right || dy < clip.top || dy >= clip.bottom) continue;
+      uint16_t& d = dest[static_cast<size_t>(dy * destWidth + dx)];
+      d = ModelShade(source[static_cast<size_t>(sy * sourceWidth + sx)], d, key, flags, fx);
+    }
+  }
+}
+
+TEST(CopyRectFlags, EveryCombinationMatchesThePixelModel) {
+  const uint32_t flagSets[] = {0,
+                               kBlitColorKey,
+                               kBlitOpacity,
+                               kBlitColorKey | kBlitOpacity,
+                               kBlitMultiply,
+                               kBlitColorKey | kBlitMultiply,
+                               kBlitMultiply | kBlitOpacity,
+                               kBlitColorKey | kBlitMultiply | kBlitOpacity,
+                               kBlitScreen,
+                               kBlitColorKey | kBlitScreen,
+                               kBlitColorKey | kBlitScreen | kBlitOpacity,
+                               kBlitMultiply | kBlitScreen | kBlitColorKey};
+  // Widths around the eight-pixel steps, rectangles cut by the clip and by
+  // the source's edges.
+  struct Placement {
+    int32_t x, y;
+    Rect part;
+  };
+  const Placement placements[] = {{0, 0, {0, 0, 23, 9}},   {3, 2, {1, 1, 18, 8}},  {-4, -3, {0, 0, 23, 9}},
+                                  {17, 5, {2, 0, 23, 9}},  {5, 1, {-2, -1, 7, 4}}, {2, 3, {15, 2, 30, 12}},
+                                  {9, 4, {0, 0, 1, 1}},    {1, 1, {4, 4, 4, 9}},   {8, 1, {5, 5, 20, 12}},
+                                  {3, 4, {10, 0, 25, 6}},  {4, 1, {4, 4, 20, 10}}, {3, 3, {3, 0, 20, 8}},
+                                  {2, 3, {10, 3, 26, 8}}};
+  KitBlitFx fx;
+  fx.color = 0x3A7F15;
+  fx.opacity = 99;
+  const Rect clip{1, 1, 29, 11};
+  for (uint32_t flags : flagSets) {
+    for (const Placement& p : placements) {
+      for (bool within : {false, true}) {
+        KitSurface dest(&OpenContext());
+        KitSurface other(&OpenContext());
+        ASSERT_EQ(dest.CreateSurface(31, 12), kKitOk);
+        ASSERT_EQ(other.CreateSurface(23, 9), kKitOk);
+        FillNoise(dest, 7);
+        FillNoise(other, 11);
+        const KitSurface& source = within ? dest : other;
+        const std::vector<uint16_t> sourceBefore(source.PixelData(),
+                                                 source.PixelData() + source.GetWidth() * source.GetHeight());
+        std::vector<uint16_t> expected(dest.PixelData(), dest.PixelData() + 31 * 12);
+        ModelCopy(expected, 31, clip, p.x, p.y, sourceBefore, source.GetWidth(), source.GetHeight(), p.part,
+                  source.GetColorKey565(), flags, fx);
+        dest.SetClipRect(&clip);
+        ASSERT_EQ(dest.CopyRect(p.x, p.y, source, &p.part, flags, &fx), kKitOk);
+        const std::vector<uint16_t> got(dest.PixelData(), dest.PixelData() + 31 * 12);
+        EXPECT_EQ(got, expected) << "flags " << flags << " at " << p.x << "," << p.y << (within ? " within" : "");
+      }
+    }
+  }
 }
 
 // A 2x2 image with four distinct corners, transformed onto an 8x8 surface.
