@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "graph/plot2d/PlotPoints.h"
@@ -41,6 +42,45 @@ bool Straddles(int32_t before, int32_t after, int32_t row) {
   return (static_cast<int64_t>(before) - row) * (static_cast<int64_t>(after) - row) < 0;
 }
 
+// The candidates of one run of neighbouring columns, each with the point it
+// would be marked at, after the column before the run.
+class CandidateRun {
+public:
+  bool Empty() const { return marks_.empty(); }
+  void Start(int32_t columnBefore) {
+    columns_.assign(1, columnBefore);
+    marks_.clear();
+  }
+  void Add(const Point& mark) {
+    columns_.push_back(mark.x);
+    marks_.push_back(mark);
+  }
+  // The run's marks into out, and the run emptied. The search also looks
+  // past the run to the next column (columnAfter, where the curves go on):
+  // where the rows are equal up to the run's end, the curves may cross
+  // just after it.
+  void Close(const int32_t* columnAfter, const MeetingSearch& search, std::vector<Point>& out) {
+    const std::size_t first = out.size();
+    if (!search) {
+      out.push_back(marks_.front());
+    } else {
+      if (columnAfter != nullptr) columns_.push_back(*columnAfter);
+      search(columns_.data(), columns_.size(), at_);
+      for (const std::size_t k : at_) {
+        if (k == 0 || k >= columns_.size()) continue;
+        const Point& mark = marks_[std::min(k, marks_.size()) - 1];
+        if (out.size() == first || out.back().x != mark.x) out.push_back(mark);
+      }
+    }
+    marks_.clear();
+  }
+
+private:
+  std::vector<int32_t> columns_;
+  std::vector<Point> marks_;
+  std::vector<std::size_t> at_;
+};
+
 }  // namespace
 
 void FindMinima(const Point* points, std::size_t count, std::vector<Point>& out) {
@@ -74,10 +114,10 @@ void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::v
 // The columns both curves have are walked in rising x as one merge; each is
 // tested against the one before it, as the index rule does without gaps.
 void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::size_t countB,
-                       std::vector<Point>& out, const CrossingCheck& confirm) {
+                       std::vector<Point>& out, const MeetingSearch& search) {
   out.clear();
+  CandidateRun run;
   bool havePrevious = false;
-  bool skip = false;
   std::size_t previousA = 0;
   std::size_t previousB = 0;
   for (std::size_t ia = 0, ib = 0; ia < countA && ib < countB;) {
@@ -89,25 +129,27 @@ void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::
       ++ib;
       continue;
     }
-    if (havePrevious && !skip) {
+    if (havePrevious) {
       const Point& aNow = a[ia];
       const Point& bNow = b[ib];
-      const auto crosses = [&] { return !confirm || confirm(a[previousA].x, aNow.x); };
-      if (aNow.y == bNow.y) {
-        out.push_back(bNow);
-        skip = true;  // the next column is not tested
-      } else if (Straddles(a[previousA].y, aNow.y, bNow.y)) {
-        if (crosses()) out.push_back(bNow);
+      const Point* mark = nullptr;
+      if (aNow.y == bNow.y || Straddles(a[previousA].y, aNow.y, bNow.y)) {
+        mark = &bNow;
       } else if (Straddles(b[previousB].y, bNow.y, aNow.y)) {
-        if (crosses()) out.push_back(aNow);
+        mark = &aNow;
       }
-    } else {
-      skip = false;
+      if (mark != nullptr) {
+        if (run.Empty()) run.Start(a[previousA].x);
+        run.Add(*mark);
+      } else if (!run.Empty()) {
+        run.Close(&aNow.x, search, out);
+      }
     }
     havePrevious = true;
     previousA = ia++;
     previousB = ib++;
   }
+  if (!run.Empty()) run.Close(nullptr, search, out);
 }
 
 }  // namespace qm

@@ -26,6 +26,15 @@ enum PointKind : int {
 // change sides (a pole changes sides too, without crossing).
 using CrossingCheck = std::function<bool(int32_t columnBefore, int32_t columnAfter)>;
 
+// Where two curves really cross or touch along a run of neighbouring columns
+// at which their pixels meet or change sides. columns holds the column
+// before the run, the run's own and, where the curves go on, the column
+// after it; the answer is positions (1 .. count - 1) in rising order, each
+// giving a mark at the run's column nearest to it. A pole or a near miss
+// gives none.
+using MeetingSearch =
+    std::function<void(const int32_t* columns, std::size_t count, std::vector<std::size_t>& at)>;
+
 void FindMinima(const Point* points, std::size_t count, std::vector<Point>& out);
 void FindMaxima(const Point* points, std::size_t count, std::vector<Point>& out);
 // originRow: the row of y = 0. A change of sides counts only when confirm
@@ -34,9 +43,14 @@ void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::v
                const CrossingCheck& confirm = {});
 // Points of the two curves are paired by equal columns (both arrays rise in
 // x), so a curve with a gap or a later start still meets the other. A
-// crossing between columns counts only when confirm (if given) accepts it.
+// column is a candidate where the rows are equal or one curve's segment
+// passes the other's row; neighbouring candidates are one run, since two
+// curves that meet at a shallow angle share rows for several columns. Each
+// run gets the marks that search (if given) finds in it; without one, a
+// mark at its first candidate. A mark is the second curve's point where the
+// rows are equal or the first curve's segment passes, else the first's.
 void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::size_t countB,
-                       std::vector<Point>& out, const CrossingCheck& confirm = {});
+                       std::vector<Point>& out, const MeetingSearch& search = {});
 
 // y = f(x); false when f cannot be evaluated there.
 using PlotFunction = std::function<bool(double x, double& y)>;
@@ -65,5 +79,25 @@ bool RefineIntersection(const PlotFunction& a, const PlotFunction& b, double x0,
 // however close the halving gets, so it is no zero; a failed evaluation
 // confirms nothing.
 bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1);
+
+// The two values compared at x (two curves, or a curve and 0); false when
+// either cannot be evaluated there.
+using PlotPair = std::function<bool(double x, double& a, double& b)>;
+
+// Two values that agree to this part of the larger of them (or of 1, near
+// 0) are the same value: rounding alone parts them.
+constexpr double kSameValueTolerance = 16 * 2.220446049250313e-16;
+
+// The marks of one run of neighbouring columns at xs[0] .. xs[count - 1]
+// (xs[0] the column before the run), as MeetingSearch answers them:
+//  - each group of neighbouring columns at which the two values are the
+//    same, marked at its first column;
+//  - each change of sides between two columns that ConfirmZeroBetween
+//    accepts on the difference (a pole changes sides without crossing),
+//    marked at the column after it;
+//  - with neither, a touch: the smallest gap between the columns, searched
+//    down to where the values are the same, marked at the nearest column.
+// Curves that only run close (x^2 and x^2 + 1E-9) get none.
+void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std::vector<std::size_t>& at);
 
 }  // namespace qm

@@ -173,6 +173,9 @@ public:
   bool IsDragging() const { return dragging_; }
   int GetDirection() const { return direction_; }
   int GetTracedGraph() const { return tracedGraph_; }
+  // Every point of the kind that a frame circles now, over all graphs (the
+  // intersections over all pairs), in drawing order.
+  void CollectPointsOfInterest(int kind, std::vector<Point>& out) const;
 
 private:
   void DragUpdate();
@@ -203,6 +206,9 @@ private:
   // A crossing check on f between two columns of the plot (f must outlive
   // the check).
   CrossingCheck CrossingOf(const PlotFunction& f) const;
+  // The search for where two curves meet along a run of columns (pair must
+  // outlive the search).
+  MeetingSearch MeetingsOf(const PlotPair& pair) const;
   // The crossings of graphs a and b (a < b) into out.
   void BuildIntersections(size_t a, size_t b, std::vector<Point>& out) const;
   // Refines a tapped point; false selects nothing.

@@ -190,25 +190,29 @@ std::vector<Point>& PlotView2D::KindList(int kind) {
   }
 }
 
+MeetingSearch PlotView2D::MeetingsOf(const PlotPair& pair) const {
+  return [this, &pair](const int32_t* columns, size_t count, std::vector<size_t>& at) {
+    GraphRadiansScope radians(gPlot2DRadians);
+    std::vector<double> xs(count);
+    for (size_t k = 0; k < count; ++k) xs[k] = PixelToX(columns[k]);
+    FindMeetings(pair, xs.data(), count, at);
+  };
+}
+
 void PlotView2D::BuildIntersections(size_t a, size_t b, std::vector<Point>& out) const {
   out.clear();
   Graph2D& first = *graphs[a];
   Graph2D& second = *graphs[b];
   if (!HasFindablePoints(first) || !HasFindablePoints(second)) return;
-  // The curves cross where their difference has a zero; where one of them
-  // has a pole they only change sides.
+  // The curves meet where their values are the same, cross where their
+  // difference changes sign through 0; where one of them has a pole they
+  // only change sides.
   const PlotFunction fa = TraceFunction(first, t_);
   const PlotFunction fb = TraceFunction(second, t_);
-  const PlotFunction difference = [&fa, &fb](double x, double& d) {
-    double ya = 0.0;
-    double yb = 0.0;
-    if (!fa(x, ya) || !fb(x, yb)) return false;
-    d = ya - yb;
-    return true;
-  };
+  const PlotPair values = [&fa, &fb](double x, double& ya, double& yb) { return fa(x, ya) && fb(x, yb); };
   FindIntersections(first.GetPoints(), static_cast<size_t>(std::max(first.GetPointCount(), 0)),
                     second.GetPoints(), static_cast<size_t>(std::max(second.GetPointCount(), 0)), out,
-                    CrossingOf(difference));
+                    MeetingsOf(values));
 }
 
 void PlotView2D::DrawPointsOfInterest() {
@@ -237,6 +241,23 @@ void PlotView2D::DrawPointsOfInterest() {
     }
   }
   DrawPointList(intersections_, intersectionsColor, selectedPoint);
+}
+
+void PlotView2D::CollectPointsOfInterest(int kind, std::vector<Point>& out) const {
+  out.clear();
+  if (!FindsKind(kind)) return;
+  std::vector<Point> one;
+  for (size_t i = 0; i < graphs.size(); ++i) {
+    if (kind != PointKindIntersection) {
+      BuildPointList(*graphs[i], kind, one);
+      out.insert(out.end(), one.begin(), one.end());
+      continue;
+    }
+    for (size_t k = i + 1; k < graphs.size(); ++k) {
+      BuildIntersections(i, k, one);
+      out.insert(out.end(), one.begin(), one.end());
+    }
+  }
 }
 
 bool PlotView2D::RefineAt(int graph, int partner, int kind, double x0, RefinedPoint& out) {

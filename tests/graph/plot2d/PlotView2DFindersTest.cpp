@@ -83,18 +83,103 @@ TEST(PlotView2DFinders, IntersectionsPairPointsByColumn) {
   EXPECT_EQ(found[0].y, 11);
 
   // Without gaps it is the index rule: equal rows give the second curve's
-  // point and skip the next pair.
+  // point.
   const std::vector<Point> a = Curve(0, {10, 12, 14, 16, 18});
   const std::vector<Point> b = Curve(0, {20, 16, 14, 12, 10});
   FindIntersections(a.data(), a.size(), b.data(), b.size(), found);
   EXPECT_EQ(Columns(found), (std::vector<int32_t>{2}));
-  // The column after equal rows is not tested, though it straddles.
+  // The column after equal rows straddles too: one run, one mark.
   const std::vector<Point> touching = Curve(0, {20, 16, 14, 15});
   FindIntersections(a.data(), 4, touching.data(), touching.size(), found);
   EXPECT_EQ(Columns(found), (std::vector<int32_t>{2}));
   const std::vector<Point> c = Curve(0, {10, 20, 30});
   FindIntersections(a.data(), a.size(), c.data(), 0, found);
   EXPECT_TRUE(found.empty());
+}
+
+TEST(PlotView2DFinders, NeighbouringCandidatesAreOneRunForTheSearch) {
+  // Two curves that share rows 3 to 7, part at 8 and pass each other again
+  // at 10.
+  const std::vector<Point> a = Curve(0, {20, 18, 16, 15, 15, 15, 15, 15, 17, 18, 19, 20, 21});
+  const std::vector<Point> b = Curve(0, {10, 12, 14, 15, 15, 15, 15, 15, 16, 16, 22, 23, 24});
+  std::vector<Point> found;
+  FindIntersections(a.data(), a.size(), b.data(), b.size(), found);
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{3, 10})) << "without a search, each run's first column";
+
+  std::vector<std::vector<int32_t>> runs;
+  auto search = [&](std::vector<size_t> answer) {
+    return [&runs, answer](const int32_t* columns, size_t count, std::vector<size_t>& at) {
+      runs.emplace_back(columns, columns + count);
+      at = answer;
+    };
+  };
+  FindIntersections(a.data(), a.size(), b.data(), b.size(), found, search({3}));
+  // The column before each run, the run, the column after it: 3 to 8
+  // (where the first curve passes row 16), and 10 alone.
+  EXPECT_EQ(runs, (std::vector<std::vector<int32_t>>{{2, 3, 4, 5, 6, 7, 8, 9}, {9, 10, 11}}));
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{5})) << "the column the search names";
+  FindIntersections(a.data(), a.size(), b.data(), b.size(), found, search({7}));
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{8})) << "past the run: its last column";
+  FindIntersections(a.data(), 11, b.data(), 11, found, search({1}));
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.back(), (std::vector<int32_t>{9, 10})) << "a run at the curves' end has no column after";
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{3, 10}));
+  runs.clear();
+  FindIntersections(a.data(), a.size(), b.data(), b.size(), found, search({}));
+  EXPECT_TRUE(found.empty()) << "a near miss";
+  FindIntersections(a.data(), a.size(), b.data(), b.size(), found, search({0, 1, 99}));
+  EXPECT_EQ(Columns(found), (std::vector<int32_t>{3, 10})) << "positions outside the run are dropped";
+}
+
+// The search on model values along one run of columns 1/12 apart, the
+// standard window's: where the run's columns get a mark.
+TEST(PlotView2DFinders, MeetingsAlongARun) {
+  struct Case {
+    const char* why;
+    PlotPair pair;
+    double from;  // the column before the run
+    int columns;  // the run's own
+    std::vector<size_t> marks;
+  };
+  auto both = [](double (*f)(double), double (*g)(double)) -> PlotPair {
+    return [f, g](double x, double& a, double& b) {
+      a = f(x);
+      b = g(x);
+      return std::isfinite(a) && std::isfinite(b);
+    };
+  };
+  auto sine = [](double x) { return std::sin(x); };
+  auto tangent = [](double x) { return std::tan(x); };
+  auto square = [](double x) { return x * x; };
+  const double pi = 3.141592653589793;
+  const Case cases[] = {
+      {"sin and tan meet at 0, a column", both(sine, tangent), -4 / 12.0, 8, {4}},
+      {"and at 2 pi, between columns: the column after", both(sine, tangent), 2 * pi - 4.5 / 12.0, 8, {5}},
+      {"x^2 and x^2 + 1E-9 never meet", both(square, [](double x) { return x * x + 1e-9; }), -4 / 12.0, 8, {}},
+      {"x^2 and 2x - 1 touch at a column", both(square, [](double x) { return 2 * x - 1; }), 1 - 3 / 12.0, 6, {3}},
+      {"and between two", both(square, [](double x) { return 2 * x - 1; }), 1 - 3.4 / 12.0, 6, {3}},
+      {"x^2 and 2x - 1.001 miss by 0.001", both(square, [](double x) { return 2 * x - 1.001; }), 1 - 3 / 12.0,
+       6, {}},
+      {"1/x and 0 change sides at the pole only", both([](double x) { return 1 / x; }, [](double) { return 0.0; }),
+       -0.5 / 12.0, 2, {}},
+      {"tan and sin at the pole", both(tangent, sine), pi / 2 - 0.5 / 12.0, 2, {}},
+      {"the same value computed two ways is one meeting",
+       both([](double x) { return std::sin(x) * std::sin(x) + std::cos(x) * std::cos(x); },
+            [](double) { return 1.0; }),
+       -4 / 12.0, 30, {1}},
+      {"curves that cross three times in one run", both([](double x) { return std::sin(20 * x) / 1e4; },
+                                                        [](double) { return 0.0; }),
+       0.01, 6, {2, 4, 6}},
+      {"nothing to evaluate", [](double, double&, double&) { return false; }, 0, 4, {}},
+      {"infinities and NaN", both([](double x) { return x < 0.2 ? HUGE_VAL : std::nan(""); }, sine), 0, 4, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> xs;
+    for (int k = 0; k <= c.columns; ++k) xs.push_back(c.from + k / 12.0);
+    std::vector<size_t> at{77};
+    EXPECT_NO_THROW(FindMeetings(c.pair, xs.data(), xs.size(), at)) << c.why;
+    EXPECT_EQ(at, c.marks) << c.why;
+  }
 }
 
 PlotFunction Fn(double (*f)(double)) {

@@ -264,20 +264,8 @@ TEST_P(PlotView2DHardCases, Behave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlotView2DHardCases, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name;
-  bool upper = true;
-  for (const char* p = info.param.what; *p != '\0'; ++p) {
-    const char c = *p;
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-      upper = false;
-    } else {
-      upper = true;
-    }
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, PlotView2DHardCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return test::CaseName(info.param.what); });
 
 }  // namespace
 }  // namespace qm

@@ -16,6 +16,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/PolarGraph2D.h"
 #include "ui/graphics/KitInput.h"
+#include "ui/widget/InputState.h"
 
 namespace qm {
 namespace {
@@ -69,6 +70,26 @@ TEST_F(PlotView2DShot, StandardWindowWithFoundPoints) {
   EXPECT_TRUE(target.ShowsText(u"3.4641", target.renderer->GetTextWidth(u"x=") + 6, 19));
   target.Save("plot2d_standard.png");
   EXPECT_TRUE(std::filesystem::exists("plot2d_standard.png"));
+}
+
+// sin(x) and tan(x) meet at a shallow angle at 0 and +-2 pi, sharing rows
+// for several columns: one circle each, in both skins' marker sizes.
+TEST_F(PlotView2DShot, ShallowCrossingsGetOneCircleEach) {
+  ASSERT_TRUE(Add<FunctionGraph2D>(0x3030FF).SetExpression(u"sin(x)"));
+  ASSERT_TRUE(Add<FunctionGraph2D>(0xFFC040).SetExpression(u"tan(x)"));
+  view.findMinima = view.findMaxima = view.findZeros = view.findIntersections = true;
+  view.RecomputeAll();
+  for (const bool vga : {false, true}) {
+    gVgaSkin = vga;
+    Frame();
+    const int32_t radius = vga ? 10 : 5;
+    for (const int32_t column : {45, 120, 196}) {  // -2 pi, 0, 2 pi
+      EXPECT_TRUE(target.Has(column + radius, view.GetOrigin().y, 0x0080FF)) << column;
+      EXPECT_FALSE(target.Has(column + radius + 2, view.GetOrigin().y, 0x0080FF)) << column;
+    }
+    target.Save(vga ? "plot2d_crossings_vga_markers.png" : "plot2d_crossings.png");
+  }
+  gVgaSkin = false;
 }
 
 TEST_F(PlotView2DShot, TrigWindowWithTheTraceBand) {

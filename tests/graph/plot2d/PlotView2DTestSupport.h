@@ -90,6 +90,23 @@ private:
   ResourcePack pack_;
 };
 
+// A parameterised case's name from its description: "a pole's zero" is
+// "APoleSZero".
+inline std::string CaseName(const char* what) {
+  std::string name;
+  bool upper = true;
+  for (const char* p = what; *p != '\0'; ++p) {
+    const char c = *p;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return name;
+}
+
 // T from start to end in steps, stopping after the end (no loop), from the
 // start.
 inline void StartBoundedRun(PlotView2D& view, double start, double end, double step) {
