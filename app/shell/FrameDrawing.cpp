@@ -22,10 +22,18 @@ constexpr uint32_t kBackgroundColor = 0x000000;
 }  // namespace
 
 Rect Application::GetWorkArea(int32_t screenWidth) const {
-  // The keyboard stands at the pad's place, so the pad's top serves both;
-  // without a pad (or while it is put away) the menu bar's top.
+  // The pad's top; without a pad (or while it is put away) the menu bar's.
+  // In portrait the keyboard stands at the pad's place, so the pad's top
+  // serves both; in landscape the keyboard is taller than the pad and
+  // stands on the menu bar, so while it shows its own top ends the area.
   int32_t bottom = gMenuBar != nullptr ? gMenuBar->y : GetTargetHeight();
-  if (gKeyPad != nullptr && !gInputPadHidden && !gInputPadCollapsed) bottom = gKeyPad->y;
+  if (!gInputPadHidden && !gInputPadCollapsed) {
+    if (gLandscape && gKeyboard != nullptr && gKeyboard->active) {
+      bottom = gKeyboard->y;
+    } else if (gKeyPad != nullptr) {
+      bottom = gKeyPad->y;
+    }
+  }
   return Rect{0, programBar_ ? programBar_->GetHeight() : 0, screenWidth, bottom};
 }
 

@@ -223,8 +223,10 @@ KitStatus Application::StartUp(KitDisplay& display, KitSurface& firstBack) {
 }
 
 void Application::PlaceKeyboard() {
-  // The keyboard stands where the pad does; without a pad, on the menu bar.
-  if (gKeyPad != nullptr) {
+  // The keyboard stands where the pad does; without a pad, and in
+  // landscape, where it is taller than the pad and would reach under the
+  // menu bar and off the screen, on the menu bar.
+  if (gKeyPad != nullptr && !gLandscape) {
     keyboard_->SetPosition(gKeyPad->x, gKeyPad->y);
   } else {
     keyboard_->SetPosition(0, gMenuBar->y - keyboard_->GetHeight());

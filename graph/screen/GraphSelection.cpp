@@ -11,13 +11,6 @@ using namespace graphscreen;
 
 namespace {
 
-// Keys 1, 8 and 15 of layer 0; 1, 15 and 29 on the wide pad.
-struct LetterKeys {
-  int32_t first, second, time;
-};
-constexpr LetterKeys kStandardLetterKeys{1, 8, 15};
-constexpr LetterKeys kWideLetterKeys{1, 15, 29};
-
 // The two letters of each equation type; the same codes serve both sides,
 // so a 2D polar graph gets theta and phi (\u00E5 theta, \u00F2 phi, \u00F5
 // the cylindrical second angle).
@@ -144,10 +137,11 @@ void GraphScreen::SelectFirstGraphs() {
 
 void GraphScreen::SetKeyPadVariables(int type) {
   if (gKeyPad == nullptr || type < 0 || type >= static_cast<int>(std::size(kTypeLetters))) return;
-  const LetterKeys& keys = &gKeyPad->GetLayout() == &WideKeyPadLayout() ? kWideLetterKeys : kStandardLetterKeys;
-  gKeyPad->SetKeyLabel(0, keys.first, kTypeLetters[type][0]);
-  gKeyPad->SetKeyLabel(0, keys.second, kTypeLetters[type][1]);
-  gKeyPad->SetKeyLabel(0, keys.time, u"T");
+  // The layer-0 letter keys, wherever the pad places them.
+  const KeyPadLayout& layout = gKeyPad->GetLayout();
+  gKeyPad->SetKeyLabel(0, layout.firstLetterKey, kTypeLetters[type][0]);
+  gKeyPad->SetKeyLabel(0, layout.secondLetterKey, kTypeLetters[type][1]);
+  gKeyPad->SetKeyLabel(0, layout.timeLetterKey, u"T");
 }
 
 void GraphScreen::SetKeyPadForSelected() {

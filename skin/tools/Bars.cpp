@@ -107,8 +107,12 @@ void DrawBars(SkinOutput& out) {
   // Title areas: four of (width - 50) / 4 then "?" and the fold toggle.
   out.AddToPack("/MainMenu.bmp", Finish(MenuBand(240, 18, 1, {47, 94, 141, 188, 215})), 1);
   out.AddToPack("/MainMenu480.bmp", Finish(MenuBand(480, 18, 1, {47, 94, 141, 188, 215})), 1);
+  // Landscape: the areas stand where the bar lays them out there, four
+  // titles of (width - 50) / 4 and then "?" and the fold toggle at the
+  // right end; the VGA band is the same at twice the size.
+  out.AddToPack("/MainMenu320.bmp", Finish(MenuBand(320, 18, 1, {67, 134, 201, 268, 295})), 1);
   out.AddToPack("/vga/MainMenu.png", Finish(MenuBand(480, 36, 2, {95, 190, 285, 380, 430})), 1);
-  out.AddLoose("Landscape/MainMenu.png", Finish(MenuBand(640, 36, 2, {})), 1);
+  out.AddLoose("Landscape/MainMenu.png", Finish(MenuBand(640, 36, 2, {135, 270, 405, 540, 590})), 1);
 
   out.AddToPack("/KeyboardIcon.bmp", Finish(KeyboardIcon(1)), 1);
   const RgbImage vgaKeyboardIcon = Finish(KeyboardIcon(2));

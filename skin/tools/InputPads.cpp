@@ -125,19 +125,28 @@ void DrawInputPads(SkinOutput& out) {
                            "MFDDDOFFFFFFFF", "MFDDDOFFFFFFFF"}),
                   7, 2};
   const Grid vgaPad{480, 260, 7, 6, 11, 66, 62, 10, 42, 37, standard};
-  const Grid landscape{640, 176, 9, 4, 28, 66, 54, 10, 42, 37,
-                       Classes({"MFFDDDOFO", "MOODDFDOF", "MFODDDODD", "DDDODDDFF"})};
+  // Both landscape pads share one 9 x 4 key table: shift keys and pop-up
+  // keys on the left, the number block in columns 4-7, Clear and
+  // backspace at the top right. The small one (left margin 10, keys 33 x
+  // 21 as on the portrait pad) is the VGA one at half the size. Their
+  // faces fill their keys as the portrait pads' do; the VGA faces are
+  // centred on their keys (the captions are, there).
+  const std::string landscapeKeys = Classes({"SSFFDDDOC", "MFFFDDDOC", "MFFFDDDOF", "MFFFDDDOO"});
+  const Grid landscape{640, 176, 9, 4, 22, 66, 62, 10, 42, 37, landscapeKeys};
+  const Grid smallLandscape{320, 88, 9, 4, 10, 33, 31, 3, 21, 19, landscapeKeys};
   out.AddToPack("/CalculatorButtonPad.bmp", Finish(PadImage(pad, 1)), 1);
   out.AddToPack("/CalculatorButtonPad480.bmp", Finish(PadImage(wide, 1)), 1);
+  out.AddToPack("/CalculatorButtonPad320.bmp", Finish(PadImage(smallLandscape, 1)), 1);
   out.AddToPack("/vga/CalculatorButtonPad.png", Finish(PadImage(vgaPad, 2)), 1);
   out.AddLoose("Landscape/CalculatorButtonPad.png", Finish(PadImage(landscape, 2)), 1);
 
   // Pad highlights: key width + 7 by key height - 5 (small), key width + 16
-  // by key height - 9 (VGA), placed 5 (small) and 11 or 28 (VGA) pixels left
-  // of the face; the wide pad places it 5 left of its faces as well.
+  // by key height - 9 (VGA), placed 5 (small) and 11 or 22 (VGA) pixels left
+  // of the face; the wide and the small landscape pads place it 5 left of
+  // their faces as well.
   out.AddToPack("/ButtonPadCircuits.bmp", Finish(Highlight(40, 16, 1, {{5, 0, 31, 19}})), 1);
   out.AddToPack("/vga/ButtonPadCircuits.png", Finish(Highlight(82, 33, 2, {{11, 0, 62, 37}})), 1);
-  out.AddLoose("ButtonPadCircuits.png", Finish(Highlight(82, 33, 2, {{28, 0, 54, 37}})), 1);
+  out.AddLoose("ButtonPadCircuits.png", Finish(Highlight(82, 33, 2, {{22, 0, 62, 37}})), 1);
 
   // Keyboards: 11 x 6 keys at a pitch of 21 (42), captions from the
   // keyboard's own key rectangles; the small-skin wide keyboard holds the

@@ -80,27 +80,29 @@ const char* const kWideLabels[] = {
     "Matrix", "\xDC^x", "1", "2",   "3",   "-",   "x\x85", "log",   "\xDC",   "csch",  "sech",  "coth",  "abs",     "fPart",
     "Distr", "\x80",  ",",   "0",   ".",   "+",   "x\x86", "nPr",   "nCr",   "acsch", "asech", "acoth", "Ans",     "iPart"};
 
-const char* const kLandscapeLabels[] = {"Vars", "T", "T", "7", "8", "9", "/", "\x87", "/",
-                                        "List", "/", "/", "4", "5", "\xED", "6", "*", "^",
-                                        "Matrix", "\xDC^x", "-", "1", "2", "3", "-", "1", "2",
-                                        "3", "0", ".", "+", "7", "8", "9", "", ""};
+const char* const kLandscapeLabels[] = {"2nd",  "3rd", "sin",  "(",      "7", "8", "9", "/", "Clear",
+                                        "Vars", "x",   "cos",  ")",      "4", "5", "6", "*", "",
+                                        "List", "y",   "tan",  "^",      "1", "2", "3", "-", "\x87",
+                                        "Matrix", "T", "\xED", "\xDC^x", ",", "0", ".", "+", "="};
 
-enum class PadKind { Standard, Wide, Vga, Landscape };
+enum class PadKind { Standard, Wide, Vga, Landscape, SmallLandscape };
 
 SkinOutput::Written Pad(const SkinOutput& out, const Font& font, PadKind kind) {
   const bool vga = kind == PadKind::Vga || kind == PadKind::Landscape;
+  const bool landscape = kind == PadKind::Landscape || kind == PadKind::SmallLandscape;
   const RgbImage& pad = kind == PadKind::Standard ? Find(out, "/CalculatorButtonPad.bmp")
                         : kind == PadKind::Wide   ? Find(out, "/CalculatorButtonPad480.bmp")
                         : kind == PadKind::Vga    ? Find(out, "/vga/CalculatorButtonPad.png")
+                        : kind == PadKind::SmallLandscape ? Find(out, "/CalculatorButtonPad320.bmp")
                                                   : Find(out, "loose:Landscape/CalculatorButtonPad.png");
   const RgbImage& lit = kind == PadKind::Landscape ? Find(out, "loose:ButtonPadCircuits.png")
                         : vga                      ? Find(out, "/vga/ButtonPadCircuits.png")
                                                    : Find(out, "/ButtonPadCircuits.bmp");
-  const char* const* labels = kind == PadKind::Wide ? kWideLabels : kind == PadKind::Landscape ? kLandscapeLabels : kPadLabels;
-  const int cols = kind == PadKind::Wide ? 14 : kind == PadKind::Landscape ? 9 : 7;
-  const int rows = kind == PadKind::Landscape ? 4 : 6;
-  const int a = kind == PadKind::Landscape ? 42 : vga ? 12 : 6, b = vga ? 8 : 1;
-  const int m = kind == PadKind::Wide ? 10 : kind == PadKind::Landscape ? 20 : 6;
+  const char* const* labels = kind == PadKind::Wide ? kWideLabels : landscape ? kLandscapeLabels : kPadLabels;
+  const int cols = kind == PadKind::Wide ? 14 : landscape ? 9 : 7;
+  const int rows = landscape ? 4 : 6;
+  const int a = kind == PadKind::Landscape ? 42 : kind == PadKind::SmallLandscape ? 21 : vga ? 12 : 6, b = vga ? 8 : 1;
+  const int m = kind == PadKind::Wide ? 10 : kind == PadKind::Landscape ? 20 : kind == PadKind::SmallLandscape ? 10 : 6;
   Scene s(pad.width, pad.height);
   s.Blit(pad, 0, 1, 0, 0);
   const int kw = (pad.width - a) / cols, kh = (pad.height - b) / rows;
@@ -109,8 +111,7 @@ SkinOutput::Written Pad(const SkinOutput& out, const Font& font, PadKind kind) {
     if (vga)
       s.Blit(lit, 0, 1, c * (lit.width - 16), r * (lit.height + 9) + 10);
     else
-      s.Blit(lit, 0, 1, c * (lit.width - 7) + (kind == PadKind::Wide ? 5 + ((key / 7) % 2 ? 2 : 0) : 1),
-             r * (lit.height + 5) + 3);
+      s.Blit(lit, 0, 1, c * kw + m - 5 + (kind == PadKind::Wide && (key / 7) % 2 ? 2 : 0), r * kh + 3);
   }
   for (int k = 0; k < cols * rows; ++k) {
     const int left = (k % cols) * kw + m, top = (k / cols) * kh + 3;
@@ -120,14 +121,15 @@ SkinOutput::Written Pad(const SkinOutput& out, const Font& font, PadKind kind) {
       y += 2;
       if ((k / 7) % 2) x += 2;
     } else if (vga) {
-      x += 4, y += 8;
+      x += kind == PadKind::Landscape ? 0 : 4, y += 8;
     } else {
       y += 2;
     }
-    s.Text(font, x, y - 1, label, k == 0 ? 0xFFFF00 : (k == 7 && kind != PadKind::Wide) ? 0x00FF00 : 0xFFFFFF);
+    const int third = landscape ? 1 : kind == PadKind::Wide ? -1 : 7;
+    s.Text(font, x, y - 1, label, k == 0 ? 0xFFFF00 : k == third ? 0x00FF00 : 0xFFFFFF);
   }
   const char* names[] = {"preview: key pad", "preview: wide key pad", "preview: VGA key pad",
-                         "preview: landscape key pad"};
+                         "preview: landscape key pad", "preview: small landscape key pad"};
   return {std::string(names[static_cast<int>(kind)]) + ", captions, two keys pressed", s.img, 1};
 }
 
@@ -363,7 +365,7 @@ std::vector<SkinOutput::Written> ComposePreviews(const SkinOutput& out, const Gl
   const Font small = MakeFont(glyphs, false), large = MakeFont(glyphs, true);
   return {IconCells(out, false),            IconCells(out, true),
           Bars(out, small, false),          Bars(out, large, true),        Pad(out, small, PadKind::Standard),
-          Pad(out, small, PadKind::Wide),  Pad(out, large, PadKind::Vga), Pad(out, large, PadKind::Landscape),
+          Pad(out, small, PadKind::Wide),  Pad(out, large, PadKind::Vga), Pad(out, large, PadKind::Landscape), Pad(out, small, PadKind::SmallLandscape),
           Keys(out, small, false),         WideKeys(out, small),          Keys(out, large, true),
           Lists(out, small, false),        Lists(out, large, true),       DropDowns(out, small, false),
           DropDowns(out, large, true)};

@@ -26,24 +26,24 @@ constexpr const char16_t* kTutorialCaptions[CalculatorScreen::kTutorialCount] = 
     u"RPN I: Basics",          u"RPN II: Lists",        u"RPN III: Matrices"};
 constexpr int32_t kPromptTop = 80;
 
-// The six layer-0 keys the calculator relabels, with their indices on the
-// wide pad (small skin on VGA) and on the others (the landscape pad
-// included), and their texts in Standard and in RPN mode.
+// The six layer-0 keys the calculator relabels, by their role on the pad
+// (the pads place them differently), with their texts in Standard and in
+// RPN mode.
 struct RelabelledKey {
-  int32_t otherIndex, wideIndex;
+  int32_t KeyPadLayout::*role;
   const char16_t* standard;
   const char16_t* rpn;
 };
 constexpr RelabelledKey kRelabelledKeys[] = {
-    {1, 1, u"x", u"x"},        {8, 15, u"y", u"y"},       {15, 29, u"=", u"="},
-    {37, 72, u",", u"+/-"},    {12, 19, u"(", u"swap"},   {13, 20, u")", u"last"},
+    {&KeyPadLayout::firstLetterKey, u"x", u"x"},    {&KeyPadLayout::secondLetterKey, u"y", u"y"},
+    {&KeyPadLayout::equalsKey, u"=", u"="},         {&KeyPadLayout::commaKey, u",", u"+/-"},
+    {&KeyPadLayout::openBracketKey, u"(", u"swap"}, {&KeyPadLayout::closeBracketKey, u")", u"last"},
 };
 
 void RelabelKeys(bool rpn) {
   if (gKeyPad == nullptr) return;
-  const bool wide = &gKeyPad->GetLayout() == &WideKeyPadLayout();
-  for (const RelabelledKey& key : kRelabelledKeys)
-    gKeyPad->SetKeyLabel(0, wide ? key.wideIndex : key.otherIndex, rpn ? key.rpn : key.standard);
+  const KeyPadLayout& layout = gKeyPad->GetLayout();
+  for (const RelabelledKey& key : kRelabelledKeys) gKeyPad->SetKeyLabel(0, layout.*key.role, rpn ? key.rpn : key.standard);
 }
 constexpr int32_t kMenuModeCalculator = 1;
 

@@ -81,6 +81,19 @@ bool MenuBar::IsKeyboardShown() const { return gKeyboardPanel ? gKeyboardPanel->
 void MenuBar::LayOut() {
   TakeFrameSize(*this, gBarImage.Get());
   const int32_t screenWidth = ScreenWidth(*this);
+  if (gLandscape) {
+    LayOutLandscape(screenWidth);
+  } else {
+    LayOutPortrait(screenWidth);
+  }
+
+  fileMenu.anchor = rects[kHitFile];
+  fileMenu.SetPosition(fileMenu.anchor.left, fileMenu.anchor.top - fileMenu.GetListHeight() - fileOffset + 10);
+  editMenu.anchor = rects[kHitEdit];
+  editMenu.SetPosition(editMenu.anchor.left - 2, editMenu.anchor.top + editOffset - editMenu.GetListHeight());
+}
+
+void MenuBar::LayOutPortrait(int32_t screenWidth) {
   int32_t titleWidth = 0;
   if (gLowResOnVga) {
     titleWidth = ((screenWidth >> 1) - 50) >> 2;
@@ -93,11 +106,39 @@ void MenuBar::LayOut() {
     rects[static_cast<size_t>(i)] = Rect{x + i * titleWidth, y, x + (i + 1) * titleWidth, y + height};
   rects[kHitHelp] = Rect{x + Scaled(190), y, x + Scaled(190 + 25), y + height};
   rects[kHitFold] = Rect{x + Scaled(215), y, x + Scaled(215 + 25), y + height};
+  // Fixed offsets that fit the portrait bar images.
+  marks.helpTextX = x + Scaled(202);
+  marks.keyboardIconX = x + Scaled(105);
+  marks.highlightX = IsVgaSkin() ? std::array<int32_t, 3>{x - 6, x + 88, x + 182}
+                                 : std::array<int32_t, 3>{x - 3, x + 44, x + 91};
+  marks.foldX = IsVgaSkin() ? screenWidth - 24 : x + 227;
+}
 
-  fileMenu.anchor = rects[kHitFile];
-  fileMenu.SetPosition(fileMenu.anchor.left, fileMenu.anchor.top - fileMenu.GetListHeight() - fileOffset + 10);
-  editMenu.anchor = rects[kHitEdit];
-  editMenu.SetPosition(editMenu.anchor.left - 2, editMenu.anchor.top + editOffset - editMenu.GetListHeight());
+// The portrait offsets would put the keyboard icon over "Edit" and "?" on
+// the action title, and leave the right end of the wider bar empty: here
+// the four titles share the width left of the "?" area and the fold
+// toggle, which close the bar at its right end, and every mark is centred
+// in its own area.
+void MenuBar::LayOutLandscape(int32_t screenWidth) {
+  const int32_t area = Scaled(25);
+  const int32_t titleWidth = (screenWidth - 2 * area) / 4;
+  for (int32_t i = 0; i < 4; ++i)
+    rects[static_cast<size_t>(i)] = Rect{x + i * titleWidth, y, x + (i + 1) * titleWidth, y + height};
+  rects[kHitHelp] = Rect{x + screenWidth - 2 * area, y, x + screenWidth - area, y + height};
+  rects[kHitFold] = Rect{x + screenWidth - area, y, x + screenWidth, y + height};
+
+  const auto middle = [&](int32_t i) {
+    const Rect& r = rects[static_cast<size_t>(i)];
+    return (r.left + r.right) / 2;
+  };
+  marks.helpTextX = middle(kHitHelp) - (gTextRenderer ? gTextRenderer->GetTextWidth(u"?") / 2 : 0);
+  marks.keyboardIconX = middle(kHitKeyboard) - FrameWidth(gKeyboardIcon.Get()) / 2;
+  // The highlight's lit pill starts 3 (6) pixels into its image and ends
+  // 1 (2) before its right edge.
+  const int32_t pillMiddle = FrameWidth(gMenuHighlight.Get()) / 2 + Scaled(1);
+  marks.highlightX = {middle(kHitFile) - pillMiddle, middle(kHitEdit) - pillMiddle, middle(kHitKeyboard) - pillMiddle};
+  // The small skin's chevrons are 6 wide.
+  marks.foldX = middle(kHitFold) - (IsVgaSkin() ? FrameWidth(gFoldArrows.Get()) / 2 : 3);
 }
 
 bool MenuBar::OnPenDown(const Point& point) {
@@ -141,22 +182,19 @@ bool MenuBar::OnPenMove(const Point& point) {
   return file || edit;
 }
 
-void MenuBar::DrawHighlight(int32_t smallX, int32_t vgaX) const {
+void MenuBar::DrawHighlight(int32_t title) const {
   const int32_t screenHeight = GetTargetHeight();
-  if (IsVgaSkin()) {
-    DrawImageFrame(gMenuHighlight.Get(), x + vgaX, screenHeight - height + 4, 0);
-  } else {
-    DrawImageFrame(gMenuHighlight.Get(), x + smallX, screenHeight - 18, 0);
-  }
+  const int32_t left = marks.highlightX[static_cast<size_t>(title)];
+  DrawImageFrame(gMenuHighlight.Get(), left, IsVgaSkin() ? screenHeight - height + 4 : screenHeight - 18, 0);
 }
 
 void MenuBar::DrawFoldToggle() const {
   const int32_t screenHeight = GetTargetHeight();
   if (IsVgaSkin()) {
-    DrawImageFrame(gFoldArrows.Get(), ScreenWidth(*this) - 24, screenHeight - 28, gInputPadCollapsed ? 0 : 1);
+    DrawImageFrame(gFoldArrows.Get(), marks.foldX, screenHeight - 28, gInputPadCollapsed ? 0 : 1);
     return;
   }
-  const int32_t left = x + 227;
+  const int32_t left = marks.foldX;
   if (gInputPadCollapsed) {
     DrawChevron(left, screenHeight - 9, -3);
     DrawChevron(left, screenHeight - 6, -3);
@@ -177,20 +215,20 @@ void MenuBar::Draw() {
     divider.Draw();
   }
   DrawImageFrame(gBarImage.Get(), x, y, 0);
-  if (gTextRenderer) gTextRenderer->DrawMarkup(u"?", x + Scaled(202), y + (vga ? 12 : 7));
+  if (gTextRenderer) gTextRenderer->DrawMarkup(u"?", marks.helpTextX, y + (vga ? 12 : 7));
 
-  if (fileMenu.IsOpen()) DrawHighlight(-3, -6);
-  if (editMenu.IsOpen()) DrawHighlight(44, 88);
+  if (fileMenu.IsOpen()) DrawHighlight(kHitFile);
+  if (editMenu.IsOpen()) DrawHighlight(kHitEdit);
   if (keyboardShown) {
     // The highlight is shown for this draw whatever its own flag says.
     if (Sprite* highlight = gMenuHighlight.Get()) {
       const bool wasVisible = highlight->visible;
       highlight->visible = true;
-      DrawHighlight(91, 182);
+      DrawHighlight(kHitKeyboard);
       highlight->visible = wasVisible;
     }
   }
-  DrawImageFrame(gKeyboardIcon.Get(), x + Scaled(105), screenHeight - Scaled(14), 0);
+  DrawImageFrame(gKeyboardIcon.Get(), marks.keyboardIconX, screenHeight - Scaled(14), 0);
 
   if (gTextRenderer) {
     const int32_t lineHeight = gTextRenderer->GetLineHeight();

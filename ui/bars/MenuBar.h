@@ -4,11 +4,13 @@
 // pad's fold toggle. Every tap it takes is reported as the last hit, which
 // the shell dispatches.
 //
-// Its places are fixed offsets that fit the skin's bar images (titles a
-// quarter or a fifth of the width, "?" and the fold toggle at 190 and 215,
-// doubled with the VGA skin). In landscape the same offsets make the
-// keyboard icon sit over title 1 and the fold arrows at the right edge
-// while the toggle's area stays at 430-480; the shell knows.
+// In portrait its places are fixed offsets that fit the skin's bar images
+// (titles a quarter or a fifth of the width, "?" and the fold toggle at 190
+// and 215, doubled with the VGA skin). In landscape the four titles share
+// the width left of the "?" area and the fold toggle, which stand at the
+// bar's right end, and the keyboard icon, "?", the highlights and the fold
+// arrows are centred in their areas, so that nothing touches its
+// neighbour.
 //
 // The keyboard highlight shows the keyboard's own active flag once the
 // keyboard exists (gKeyboardPanel), so it cannot drift from what shows,
@@ -86,10 +88,25 @@ public:
   int32_t lastHit = kHitNone;
 
 private:
-  // Places the six rectangles and anchors the menus on titles 0 and 1.
+  // Where the marks inside the areas are drawn.
+  struct Marks {
+    int32_t helpTextX = 0;
+    int32_t keyboardIconX = 0;
+    // The highlight's left under titles 0, 1 and 2.
+    std::array<int32_t, 3> highlightX{};
+    // The fold arrows' left (VGA) or the chevrons' (small skin).
+    int32_t foldX = 0;
+  };
+
+  // Places the six rectangles and the marks and anchors the menus on
+  // titles 0 and 1.
   void LayOut();
-  void DrawHighlight(int32_t smallX, int32_t vgaX) const;
+  void LayOutPortrait(int32_t screenWidth);
+  void LayOutLandscape(int32_t screenWidth);
+  void DrawHighlight(int32_t title) const;
   void DrawFoldToggle() const;
+
+  Marks marks;
 };
 
 // The one menu bar, created by the shell.

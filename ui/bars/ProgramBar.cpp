@@ -9,10 +9,11 @@ namespace {
 // The icon-strip frame of each program's cell.
 constexpr int32_t kProgramIcons[kProgramCount] = {22, 28, 23, 32, 26, 31, 29, 30, 27};
 
+// Cells as wide as a small-skin cell (20) fill the width: 12 on a 240- or
+// 480-wide screen, 24 on the small skin on a 480-wide one, 16 in landscape.
 constexpr int32_t kCellCount = 12;
 constexpr int32_t kWideCellCount = 24;
 constexpr int32_t kLandscapeCellCount = 16;
-constexpr int32_t kCloseCell = 11;
 
 }  // namespace
 
@@ -22,10 +23,11 @@ ProgramBar::ProgramBar() {
     const bool program = j >= ProgramCell(0) && j <= ProgramCell(kProgramCount - 1);
     toolBar.AddCell(program ? kProgramIcons[j - 1] : -1);
   }
-  const int32_t closeCell = gLowResSkinOnVga ? kWideCellCount - 1 : kCloseCell;
+  // The close box closes the bar at the screen's right end, where the
+  // close box of a window stands.
+  const int32_t closeCell = count - 1;
   toolBar.SetInactive(0, 0);
   toolBar.SetInactive(ProgramCell(kProgramCount - 1) + 1, closeCell - 1);
-  toolBar.SetInactive(closeCell + 1, count - 1);
   toolBar.SetCloseCell(closeCell);
   toolBar.AddGroup(ProgramCell(0), ProgramCell(kProgramCount - 1), ProgramCell(kProgramCalculator));
   toolBar.SetPosition(0, 0);

@@ -1,7 +1,8 @@
 #pragma once
 // The program selector across the top of the screen: a tool bar whose cells
 // 1-9 are the nine programs (one radio group, the current one latched),
-// framed by blank cells, with the close box at the end of the first twelve.
+// framed by blank cells, with the close box in the last cell, at the
+// screen's right end.
 //
 // A tap on the close box is not the bar's: the pen-down is left for the
 // shell to offer on, and only a pen-up on the box itself raises the close
@@ -16,8 +17,8 @@ namespace qm {
 
 class ProgramBar {
 public:
-  // 12 cells; 24 with the small skin on a 480 x 640 screen (close cell 23);
-  // 16 in landscape (close cell 11).
+  // 12 cells (close cell 11); 24 with the small skin on a 480 x 640 screen
+  // (close cell 23); 16 in landscape (close cell 15).
   ProgramBar();
 
   // True when a program cell (or a blank one) took the pen; the current

@@ -45,8 +45,9 @@ CalculatorKeyPad::CalculatorKeyPad(int32_t, int32_t screenHeight, std::unique_pt
 
   width = FrameWidth(padImage.get());
   height = FrameHeight(padImage.get());
-  // The margins that the pad images leave round their key grids.
-  const int32_t sideMargin = gVgaSkin ? (gLandscape ? 42 : 12) : 6;
+  // The margins that the pad images leave round their key grids (the small
+  // landscape pad's are the VGA one's halved).
+  const int32_t sideMargin = gLandscape ? (gVgaSkin ? 42 : 21) : gVgaSkin ? 12 : 6;
   const int32_t bottomMargin = gVgaSkin ? 8 : 1;
   keyWidth = std::max(0, (width - sideMargin) / columns);
   keyHeight = std::max(0, (height - bottomMargin) / rows);
@@ -119,7 +120,7 @@ void CalculatorKeyPad::SetPosition(int32_t newX, int32_t newY) {
 }
 
 void CalculatorKeyPad::LayOutKeys() {
-  const int32_t margin = gLowResSkinOnVga ? 10 : gLandscape ? 20 : 6;
+  const int32_t margin = gLowResSkinOnVga ? 10 : gLandscape ? (gVgaSkin ? 20 : 10) : 6;
   for (int32_t i = 0; i < keyCount; ++i) {
     const int32_t left = x + (i % columns) * keyWidth + margin;
     const int32_t top = y + (i / columns) * keyHeight + 3;
@@ -135,10 +136,13 @@ bool CalculatorKeyPad::IsActionKey(int32_t keyIndex, int32_t keyLayer) const {
   if (keyIndex == layout->secondKey || keyIndex == layout->thirdKey || keyIndex == layout->clearKey ||
       keyIndex == layout->backspaceKey)
     return true;
-  if (keyLayer != 0) return false;
-  for (int32_t popupKey : layout->popupKeys)
-    if (keyIndex == popupKey) return true;
-  return false;
+  return PopupKindAt(keyIndex, keyLayer) != kPopupNone;
+}
+
+int32_t CalculatorKeyPad::PopupKindAt(int32_t keyIndex, int32_t keyLayer) const {
+  for (size_t kind = 0; kind < layout->popupKeys.size(); ++kind)
+    if (keyIndex == layout->popupKeys[kind] && keyLayer == layout->popupLayers[kind]) return static_cast<int32_t>(kind);
+  return kPopupNone;
 }
 
 }  // namespace qm

@@ -8,7 +8,8 @@
 //   from the skin flags at construction; its action keys are found by role,
 //   so a layout without a shift or backspace key simply has none.
 // - The layer falls back to 0 after every inserting key; shift, clear,
-//   backspace and the pop-up keys keep it.
+//   backspace and the pop-up keys keep it. A pop-up key opens its pop-up
+//   on its own layer only (Distr is "2nd" Vars on the landscape pad).
 // - The name pop-up is open exactly while its kind is not -1, with or
 //   without rows. While it is open it gets the pen first and nothing reaches
 //   the screen below it: a tap inside that hits no row is still taken, a tap
@@ -151,6 +152,8 @@ private:
   static bool IsPutAway();
   // A key that acts on that layer instead of inserting.
   bool IsActionKey(int32_t keyIndex, int32_t keyLayer) const;
+  // The pop-up the key opens on that layer; kPopupNone for none.
+  int32_t PopupKindAt(int32_t keyIndex, int32_t keyLayer) const;
   void BuildLayers();
   void BuildNameLists();
   void LayOutKeys();
@@ -170,6 +173,8 @@ private:
   int32_t KeyLeadingTo(int32_t keyIndex) const;
   void PlaceHighlightOn(int32_t keyIndex);
   void DrawBackspaceArrow() const;
+  // The middle of where a caption of the key stands.
+  Point CaptionCentre(int32_t keyIndex) const;
   void DrawLabels();
 
   const KeyPadLayout* layout;

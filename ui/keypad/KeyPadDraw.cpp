@@ -21,6 +21,16 @@ constexpr int32_t kArrowLength = 14;
 // pixels further right on its image.
 bool InRightHalfOfWidePad(int32_t keyIndex) { return (keyIndex / 7) % 2 == 1; }
 
+// How far the captions stand from the centre of their key rectangle, to
+// sit on the key faces of the skin's pad image (the landscape VGA pad's
+// faces are centred on their keys, so that its longest captions, "desolv"
+// and "ceiling", stay on them).
+Point CaptionShift(int32_t keyIndex) {
+  if (gLowResSkinOnVga) return Point{InRightHalfOfWidePad(keyIndex) ? 2 : 0, 2};
+  if (gVgaSkin) return Point{gLandscape ? 0 : 4, 8};
+  return Point{0, 2};
+}
+
 }  // namespace
 
 void CalculatorKeyPad::Draw() {
@@ -60,20 +70,36 @@ void CalculatorKeyPad::PlaceHighlightOn(int32_t keyIndex) {
     highlightImage->SetPosition(x + column * (w - 16), row * (h + 9) + y + 10);
     return;
   }
-  int32_t left = x + column * (w - 7) + 1;
-  if (gLowResSkinOnVga) left += 4 + (InRightHalfOfWidePad(keyIndex) ? 2 : 0);
-  highlightImage->SetPosition(left, GetTargetHeight() + row * (h + 5) - 143);
+  // The small highlight lights a key from 5 pixels left of its rectangle
+  // and from its top (on the portrait pads, which stand on the 18-high menu
+  // bar, that is x + column x (w - 7) + 1 and target height + row x (h + 5)
+  // - 143); the wide pad's right half stands 2 further right.
+  const Rect& rect = keys[static_cast<size_t>(keyIndex)].rect;
+  const int32_t left = rect.left - 5 + (gLowResSkinOnVga && InRightHalfOfWidePad(keyIndex) ? 2 : 0);
+  highlightImage->SetPosition(left, rect.top);
 }
 
 void CalculatorKeyPad::DrawBackspaceArrow() const {
   int32_t ax = x + 212, ay = y + 13;
-  if (gLowResSkinOnVga) {
+  if (gLandscape) {
+    // Centred where a caption of its key stands, since the landscape
+    // pad's backspace key is not in the top row's right corner.
+    const Point centre = CaptionCentre(layout->backspaceKey);
+    ax = centre.x - kArrowLength / 2;
+    ay = centre.y;
+  } else if (gLowResSkinOnVga) {
     ax = GetTargetWidth() - 30;
   } else if (gVgaSkin) {
     ax = GetTargetWidth() - 50;
     ay = y + 27;
   }
   qm::DrawBackspaceArrow(ax, ay, kArrowLength, kWhite);
+}
+
+Point CalculatorKeyPad::CaptionCentre(int32_t keyIndex) const {
+  const Rect& rect = keys[static_cast<size_t>(keyIndex)].rect;
+  const Point shift = CaptionShift(keyIndex);
+  return Point{rect.left + keyWidth / 2 + shift.x, rect.top + keyHeight / 2 + shift.y - 1};
 }
 
 void CalculatorKeyPad::DrawLabels() {
@@ -83,17 +109,9 @@ void CalculatorKeyPad::DrawLabels() {
   const int32_t lineHeight = renderer->GetLineHeight();
   for (int32_t i = 0; i < keyCount; ++i) {
     KeyRecord& key = keys[static_cast<size_t>(i)];
-    int32_t lx = key.rect.left + keyWidth / 2 - renderer->GetTextWidth(key.labels[l]) / 2;
-    int32_t ly = key.rect.top + keyHeight / 2 - lineHeight / 2;
-    if (gLowResSkinOnVga) {
-      ly += 2;
-      if (InRightHalfOfWidePad(i)) lx += 2;
-    } else if (gVgaSkin) {
-      lx += 4;
-      ly += 8;
-    } else {
-      ly += 2;
-    }
+    const Point shift = CaptionShift(i);
+    const int32_t lx = key.rect.left + keyWidth / 2 + shift.x - renderer->GetTextWidth(key.labels[l]) / 2;
+    const int32_t ly = key.rect.top + keyHeight / 2 - lineHeight / 2 + shift.y;
     key.labelPositions[l] = Point{lx, ly - 1};
   }
 

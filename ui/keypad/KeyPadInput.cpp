@@ -103,12 +103,12 @@ void CalculatorKeyPad::PressKey(int32_t keyIndex) {
     layer = layer == 2 ? 0 : 2;
     return;
   }
-  if (layer == 0) {
-    for (int32_t kind = 0; kind < static_cast<int32_t>(layout->popupKeys.size()); ++kind) {
-      if (keyIndex != layout->popupKeys[static_cast<size_t>(kind)]) continue;
-      OpenPopup(kind);
-      return;
-    }
+  if (const int32_t kind = PopupKindAt(keyIndex, layer); kind != kPopupNone) {
+    OpenPopup(kind);
+    // A shift spent on a shifted pop-up key (Distr on the landscape pad),
+    // as on any other shifted key.
+    layer = 0;
+    return;
   }
   if (keyIndex == layout->backspaceKey) {
     FocusedBackspace();

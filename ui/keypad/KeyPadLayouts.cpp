@@ -88,13 +88,44 @@ constexpr KeyDefinition kWideLayer1[] = {
     K(u"rref", u"rref("),
 };
 
-// Keys 0-33; keys 34-41 are blank.
+// The landscape pad keeps the standard pad's number block (digits, point,
+// comma and the four operations in their usual places) in columns 4-7, the
+// shift keys and the pop-up keys in column 0, and Clear and backspace at
+// the top right; every key types what its caption says. Four rows hold
+// fewer keys than six, so the shifted layers carry the standard layers'
+// functions but the reciprocal trigonometric and hyperbolic families and
+// pi^x ("2nd"), and iquorem, quorem, egcd, newton and ker ("3rd"); the
+// on-screen keyboard types those.
 constexpr KeyDefinition kLandscapeLayer0[] = {
-    K(u"Vars", u""), K(u"T"), K(u"T"), K(u"7"), K(u"8"), K(u"9"), K(u"/"), K(u"\u0087", u"\u0087("), K(u"/"),
-    K(u"List", u""), K(u"/"), K(u"/"), K(u"4"), K(u"5"), K(u"\u00ED"), K(u"6"), K(u"*"), K(u"^"),
-    K(u"Matrix", u""), K(u"\u00DC^x", u"\u00DC^("), K(u"-"), K(u"1"), K(u"2"), K(u"3"), K(u"-"), K(u"1"),
-    K(u"2", u"sin("),
-    K(u"3", u"cos("), K(u"0"), K(u"."), K(u"+"), K(u"7"), K(u"8"), K(u"9"),
+    K(u"2nd"), K(u"3rd"), K(u"sin", u"sin("), K(u"("), K(u"7"), K(u"8"), K(u"9"), K(u"/"), K(u"Clear"),
+    K(u"Vars", u""), K(u"x"), K(u"cos", u"cos("), K(u")"), K(u"4"), K(u"5"), K(u"6"), K(u"*"), kBlank,
+    K(u"List", u""), K(u"y"), K(u"tan", u"tan("), K(u"^"), K(u"1"), K(u"2"), K(u"3"), K(u"-"),
+    K(u"\u0087", u"\u0087("),
+    K(u"Matrix", u""), K(u"T"), K(u"\u00ED"), K(u"\u00DC^x", u"\u00DC^("), K(u","), K(u"0"), K(u"."), K(u"+"),
+    K(u"="),
+};
+
+constexpr KeyDefinition kLandscapeLayer1[] = {
+    K(u"2nd"), K(u"3rd"), K(u"asin", u"asin("), K(u"{"), K(u"sinh", u"sinh("), K(u"cosh", u"cosh("),
+    K(u"tanh", u"tanh("), K(u"nPr", u"nPr("), K(u"Clear"),
+    K(u"Distr", u""), K(u"u"), K(u"acos", u"acos("), K(u"}"), K(u"asinh", u"asinh("), K(u"acosh", u"acosh("),
+    K(u"atanh", u"atanh("), K(u"nCr", u"nCr("), kBlank,
+    K(u"x\u0085", u"\u0085"), K(u"v"), K(u"atan", u"atan("), K(u"log", u"log("), K(u"abs", u"abs("),
+    K(u"sign", u"sign("), K(u"iPart", u"iPart("), K(u"!"), K(u"\u00DC"),
+    K(u"x\u0086", u"\u0086"), K(u"\u00DD"), K(u"atan2", u"atan2("), K(u"ln", u"ln("), K(u"ceiling", u"ceiling("),
+    K(u"floor", u"floor("), K(u"fPart", u"fPart("), K(u"Ans"), K(u"\u0080"),
+};
+
+// The computer-algebra commands, handed to the external program.
+constexpr KeyDefinition kLandscapeLayer2[] = {
+    K(u"2nd"), K(u"3rd"), K(u"simpl", u"simplify("), K(u"int", u"int("), K(u"diff", u"diff("),
+    K(u"limit", u"limit("), K(u"series", u"series("), K(u"sum", u"sum("), K(u"Clear"),
+    K(u"\u00E5"), K(u"expan", u"expand("), K(u"factor", u"factor("), K(u"norm", u"normal("),
+    K(u"texp", u"texpand("), K(u"eval", u"eval("), K(u"solve", u"solve("), K(u"desolv", u"desolve("), kBlank,
+    K(u"\u00F2"), K(u"{{"), K(u"},{"), K(u"}}"), K(u"'"), K(u"lsolve", u"linsolve("), K(u"egv"), K(u"egvl"),
+    K(u"rref", u"rref("),
+    K(u"\u00DB"), K(u"re", u"re("), K(u"im", u"im("), K(u"gcd", u"gcd("), K(u"lcm", u"lcm("), K(u"iquo", u"iquo("),
+    K(u"irem", u"irem("), K(u"quo", u"quo("), K(u"rem", u"rem("),
 };
 
 const KeyPadLayout kStandard{
@@ -102,7 +133,10 @@ const KeyPadLayout kStandard{
     {KeyLayerTable{kStandardLayer0, 7}, KeyLayerTable{kStandardLayer1, 7}, KeyLayerTable{kStandardLayer2, 7}},
     0, 7, 5, 6,
     {14, 21, 28, 35},
+    {0, 0, 0, 0},
     40,
+    1, 8, 15,
+    15, 37, 12, 13,
 };
 
 const KeyPadLayout kWide{
@@ -110,18 +144,23 @@ const KeyPadLayout kWide{
     {KeyLayerTable{kWideLayer0, 14}, KeyLayerTable{kWideLayer1, 7}, KeyLayerTable{}},
     0, -1, 12, 13,
     {28, 42, 56, 70},
+    {0, 0, 0, 0},
     -1,
+    1, 15, 29,
+    29, 72, 19, 20,
 };
 
-// The special keys follow their labels: the pop-up keys stand in column 0
-// and there is no shift, clear or backspace key (the standard pad's
-// indices would make "9" clear the box and "/" erase).
+// Distr is "2nd" Vars. In the calculator the "=" key keeps its own place,
+// so T stays T (the standard pad gives its T key to "=").
 const KeyPadLayout kLandscape{
-    "landscape", 42, 4, 9, 1,
-    {KeyLayerTable{kLandscapeLayer0, 9}, KeyLayerTable{}, KeyLayerTable{}},
-    -1, -1, -1, -1,
-    {0, 9, 18, -1},
-    -1,
+    "landscape", 36, 4, 9, 3,
+    {KeyLayerTable{kLandscapeLayer0, 9}, KeyLayerTable{kLandscapeLayer1, 9}, KeyLayerTable{kLandscapeLayer2, 9}},
+    0, 1, 8, 17,
+    {9, 18, 27, 9},
+    {0, 0, 0, 1},
+    34,
+    10, 19, 28,
+    35, 31, 3, 12,
 };
 
 }  // namespace

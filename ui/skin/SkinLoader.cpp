@@ -62,6 +62,8 @@ constexpr MenuBarPaths kSmallMenuBar{u"/MainMenu.bmp", u"/KeyboardIcon.bmp", u"/
                                      false};
 constexpr MenuBarPaths kWideSmallMenuBar{u"/MainMenu480.bmp", u"/KeyboardIcon.bmp", u"/MainMenuCircuits.bmp",
                                          nullptr, false};
+constexpr MenuBarPaths kLandscapeSmallMenuBar{u"/MainMenu320.bmp", u"/KeyboardIcon.bmp", u"/MainMenuCircuits.bmp",
+                                              nullptr, false};
 constexpr MenuBarPaths kVgaMenuBar{u"/vga/MainMenu.png", u"/vga/KeyboardIcon.png", u"/vga/MainMenuCircuits.png",
                                    u"/vga/Arrows.png", false};
 constexpr MenuBarPaths kLandscapeMenuBar{u"Landscape/MainMenu.png", u"KeyboardIcon.png", u"MainMenuCircuits.png",
@@ -75,6 +77,9 @@ struct KeyPadPaths {
 };
 constexpr KeyPadPaths kSmallKeyPad{u"/CalculatorButtonPad.bmp", u"/ButtonPadCircuits.bmp", false};
 constexpr KeyPadPaths kWideSmallKeyPad{u"/CalculatorButtonPad480.bmp", u"/ButtonPadCircuits.bmp", false};
+// Its keys are as large as the portrait pad's, so the portrait highlight
+// serves it.
+constexpr KeyPadPaths kLandscapeSmallKeyPad{u"/CalculatorButtonPad320.bmp", u"/ButtonPadCircuits.bmp", false};
 constexpr KeyPadPaths kVgaKeyPad{u"/vga/CalculatorButtonPad.png", u"/vga/ButtonPadCircuits.png", false};
 constexpr KeyPadPaths kLandscapeKeyPad{u"Landscape/CalculatorButtonPad.png", u"ButtonPadCircuits.png", true};
 
@@ -109,6 +114,7 @@ SkinChoice ChooseSkin(int32_t width, int32_t height) {
   choice.vga = (width == 480 || width == 640) && !gLowResSkinOnVga;
   choice.lowResOnVga = gLowResSkinOnVga;
   choice.landscape = choice.vga && width > height;
+  choice.smallLandscape = !choice.vga && width > height;
   return choice;
 }
 
@@ -149,7 +155,9 @@ void SkinLoader::LoadClassImages(KitContext* context, ResourcePack* pack) {
 }
 
 void SkinLoader::LoadMenuBar(KitContext* context, ResourcePack* pack) {
-  const MenuBarPaths& paths = !choice_.vga        ? (choice_.lowResOnVga ? kWideSmallMenuBar : kSmallMenuBar)
+  const MenuBarPaths& paths = !choice_.vga ? (choice_.lowResOnVga      ? kWideSmallMenuBar
+                                              : choice_.smallLandscape ? kLandscapeSmallMenuBar
+                                                                       : kSmallMenuBar)
                               : choice_.landscape ? kLandscapeMenuBar
                                                   : kVgaMenuBar;
   MenuBar::SetSkins(LoadImage(context, pack, paths.bar, 1, paths.loose),
@@ -161,7 +169,9 @@ void SkinLoader::LoadMenuBar(KitContext* context, ResourcePack* pack) {
 // After the renderer: SetWidgetResources publishes the skin facts that
 // pick the pad's layout, and the pad stands on the menu bar's image.
 void SkinLoader::CreateKeyPad(KitContext* context, ResourcePack* pack, int32_t width, int32_t height) {
-  const KeyPadPaths& paths = !choice_.vga        ? (choice_.lowResOnVga ? kWideSmallKeyPad : kSmallKeyPad)
+  const KeyPadPaths& paths = !choice_.vga ? (choice_.lowResOnVga      ? kWideSmallKeyPad
+                                             : choice_.smallLandscape ? kLandscapeSmallKeyPad
+                                                                      : kSmallKeyPad)
                              : choice_.landscape ? kLandscapeKeyPad
                                                  : kVgaKeyPad;
   ReleaseKeyPad();

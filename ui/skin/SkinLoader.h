@@ -33,6 +33,9 @@ struct SkinChoice {
   // Wider than high: the VGA skin takes its menu-bar and key-pad images
   // from loose files beside the program.
   bool landscape = false;
+  // Wider than high with the small skin: its 320-wide menu bar and its
+  // landscape key pad from the pack.
+  bool smallLandscape = false;
 };
 
 // gLowResSkinOnVga must be decided already (a 480 x 640 screen with "Large

@@ -35,7 +35,9 @@ struct ProgramBarCells {
     InProcessSkin::ResetGlobals();
   }
   Point Program(int32_t program) const { return Centre(bar->toolBar.GetCellRect(ProgramBar::ProgramCell(program))); }
-  Point CloseBox() const { return Centre(bar->toolBar.GetCellRect(11)); }
+  Point CloseBox() const { return Centre(bar->toolBar.GetCellRect(bar->toolBar.GetCloseCell())); }
+  // The close box's cell closes the bar at the screen's right end.
+  int32_t CloseBoxRight() const { return bar->toolBar.GetCellRect(bar->toolBar.GetCloseCell()).right; }
 
   InProcessSkin skin;
   std::unique_ptr<ProgramBar> bar;
@@ -57,6 +59,7 @@ TEST_P(ProgramVisits, EveryProgramShowsAndTheCloseBoxEndsTheRun) {
   std::string script = "frames 2\nshot program-0.png\n";
   {
     ProgramBarCells cells(c.width, c.height, c.largeGraphics);
+    EXPECT_EQ(cells.CloseBoxRight(), c.width);
     for (int32_t p = 1; p < kProgramCount; ++p)
       script += TapAt(cells.Program(p)) + "shot program-" + std::to_string(p) + ".png\nframes 1\n";
     script += TapAt(cells.Program(kProgramCalculator)) + "tap " + std::to_string(cells.CloseBox().x) + " " +

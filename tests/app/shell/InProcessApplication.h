@@ -21,11 +21,14 @@
 
 namespace qm::test {
 
+// The pack and the six loose landscape images.
 inline void CopySkinInto(const std::filesystem::path& root) {
   const std::filesystem::path program = root / "Program Files" / "Quenmoral";
-  std::filesystem::create_directories(program);
-  std::filesystem::copy_file(std::filesystem::path(QM_BINARY_DIR) / "app" / "manifold", program / "manifold",
-                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::create_directories(program / "Landscape");
+  for (const char* file : {"manifold", "Arrows.png", "MainMenuCircuits.png", "KeyboardIcon.png", "ButtonPadCircuits.png",
+                           "Landscape/MainMenu.png", "Landscape/CalculatorButtonPad.png"})
+    std::filesystem::copy_file(std::filesystem::path(QM_BINARY_DIR) / "app" / file, program / file,
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 // Each frame drawn goes to onFrame (numbered from 1) after the

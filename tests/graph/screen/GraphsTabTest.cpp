@@ -421,7 +421,9 @@ TEST_P(KeyPadLettersTest, EachTypePutsItsLettersOnThePad) {
 const PadCase kPads[] = {
     {"Standard", 240, 320, true, 1, 8, 15},
     {"Wide", 480, 640, false, 1, 15, 29},
-    {"Landscape", 640, 480, true, 1, 8, 15},
+    // Both landscape sizes: x, y and T in column 1, rows 1-3.
+    {"Landscape", 640, 480, true, 10, 19, 28},
+    {"SmallLandscape", 320, 240, true, 10, 19, 28},
 };
 INSTANTIATE_TEST_SUITE_P(Pads, KeyPadLettersTest, ::testing::ValuesIn(kPads),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
 // The keys the calculator relabels on entry and gives back on leaving, on
-// the standard and the wide pad.
+// the standard, the wide and the landscape pad.
 
 #include "tests/tools/calculator/CalculatorFixture.h"
 #include "ui/graphics/KitContext.h"
@@ -25,7 +25,7 @@ protected:
     gKeyPad = nullptr;
     pad_.reset();
     gTextRenderer = nullptr;
-    gLowResSkinOnVga = gLowResOnVga = false;
+    gLowResSkinOnVga = gLowResOnVga = gLandscape = false;
     CalculatorFixture::TearDown();
   }
   void MakePad(int32_t width, int32_t height) {
@@ -65,6 +65,18 @@ TEST_F(CalculatorKeys, TheWidePadHasItsOwnIndices) {
   gCalculatorMode = 1;
   screen->OnEnter();
   EXPECT_EQ(Labels({1, 15, 29, 72, 19, 20}), (LabelList{u"x", u"y", u"=", u"+/-", u"swap", u"last"}));
+}
+
+// The landscape pad has a key of its own for "=", so T keeps its key.
+TEST_F(CalculatorKeys, TheLandscapePadRelabelsItsOwnKeys) {
+  gLandscape = true;
+  MakePad(640, 480);
+  ASSERT_EQ(&pad_->GetLayout(), &LandscapeKeyPadLayout());
+  gCalculatorMode = 1;
+  screen->OnEnter();
+  EXPECT_EQ(Labels({10, 19, 35, 31, 3, 12, 28}), (LabelList{u"x", u"y", u"=", u"+/-", u"swap", u"last", u"T"}));
+  screen->OnLeave();
+  EXPECT_EQ(Labels({31, 3, 12}), (LabelList{u",", u"(", u")"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The bars and pop-ups on a target of one of the four layouts (240 x 320
-// small, 480 x 640 VGA, 480 x 640 small-on-VGA, 640 x 480 landscape VGA),
+// The bars and pop-ups on a target of one of the five layouts (240 x 320
+// small, 480 x 640 VGA, 480 x 640 small-on-VGA, 640 x 480 landscape VGA,
+// 320 x 240 landscape small),
 // with strips whose frames are solid colours so that a probe tells which
 // image and frame was drawn, and the uniform test font (n characters are
 // 4n + 1 wide, lines 8 high). Every global the controls read is put back
@@ -33,8 +34,10 @@
 namespace qm::test {
 
 // Tags of the bars' and pop-ups' strips; the cells, icons, close box and
-// divider keep the controls' own.
-constexpr uint32_t kBarTag = 0xB0, kKeyboardIconTag = 0xB4, kHighlightTag = 0xB8, kArrowsTag = 0xBC,
+// divider keep the controls' own. A tag is told apart from another only by
+// its top five bits (the blue of RGB565): the keyboard icon and the fold
+// arrows, which lie on the bar and the highlight, have tags of their own.
+constexpr uint32_t kBarTag = 0xB0, kKeyboardIconTag = 0xE0, kHighlightTag = 0xB8, kArrowsTag = 0xE8,
                    kMenuRowTag = 0xC0, kBoxTag = 0xC4, kBigBoxTag = 0xC8, kTabLeftTag = 0xD0, kTabTag = 0xD4,
                    kTabSelectedTag = 0xD8, kTabRightTag = 0xDC;
 
@@ -45,6 +48,7 @@ inline const StripSpec kBarStrips[] = {
     {"/Icons.png", 16, 14, 39, kIconTag},         {"/vga/Icons.png", 30, 28, 39, kIconTag},
     {"/Close.png", 20, 18, 2, kCloseTag},         {"/vga/Close.png", 40, 36, 2, kCloseTag},
     {"/Bar240.png", 240, 18, 1, kBarTag},         {"/Bar480.png", 480, 18, 1, kBarTag},
+    {"/Bar320.png", 320, 18, 1, kBarTag},
     {"/vga/Bar480.png", 480, 36, 1, kBarTag},     {"/vga/Bar640.png", 640, 36, 1, kBarTag},
     {"/KeyboardIcon.png", 28, 10, 1, kKeyboardIconTag}, {"/vga/KeyboardIcon.png", 56, 20, 1, kKeyboardIconTag},
     {"/Highlight.png", 50, 18, 1, kHighlightTag}, {"/vga/Highlight.png", 100, 32, 1, kHighlightTag},
@@ -75,7 +79,8 @@ inline const Layout kSmall{"small", 240, 320, false, false};
 inline const Layout kVga{"vga", 480, 640, true, false};
 inline const Layout kSmallOnVga{"small_on_vga", 480, 640, false, true};
 inline const Layout kLandscape{"landscape", 640, 480, true, false};
-inline const Layout kLayouts[] = {kSmall, kVga, kSmallOnVga, kLandscape};
+inline const Layout kSmallLandscape{"small_landscape", 320, 240, false, false};
+inline const Layout kLayouts[] = {kSmall, kVga, kSmallOnVga, kLandscape, kSmallLandscape};
 
 class BarTest : public ::testing::Test {
 protected:

@@ -35,7 +35,10 @@ TEST_F(MenuBarTest, TitleWidthsAndAreasOfEachLayout) {
   const TitleCase cases[] = {{&kSmall, 47, 302, 190, 215},
                              {&kVga, 95, 604, 380, 430},
                              {&kSmallOnVga, 47, 622, 190, 215},
-                             {&kLandscape, 127, 444, 380, 430}};
+                             // Landscape: the titles share the width left
+                             // of "?" and the fold toggle at the right end.
+                             {&kLandscape, 135, 444, 540, 590},
+                             {&kSmallLandscape, 67, 222, 270, 295}};
   for (const TitleCase& c : cases) {
     SCOPED_TRACE(c.layout->name);
     Use(*c.layout);
@@ -283,16 +286,82 @@ TEST_F(MenuBarTest, VgaPlacesAndTheFoldArrows) {
   // Rows 50 apart from 604 - 5 x 52 + 10.
   EXPECT_EQ(bar->GetFileMenu().GetRowOrigin(1).y, 404);
 
-  // Landscape draws no divider and keeps the fixed offsets: the keyboard
-  // icon sits over title 1.
+  // Landscape draws no divider; the keyboard icon is centred in title 2
+  // {270, 405} and the arrows in the fold toggle {590, 640}.
   Use(kLandscape);
   gInputPadCollapsed = false;
   auto wide = MakeBar();
   wide->Draw();
   EXPECT_EQ(FrameAt(0, 442, kDividerTag), -1);
-  EXPECT_EQ(FrameAt(210, 452, kKeyboardIconTag), 0);
-  EXPECT_EQ(FrameAt(616, 452, kArrowsTag), 1);
-  EXPECT_EQ(wide->GetTitleRect(1).right, 254);
+  EXPECT_EQ(FrameAt(309, 452, kKeyboardIconTag), 0);
+  EXPECT_EQ(FrameAt(308, 452, kKeyboardIconTag), -1);
+  EXPECT_EQ(FrameAt(605, 452, kArrowsTag), 1);
+  EXPECT_EQ(FrameAt(604, 452, kArrowsTag), -1);
+  EXPECT_EQ(wide->GetTitleRect(1).right, 270);
+}
+
+// In both landscape layouts every mark stands inside its own area, off its
+// edges, so that no title touches the keyboard icon, "?" or the fold
+// toggle: the white ink runs (titles, "?", the small skin's chevrons), the
+// keyboard icon, the fold arrows and the open menus' highlights.
+TEST_F(MenuBarTest, LandscapeMarksStandInsideTheirOwnAreas) {
+  for (const Layout* layout : {&kLandscape, &kSmallLandscape}) {
+    SCOPED_TRACE(layout->name);
+    Use(*layout);
+    auto bar = MakeBar();
+    bar->SetTitles(u"File", u"Edit");
+    bar->SetActionCaption(u"Solve");
+    bar->Draw();
+    const int32_t top = bar->y, bottom = layout->height;
+    const auto inside = [&](std::pair<int32_t, int32_t> columns, int32_t area) {
+      const Rect r = bar->GetTitleRect(area);
+      EXPECT_GT(columns.first, r.left) << area;
+      EXPECT_LT(columns.second, r.right - 1) << area;
+    };
+    // The runs of columns with white ink, left to right.
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (int32_t x = 0; x < layout->width; ++x) {
+      if (InkColumns(Rect{x, top, x + 1, bottom}).first < 0) continue;
+      if (!runs.empty() && runs.back().second == x - 1) {
+        runs.back().second = x;
+      } else {
+        runs.push_back({x, x});
+      }
+    }
+    const std::vector<int32_t> areas = layout->vga
+                                           ? std::vector<int32_t>{0, 1, 3, MenuBar::kHitHelp}
+                                           : std::vector<int32_t>{0, 1, 3, MenuBar::kHitHelp, MenuBar::kHitFold};
+    ASSERT_EQ(runs.size(), areas.size());
+    for (size_t i = 0; i < runs.size(); ++i) inside(runs[i], areas[i]);
+    // The strips' frames: the icon and the highlight have one, the arrows
+    // two.
+    const auto tagged = [&](uint32_t tag) {
+      std::pair<int32_t, int32_t> columns{-1, -1};
+      for (int32_t x = 0; x < layout->width; ++x)
+        for (int32_t y = top; y < bottom; ++y)
+          if (const int32_t frame = FrameAt(x, y, tag); frame == 0 || (tag == kArrowsTag && frame == 1)) {
+            if (columns.first < 0) columns.first = x;
+            columns.second = x;
+            break;
+          }
+      return columns;
+    };
+    inside(tagged(kKeyboardIconTag), MenuBar::kHitKeyboard);
+    if (layout->vga) inside(tagged(kArrowsTag), MenuBar::kHitFold);
+    // The File menu's highlight under its title; the Edit menu's under its.
+    for (const int32_t title : {0, 1}) {
+      const Rect r = bar->GetTitleRect(title);
+      ASSERT_TRUE(bar->OnPenDown(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+      Clear();
+      bar->Draw();
+      const std::pair<int32_t, int32_t> lit = tagged(kHighlightTag);
+      EXPECT_GE(lit.first, r.left) << title;
+      EXPECT_LT(lit.second, r.right) << title;
+    }
+    // A tap outside closes the menu and frees the pen.
+    ASSERT_TRUE(bar->OnPenDown(Point{5, 5}));
+    EXPECT_FALSE(gPenCaptured);
+  }
 }
 
 }  // namespace

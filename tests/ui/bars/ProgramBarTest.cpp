@@ -25,7 +25,9 @@ struct CellsCase {
 
 TEST_F(ProgramBarTest, CellsOfEachLayout) {
   const CellsCase cases[] = {
-      {&kSmall, 12, 11, 220}, {&kVga, 12, 11, 440}, {&kSmallOnVga, 24, 23, 460}, {&kLandscape, 16, 11, 440}};
+      {&kSmall, 12, 11, 220},      {&kVga, 12, 11, 440},        {&kSmallOnVga, 24, 23, 460},
+      // In landscape the close box closes the bar at the screen's right end.
+      {&kLandscape, 16, 15, 600}, {&kSmallLandscape, 16, 15, 300}};
   const int32_t icons[] = {22, 28, 23, 32, 26, 31, 29, 30, 27};
   for (const CellsCase& c : cases) {
     SCOPED_TRACE(c.layout->name);
@@ -36,6 +38,8 @@ TEST_F(ProgramBarTest, CellsOfEachLayout) {
     EXPECT_EQ(bar.toolBar.closeButton.x, c.closeX);
     EXPECT_EQ(bar.toolBar.closeButton.y, 0);
     EXPECT_EQ(bar.GetHeight(), c.layout->vga ? 36 : 18);
+    bar.Draw();
+    EXPECT_EQ(bar.toolBar.GetCellRect(c.closeCell).right, c.layout->width);
     for (int32_t j = 0; j < c.cells; ++j) {
       const IconButton& cell = bar.toolBar.cells[static_cast<size_t>(j)];
       const bool program = j >= 1 && j <= 9;

@@ -1,5 +1,6 @@
-// The gallery's bars and lists screens end to end in the four layouts
-// (small, VGA, small-on-VGA, landscape VGA): scripted taps through the real
+// The gallery's bars and lists screens end to end in the five layouts
+// (small, VGA, small-on-VGA, landscape VGA, landscape small): scripted taps
+// through the real
 // event path, checked in the shots against the skin's own frames and the
 // font's own drawing.
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ using namespace gallery::bars;
 const GallerySkinCase kBarLayouts[] = {{"240x320", 240, 320, false},
                                        {"480x640", 480, 640, true},
                                        {"480x640", 480, 640, false},
-                                       {"640x480", 640, 480, true}};
+                                       {"640x480", 640, 480, true},
+                                       {"320x240", 320, 240, false}};
 
 constexpr uint32_t kGrey = 0x7D7D7D;
 
@@ -42,13 +44,30 @@ protected:
   int32_t BarHeight() const { return U(18); }
   int32_t BarTop() const { return Height() - BarHeight(); }
   int32_t TitleWidth() const {
+    if (Landscape()) return (Width() - U(50)) / 4;
     if (SmallOnVga()) return ((Width() >> 1) - 50) >> 2;
     return GetParam().vga ? Width() / 5 - 1 : (Width() - 50) >> 2;
+  }
+  // The fold toggle's left: at the right end in landscape.
+  int32_t FoldLeft() const { return Landscape() ? Width() - U(25) : U(215); }
+  // In landscape the marks are centred in their areas.
+  int32_t TitleMiddle(int32_t i) const { return i * TitleWidth() + TitleWidth() / 2; }
+  int32_t KeyboardIconX() const {
+    return Landscape() ? TitleMiddle(2) - keyboardIcon->GetFrameWidth() / 2 : U(105);
+  }
+  // The menu highlight under title 0, 1 or 2 (its pill starts 3 pixels in).
+  int32_t HighlightX(int32_t title) const {
+    if (Landscape()) return TitleMiddle(title) - highlight->GetFrameWidth() / 2 - U(1);
+    const int32_t small[] = {-3, 44, 91};
+    return U(small[title]);
   }
   // The bar's y middle at x.
   std::string OnBar(int32_t x) const { return Point2(x, BarTop() + BarHeight() / 2); }
   std::string CellCentre(int32_t j, int32_t y) const { return Point2(j * cw + cw / 2, y + ch / 2); }
+  // The gallery's plot tool bars keep their close box in cell 11 (23); the
+  // program bar's closes the bar at the right end.
   int32_t CloseCell() const { return SmallOnVga() ? 23 : 11; }
+  int32_t ProgramCloseCell() const { return Width() / cw - 1; }
 
   AppRun RunScreen(const char* screen, const std::string& name, const std::string& script) {
     const std::string layout = std::string(GetParam().screen) + (GetParam().vga ? "-vga" : "-small");
@@ -66,17 +85,21 @@ protected:
   int32_t HighlightY() const { return GetParam().vga ? Height() - BarHeight() + 4 : Height() - 18; }
   // How much of the keyboard highlight the shot shows.
   double KeyboardHighlight(const DecodedImage& shot) const {
-    return MatchFrame(shot, U(91), HighlightY(), *highlight, 0).share;
+    return MatchFrame(shot, HighlightX(2), HighlightY(), *highlight, 0).share;
   }
-  // The VGA arrows' frame, or the small skin's chevrons: at x 230 they
-  // reach 6 rows above the bottom pointing down, 12 pointing up.
+  // The VGA arrows' frame, or the small skin's chevrons: at x 230 (the
+  // toggle's middle in landscape) they reach 6 rows above the bottom
+  // pointing down, 12 pointing up.
   void ExpectFoldToggle(const DecodedImage& shot, bool collapsed) {
+    const int32_t middle = FoldLeft() + U(25) / 2;
     if (GetParam().vga) {
       Sprite& arrows = Image(nullptr, u"/vga/Arrows.png", 2);
-      EXPECT_EQ(ShownFrame(shot, Width() - 24, Height() - 28, arrows), collapsed ? 0 : 1);
+      const int32_t left = Landscape() ? middle - arrows.GetFrameWidth() / 2 : Width() - 24;
+      EXPECT_EQ(ShownFrame(shot, left, Height() - 28, arrows), collapsed ? 0 : 1);
     } else {
-      EXPECT_EQ(At(shot, 230, Height() - 6) == 0xFFFF, !collapsed);
-      EXPECT_EQ(At(shot, 230, Height() - 12) == 0xFFFF, collapsed);
+      const int32_t x = Landscape() ? middle : 230;
+      EXPECT_EQ(At(shot, x, Height() - 6) == 0xFFFF, !collapsed);
+      EXPECT_EQ(At(shot, x, Height() - 12) == 0xFFFF, collapsed);
     }
   }
 
@@ -91,15 +114,16 @@ TEST_P(BarsShot, EveryBarInItsFirstState) {
   ASSERT_EQ(shot.width, Width());
 
   // Program bar: blank, the calculator latched, the next icon up, the close
-  // box at the end of the twelve (or of the 24 on a VGA screen with the
-  // small skin); in landscape four more blank cells follow it.
+  // box at the right end (cell 11, 23 on a VGA screen with the small skin,
+  // 15 in landscape after four more blank cells).
   EXPECT_EQ(ShownFrame(shot, 0, 0, *cell), 2);
   EXPECT_TRUE(Shows(shot, cw, 0, *cell, 1));
   EXPECT_TRUE(Shows(shot, 2 * cw, 0, *cell, 0));
   EXPECT_EQ(ShownFrame(shot, 10 * cw, 0, *cell), 2);
-  EXPECT_EQ(ShownFrame(shot, CloseCell() * cw, 0, *close), 0);
+  EXPECT_EQ(ShownFrame(shot, ProgramCloseCell() * cw, 0, *close), 0);
+  EXPECT_EQ((ProgramCloseCell() + 1) * cw, Width());
   if (Landscape()) {
-    for (int32_t j = 12; j < 16; ++j) EXPECT_EQ(ShownFrame(shot, j * cw, 0, *cell), 2) << j;
+    for (int32_t j = 11; j < 15; ++j) EXPECT_EQ(ShownFrame(shot, j * cw, 0, *cell), 2) << j;
   }
 
   // Tab bar under it, the first tab selected.
@@ -137,9 +161,13 @@ TEST_P(BarsShot, EveryBarInItsFirstState) {
     }
     EXPECT_GT(MatchFrame(shot, 0, BarTop() - 2, divider, 0).share, 0.6);
   } else {
+    if (!GetParam().vga) {
+      Sprite& bar = Image(u"/MainMenu320.bmp", nullptr, 1);
+      EXPECT_GT(MatchFrame(shot, 0, BarTop(), bar, 0).share, 0.6);
+    }
     EXPECT_LT(MatchFrame(shot, 0, BarTop() - 2, divider, 0).share, 0.5);
   }
-  EXPECT_GE(MatchFrame(shot, U(105), Height() - U(14), *keyboardIcon, 0).share, 0.99);
+  EXPECT_GE(MatchFrame(shot, KeyboardIconX(), Height() - U(14), *keyboardIcon, 0).share, 0.99);
   EXPECT_LT(KeyboardHighlight(shot), 0.2);
   ExpectFoldToggle(shot, false);
 }
@@ -166,7 +194,7 @@ TEST_P(BarsShot, FileOpensAndOneTapSwitchesToEdit) {
   for (int32_t i = 0; i < 6; ++i) EXPECT_TRUE(Shows(edit, editX, editY + i * (rowH - 2), *menuRow, 0)) << i;
   // The File menu is gone where the Edit menu does not lie over it.
   EXPECT_EQ(At(edit, 2, fileY + 2), ReduceColor(gallery::kGalleryBackground));
-  EXPECT_GT(MatchFrame(edit, U(44), HighlightY(), *highlight, 0).share, 0.6);
+  EXPECT_GT(MatchFrame(edit, HighlightX(1), HighlightY(), *highlight, 0).share, 0.6);
   if (!Landscape()) {
     EXPECT_TRUE(ShowsText(edit, U(kStatusX), U(kStatusY + kStatusPitch), MenuStatus(1, -1, 0)));
   }
@@ -174,7 +202,7 @@ TEST_P(BarsShot, FileOpensAndOneTapSwitchesToEdit) {
   const DecodedImage picked = Shot(run, "picked.png");
   EXPECT_TRUE(ShowsText(picked, U(kStatusX), U(kStatusY + kStatusPitch), MenuStatus(1, 2, 0)));
   EXPECT_LT(MatchFrame(picked, editX, editY, *menuRow, 0).share, 0.3);
-  EXPECT_LT(MatchFrame(picked, U(44), HighlightY(), *highlight, 0).share, 0.5);
+  EXPECT_LT(MatchFrame(picked, HighlightX(1), HighlightY(), *highlight, 0).share, 0.5);
 }
 
 TEST_P(BarsShot, TapsSwitchProgramsTabsCellsAndToggles) {
@@ -186,7 +214,7 @@ TEST_P(BarsShot, TapsSwitchProgramsTabsCellsAndToggles) {
   const std::string script = "tap " + CellCentre(4, 0) + "\n" + "tap " + Point2(tab2 + 10, U(18) + 5) + "\n" +
                              "tap " + CellCentre(3, U(kPlotBarY)) + "\n" + "tap " + CellCentre(6, U(kPlotBarY)) +
                              "\n" + "tap " + CellCentre(2, U(kCopyBarY)) + "\n" + "tap " + OnBar(2 * c + c / 2) +
-                             "\n" + "tap " + OnBar(U(215 + 12)) + "\n" + "tap " + CellCentre(CloseCell(), 0) +
+                             "\n" + "tap " + OnBar(FoldLeft() + U(12)) + "\n" + "tap " + CellCentre(ProgramCloseCell(), 0) +
                              "\nshot taps.png\n";
   const AppRun run = RunScreen("bars", "taps", script);
   ASSERT_EQ(run.exit, 0) << run.output;
@@ -257,9 +285,10 @@ TEST_P(BarsShot, ListsOpenPickAndDragWhereTheirRowsAreDrawn) {
   EXPECT_NE(At(end, Width() - 10, pickerY + 2 * side), ReduceColor(kGrey));
 }
 
-INSTANTIATE_TEST_SUITE_P(FourLayouts, BarsShot, ::testing::ValuesIn(kBarLayouts), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(FiveLayouts, BarsShot, ::testing::ValuesIn(kBarLayouts), [](const auto& info) {
   const GallerySkinCase& c = info.param;
-  return std::string(c.width > c.height ? "landscape" : c.width == 240 ? "small" : c.vga ? "vga" : "small_on_vga");
+  if (c.width > c.height) return std::string(c.vga ? "landscape" : "small_landscape");
+  return std::string(c.width == 240 ? "small" : c.vga ? "vga" : "small_on_vga");
 });
 
 }  // namespace

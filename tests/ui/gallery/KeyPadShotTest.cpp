@@ -1,6 +1,7 @@
 // The gallery's key-pad screen end to end in every layout: the standard
 // pad in both skins, the wide pad (small skin on 480 x 640) and the
-// landscape pad, in each of their layers, typing through scripted taps,
+// landscape pad in both skins (640 x 480 and 320 x 240), in each of their
+// layers, typing through scripted taps,
 // the pop-ups with and without variables, and a pop-up left open when the
 // pad is hidden. Checked in the shots against the skin's own images and
 // the font's own drawing.
@@ -16,7 +17,8 @@ using namespace gallery::keypad;
 
 // 480 wide without the VGA skin is the small skin on a 480 x 640 screen.
 const GallerySkinCase kPadSkins[] = {
-    {"240x320", 240, 320, false}, {"480x640", 480, 640, true}, {"480x640", 480, 640, false}, {"640x480", 640, 480, true}};
+    {"240x320", 240, 320, false}, {"480x640", 480, 640, true}, {"480x640", 480, 640, false},
+    {"640x480", 640, 480, true},  {"320x240", 320, 240, false}};
 
 // The keys each layout's checks use.
 struct PadKeys {
@@ -24,19 +26,21 @@ struct PadKeys {
 };
 constexpr PadKeys kStandardKeys{0, 7, 40, 16, 5, 6, 14, 21, 28};
 constexpr PadKeys kWideKeys{0, -1, 75, 30, 12, 13, 28, 42, 56};
-constexpr PadKeys kLandscapeKeys{-1, -1, 30, 3, -1, -1, 0, 9, 18};
+constexpr PadKeys kLandscapeKeys{0, 1, 34, 4, 8, 17, 9, 18, 27};
 
 class KeyPadShot : public GalleryTest {
 protected:
   void SetUp() override {
     GalleryTest::SetUp();
     const bool vga = GetParam().vga;
-    if (Landscape()) {
+    if (Landscape() && vga) {
       const std::filesystem::path app = std::filesystem::path(QM_BINARY_DIR) / "app";
       padImage = Loose(app / "Landscape" / "CalculatorButtonPad.png");
       litImage = Loose(app / "ButtonPadCircuits.png");
     } else {
-      padImage = Pixels(Image(Wide() ? u"/CalculatorButtonPad480.bmp" : u"/CalculatorButtonPad.bmp",
+      padImage = Pixels(Image(Wide()        ? u"/CalculatorButtonPad480.bmp"
+                              : Landscape() ? u"/CalculatorButtonPad320.bmp"
+                                            : u"/CalculatorButtonPad.bmp",
                               u"/vga/CalculatorButtonPad.png", 1));
       litImage = Pixels(Image(u"/ButtonPadCircuits.bmp", u"/vga/ButtonPadCircuits.png", 1));
     }
@@ -46,7 +50,7 @@ protected:
     columns = Wide() ? 14 : Landscape() ? 9 : 7;
     rows = Landscape() ? 4 : 6;
     padY = GetParam().height - barHeight - padImage.height;
-    keyWidth = (padImage.width - (vga ? (Landscape() ? 42 : 12) : 6)) / columns;
+    keyWidth = (padImage.width - (Landscape() ? (vga ? 42 : 21) : vga ? 12 : 6)) / columns;
     keyHeight = (padImage.height - (vga ? 8 : 1)) / rows;
   }
 
@@ -58,13 +62,16 @@ protected:
   AppRun RunPad(const std::string& name, const std::string& script) {
     std::map<std::string, std::optional<std::string>> env{{"QUENMORAL_SCREEN", std::string(GetParam().screen)}};
     if (Wide()) env.emplace("QUENMORAL_LARGE_GRAPHICS", "0");
-    const std::string skin = Wide() ? "wide" : Landscape() ? "landscape" : GetParam().vga ? "vga" : "small";
+    const std::string skin = Wide()        ? "wide"
+                             : Landscape() ? (GetParam().vga ? "landscape" : "small-landscape")
+                             : GetParam().vga ? "vga"
+                                              : "small";
     return RunScripted(QM_GALLERY_APP, "keypad-" + name + "-" + skin, script, env, {"keypad"});
   }
 
   // The pad's key rectangles, as the layout rules put them.
   Rect KeyRect(int32_t key) const {
-    const int32_t margin = Wide() ? 10 : Landscape() ? 20 : 6;
+    const int32_t margin = Wide() ? 10 : Landscape() ? (GetParam().vga ? 20 : 10) : 6;
     const int32_t left = (key % columns) * keyWidth + margin;
     const int32_t top = padY + (key / columns) * keyHeight + 3;
     return Rect{left, top, left + keyWidth, top + keyHeight + 1};
@@ -82,7 +89,7 @@ protected:
       y += 2;
       if ((key / 7) % 2 == 1) x += 2;
     } else if (GetParam().vga) {
-      x += 4;
+      x += Landscape() ? 0 : 4;
       y += 8;
     } else {
       y += 2;
@@ -130,9 +137,9 @@ protected:
   Point HighlightAt(int32_t key) const {
     const int32_t c = key % columns, r = key / columns;
     if (GetParam().vga) return Point{c * (litImage.width - 16), r * (litImage.height + 9) + padY + 10};
-    int32_t x = c * (litImage.width - 7) + 1;
-    if (Wide()) x += 4 + ((key / 7) % 2 == 1 ? 2 : 0);
-    return Point{x, GetParam().height + r * (litImage.height + 5) - 143};
+    // The small highlight: 5 left of the key, on its top.
+    const Rect rect = KeyRect(key);
+    return Point{rect.left - 5 + (Wide() && (key / 7) % 2 == 1 ? 2 : 0), rect.top};
   }
   bool ShowsHighlightOn(const DecodedImage& shot, int32_t key) const {
     const Point at = HighlightAt(key);
@@ -186,14 +193,18 @@ const LabelProbe kWideLabels[] = {
     {0, 0, u"2nd", kYellow}, {0, 7, u"}}"},      {0, 9, u"sinh"},  {0, 12, u"Clear"}, {0, 28, u"Vars"},
     {0, 82, u"Ans"},         {1, 1, u"limit"},   {1, 15, u"expan"}, {1, 48, u"rref"},
 };
-const LabelProbe kLandscapeLabels[] = {{0, 0, u"Vars"}, {0, 1, u"T"}, {0, 26, u"2"}, {0, 33, u"9"}};
+const LabelProbe kLandscapeLabels[] = {
+    {0, 0, u"2nd", kYellow}, {0, 1, u"3rd", kGreen}, {0, 2, u"sin"},   {0, 8, u"Clear"}, {0, 9, u"Vars"},
+    {0, 23, u"2"},           {0, 35, u"="},          {1, 2, u"asin"},  {1, 9, u"Distr"}, {1, 34, u"Ans", kYellow},
+    {2, 2, u"simpl"},        {2, 35, u"rem"},
+};
 
 TEST_P(KeyPadShot, EveryLayerOfTheLayout) {
   const PadKeys& k = Keys();
   const std::span<const LabelProbe> labels = Wide() ? std::span<const LabelProbe>(kWideLabels)
                                              : Landscape() ? std::span<const LabelProbe>(kLandscapeLabels)
                                                            : std::span<const LabelProbe>(kStandardLabels);
-  const int32_t layers = Wide() ? 2 : Landscape() ? 1 : 3;
+  const int32_t layers = Wide() ? 2 : 3;
   std::string script = "frames 1\nshot l0.png\n";
   if (layers > 1) script += Tap(k.second) + "frames 1\nshot l1.png\n" + Tap(k.second);
   if (layers > 2) script += Tap(k.third) + "frames 1\nshot l2.png\n";
@@ -210,7 +221,7 @@ TEST_P(KeyPadShot, EveryLayerOfTheLayout) {
     // The highlight marks the shift key of the layer shown.
     EXPECT_EQ(ShowsHighlightOn(shot, 0), layer == 1) << layer;
     if (layers > 2) {
-      EXPECT_EQ(ShowsHighlightOn(shot, 7), layer == 2) << layer;
+      EXPECT_EQ(ShowsHighlightOn(shot, k.third), layer == 2) << layer;
     }
   }
   for (const LabelProbe& probe : labels)
@@ -229,12 +240,11 @@ TEST_P(KeyPadShot, KeysTypeIntoTheFocusedBox) {
   const DecodedImage typed = Shot(run, "typed.png");
   EXPECT_TRUE(ShowsEcho(typed, u"Ans+7"));
   EXPECT_TRUE(ShowsPad(typed));
-  if (Landscape()) return;
   EXPECT_TRUE(ShowsEcho(Shot(run, "erased.png"), u"Ans+"));
   EXPECT_TRUE(ShowsEcho(Shot(run, "cleared.png"), u""));
   // A shifted key inserts its layer's text and the pad drops back to 0.
   const DecodedImage shifted = Shot(run, "shifted.png");
-  EXPECT_TRUE(ShowsEcho(shifted, Wide() ? u"series(" : u"sinh("));
+  EXPECT_TRUE(ShowsEcho(shifted, Wide() ? u"series(" : Landscape() ? u"asin(" : u"sinh("));
   EXPECT_TRUE(ShowsText(shifted, U(kStatusX), U(kStatusY), StatusText(0, 0)));
 }
 
@@ -286,7 +296,7 @@ TEST_P(KeyPadShot, AHiddenPadTakesNoTapsForItsPopUp) {
 INSTANTIATE_TEST_SUITE_P(Skins, KeyPadShot, ::testing::ValuesIn(kPadSkins),
                          [](const ::testing::TestParamInfo<GallerySkinCase>& info) {
                            const GallerySkinCase& c = info.param;
-                           if (c.width > c.height) return std::string("Landscape");
+                           if (c.width > c.height) return std::string(c.vga ? "Landscape" : "SmallLandscape");
                            if (c.width == 480 && !c.vga) return std::string("Wide");
                            return std::string(c.vga ? "Vga" : "Small");
                          });

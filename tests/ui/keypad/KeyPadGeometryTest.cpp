@@ -22,7 +22,7 @@ protected:
       y += 2;
       if ((key / 7) % 2 == 1) x += 2;
     } else if (skin.vga) {
-      x += 4;
+      x += skin.landscape ? 0 : 4;
       y += 8;
     } else {
       y += 2;
@@ -51,6 +51,7 @@ TEST_F(KeyPadGeometryTest, PadAndKeyRectanglesInEachLayout) {
       {&kWideSkin, {0, 494}, 33, 21, 0, 83, {10, 497, 43, 519}, {439, 602, 472, 624}},
       {&kVgaSkin, {0, 344}, 66, 42, 0, 41, {6, 347, 72, 390}, {402, 557, 468, 600}},
       {&kLandscapeSkin, {0, 268}, 66, 42, 0, 35, {20, 271, 86, 314}, {548, 397, 614, 440}},
+      {&kSmallLandscapeSkin, {0, 134}, 33, 21, 0, 35, {10, 137, 43, 159}, {274, 200, 307, 222}},
   };
   for (const Case& c : cases) {
     MakePad(*c.skin);
@@ -67,9 +68,10 @@ TEST_F(KeyPadGeometryTest, PadAndKeyRectanglesInEachLayout) {
   }
   EXPECT_EQ(Edges(pad->GetKeyRect(-1)), Edges(Rect{}));
   EXPECT_EQ(Edges(pad->GetKeyRect(42)), Edges(Rect{}));
-  // The key rectangles follow the pad.
+  // The key rectangles follow the pad (the small landscape one's margin is
+  // 10).
   pad->SetPosition(10, 20);
-  EXPECT_EQ(Edges(pad->GetKeyRect(0)), Edges(Rect{30, 23, 96, 66}));
+  EXPECT_EQ(Edges(pad->GetKeyRect(0)), Edges(Rect{20, 23, 53, 45}));
 }
 
 TEST_F(KeyPadGeometryTest, KeyEdgesTakeNoTap) {
@@ -88,9 +90,6 @@ TEST_F(KeyPadGeometryTest, KeyEdgesTakeNoTap) {
     EXPECT_EQ(TapAt(c.p), c.taken) << c.p.x << "," << c.p.y;
     EXPECT_EQ(pad->GetLayer(), c.layer) << c.p.x << "," << c.p.y;
   }
-  // The landscape pad's key records past its 4 x 9 grid are not on it.
-  MakePad(kLandscapeSkin);
-  EXPECT_FALSE(TapAt(KeyCentre(36)));
 }
 
 TEST_F(KeyPadGeometryTest, HighlightGoesOnThePressedKeyAndOnTheShiftKeys) {
@@ -103,6 +102,8 @@ TEST_F(KeyPadGeometryTest, HighlightGoesOnThePressedKeyAndOnTheShiftKeys) {
       {&kSmallSkin, 0, {1, 177}},    {&kSmallSkin, 40, {166, 282}},  {&kSmallSkin, 16, {67, 219}},
       {&kWideSkin, 1, {38, 497}},    {&kWideSkin, 8, {271, 497}},     {&kWideSkin, 83, {436, 602}},
       {&kVgaSkin, 16, {132, 438}},   {&kVgaSkin, 41, {396, 564}},     {&kLandscapeSkin, 35, {528, 404}},
+      // 5 left of the key and on its top, as on the portrait pad.
+      {&kSmallLandscapeSkin, 0, {5, 137}}, {&kSmallLandscapeSkin, 35, {269, 200}},
   };
   for (const Case& c : cases) {
     MakePad(*c.skin);
@@ -137,7 +138,8 @@ TEST_F(KeyPadGeometryTest, LabelsAreCentredOnTheirKeysInEachLayout) {
       {&kSmallSkin, {1, 16, 40}},
       {&kWideSkin, {1, 9, 16, 82}},
       {&kVgaSkin, {1, 16, 40}},
-      {&kLandscapeSkin, {1, 3, 33}},
+      {&kLandscapeSkin, {2, 3, 33}},
+      {&kSmallLandscapeSkin, {2, 22, 35}},
   };
   for (const Case& c : cases) {
     MakePad(*c.skin);
@@ -155,20 +157,22 @@ TEST_F(KeyPadGeometryTest, ShiftKeysAndTheAnswerKeyStandOutInColour) {
   pad->Draw();
   ExpectLabelAt(kSmallSkin, 40, 0x00FFFF);
   EXPECT_EQ(renderer.GetColor(), kUseBaseColor);
-  // The wide pad's key 7 is an ordinary key; the landscape pad has no
-  // shift keys at all.
+  // The wide pad's key 7 is an ordinary key; the landscape pads have
+  // "2nd" and "3rd" side by side and the answer key at 34.
   MakePad(kWideSkin);
   pad->Draw();
   ExpectLabelAt(kWideSkin, 0, 0x00FFFF);
   ExpectLabelAt(kWideSkin, 7, 0xFFFFFF);
-  MakePad(kLandscapeSkin);
-  pad->Draw();
-  ExpectLabelAt(kLandscapeSkin, 0, 0xFFFFFF);
-  int32_t coloured = 0;
-  for (int32_t y = pad->y; y < pad->y + pad->GetHeight(); ++y)
-    for (int32_t x = 0; x < pad->GetWidth(); ++x)
-      coloured += PixelAt(x, y) == Ink(0x00FFFF) || PixelAt(x, y) == Ink(0x00FF00);
-  EXPECT_EQ(coloured, 0);
+  for (const PadSkin* skin : {&kLandscapeSkin, &kSmallLandscapeSkin}) {
+    MakePad(*skin);
+    pad->Draw();
+    ExpectLabelAt(*skin, 0, 0x00FFFF);
+    ExpectLabelAt(*skin, 1, 0x00FF00);
+    ExpectLabelAt(*skin, 7, 0xFFFFFF);
+    Press(0);
+    pad->Draw();
+    ExpectLabelAt(*skin, 34, 0x00FFFF);
+  }
 }
 
 TEST_F(KeyPadGeometryTest, BackspaceArrowWhereTheBackspaceKeyIs) {
@@ -176,7 +180,12 @@ TEST_F(KeyPadGeometryTest, BackspaceArrowWhereTheBackspaceKeyIs) {
     const PadSkin* skin;
     Point at;
   };
-  const Case cases[] = {{&kSmallSkin, {212, 187}}, {&kWideSkin, {450, 507}}, {&kVgaSkin, {430, 371}}};
+  // In landscape centred where a caption of key 17 would stand.
+  const Case cases[] = {{&kSmallSkin, {212, 187}},
+                        {&kWideSkin, {450, 507}},
+                        {&kVgaSkin, {430, 371}},
+                        {&kLandscapeSkin, {574, 341}},
+                        {&kSmallLandscapeSkin, {283, 169}}};
   for (const Case& c : cases) {
     MakePad(*c.skin);
     ClearScreen();
@@ -192,10 +201,6 @@ TEST_F(KeyPadGeometryTest, BackspaceArrowWhereTheBackspaceKeyIs) {
     EXPECT_FALSE(IsWhite(x + 3, y - 3)) << c.skin->name;
     EXPECT_FALSE(IsWhite(x + 5, y - 1)) << c.skin->name;
   }
-  // No backspace key in landscape, so no arrow over the "/" key there.
-  MakePad(kLandscapeSkin);
-  pad->Draw();
-  for (int32_t i = 0; i < 14; ++i) EXPECT_FALSE(IsWhite(590 + i, 295)) << i;
 }
 
 TEST_F(KeyPadGeometryTest, NothingIsDrawnWhileThePadIsAway) {

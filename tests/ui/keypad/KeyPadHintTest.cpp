@@ -90,9 +90,14 @@ TEST_F(KeyPadHintTest, HintsOnTheOtherLayouts) {
   EXPECT_EQ(Edges(rect), Edges(pad->GetKeyRect(0)));
   EXPECT_FALSE(pad->HintNextKey(text, rect, u"sinh(x)"));
   EXPECT_EQ(Edges(rect), Edges(pad->GetKeyRect(9)));
+  // Landscape: "9" on layer 0, "ln(" behind "2nd", "solve(" behind "3rd".
   MakePad(kLandscapeSkin);
   EXPECT_FALSE(pad->HintNextKey(text, rect, u"9"));
-  EXPECT_EQ(Edges(rect), Edges(pad->GetKeyRect(5)));
+  EXPECT_EQ(Edges(rect), Edges(pad->GetKeyRect(6)));
+  EXPECT_FALSE(pad->HintNextKey(text, rect, u"ln(2)"));
+  EXPECT_EQ(Edges(rect), Edges(pad->GetKeyRect(0)));
+  EXPECT_FALSE(pad->HintNextKey(text, rect, u"solve(x)"));
+  EXPECT_EQ(Edges(rect), Edges(pad->GetKeyRect(1)));
 }
 
 // Following the hints with taps types the expression.

@@ -219,9 +219,18 @@ TEST_F(KeyPadPopupTest, OpenersAndPopUpKeysOnlyOnLayerZero) {
   pad->ClosePopup();
   Press(70);
   EXPECT_EQ(pad->GetPopupKind(), 3);
+  // Landscape: Vars, List and Matrix in column 0; Distr is "2nd" Vars, and
+  // the shift is spent on it.
   MakePad(kLandscapeSkin);
   Press(18);
+  EXPECT_EQ(pad->GetPopupKind(), 1);
+  pad->ClosePopup();
+  Press(27);
   EXPECT_EQ(pad->GetPopupKind(), 2);
+  pad->ClosePopup();
+  Type({0, 9});
+  EXPECT_EQ(pad->GetPopupKind(), 3);
+  EXPECT_EQ(pad->GetLayer(), 0);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ inline const PadSkin kSmallSkin{"small", 240, 320, false, false, false, 240, 128
 inline const PadSkin kWideSkin{"wide", 480, 640, false, true, false, 480, 128, 40, 16, 18};
 inline const PadSkin kVgaSkin{"vga", 480, 640, true, false, false, 480, 260, 82, 33, 36};
 inline const PadSkin kLandscapeSkin{"landscape", 640, 480, true, false, true, 640, 176, 82, 33, 36};
+inline const PadSkin kSmallLandscapeSkin{"small_landscape", 320, 240, false, false, true, 320, 88, 40, 16, 18};
 
 constexpr uint32_t kPadColor = 0x302010, kLitColor = 0x0080C0, kBarColor = 0x406080;
 
@@ -39,7 +40,7 @@ protected:
   static void SetUpTestSuite() {
     ControlTest::SetUpTestSuite();
     PackWriter writer;
-    for (const PadSkin* skin : {&kSmallSkin, &kWideSkin, &kVgaSkin, &kLandscapeSkin}) {
+    for (const PadSkin* skin : {&kSmallSkin, &kWideSkin, &kVgaSkin, &kLandscapeSkin, &kSmallLandscapeSkin}) {
       AddSolid(writer, std::string("/pad-") + skin->name, skin->padWidth, skin->padHeight, kPadColor);
       AddSolid(writer, std::string("/lit-") + skin->name, skin->litWidth, skin->litHeight, kLitColor);
       AddSolid(writer, std::string("/bar-") + skin->name, skin->padWidth, skin->barHeight, kBarColor);

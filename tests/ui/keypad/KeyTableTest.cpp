@@ -56,12 +56,20 @@ TEST_F(KeyTableTest, KeysInsertTheirTextsIntoABoxHoldingOneCharacter) {
       {&kWideSkin, 1, 48, u"rref("},
       {&kWideSkin, 1, 7, u""},
       {&kWideSkin, 1, 83, u""},
-      // Landscape, as its table reads.
-      {&kLandscapeSkin, 0, 7, Glyph(kGlyphSquareRoot, u"(")},
-      {&kLandscapeSkin, 0, 14, Glyph(kGlyphPi)},
-      {&kLandscapeSkin, 0, 26, u"sin("},
-      {&kLandscapeSkin, 0, 33, u"9"},
-      {&kLandscapeSkin, 0, 34, u""},
+      // Landscape, both sizes: every key types what its caption says.
+      {&kLandscapeSkin, 0, 2, u"sin("},
+      {&kLandscapeSkin, 0, 4, u"7"},
+      {&kLandscapeSkin, 0, 26, Glyph(kGlyphSquareRoot, u"(")},
+      {&kLandscapeSkin, 0, 29, Glyph(kGlyphPi)},
+      {&kLandscapeSkin, 0, 35, u"="},
+      {&kLandscapeSkin, 1, 2, u"asin("},
+      {&kLandscapeSkin, 1, 34, u"Ans"},
+      {&kLandscapeSkin, 2, 2, u"simplify("},
+      {&kLandscapeSkin, 2, 35, u"rem("},
+      {&kSmallLandscapeSkin, 0, 23, u"2"},
+      {&kSmallLandscapeSkin, 0, 31, u","},
+      {&kSmallLandscapeSkin, 1, 35, Glyph(kGlyphExponentMark)},
+      {&kSmallLandscapeSkin, 2, 9, Glyph(kGlyphTheta)},
   };
   for (const InsertCase& c : cases) {
     MakePad(*c.skin);
@@ -76,7 +84,7 @@ TEST_F(KeyTableTest, KeysInsertTheirTextsIntoABoxHoldingOneCharacter) {
 // Every key of every layer: the action keys act, every other key inserts
 // exactly its table text and returns the pad to layer 0.
 TEST_F(KeyTableTest, EveryKeyOfEveryLayerActsOrInserts) {
-  for (const PadSkin* skin : {&kSmallSkin, &kWideSkin, &kLandscapeSkin}) {
+  for (const PadSkin* skin : {&kSmallSkin, &kWideSkin, &kLandscapeSkin, &kSmallLandscapeSkin}) {
     MakePad(*skin);
     const KeyPadLayout& layout = pad->GetLayout();
     EXPECT_EQ(pad->GetKeyCount(), layout.keyCount);
@@ -98,9 +106,12 @@ TEST_F(KeyTableTest, EveryKeyOfEveryLayerActsOrInserts) {
         } else if (key == layout.backspaceKey) {
           EXPECT_EQ(Text(), u"1") << where;
           EXPECT_EQ(pad->GetLayer(), layer) << where;
-        } else if (layer == 0 && pad->IsPopupOpen()) {
+        } else if (pad->IsPopupOpen()) {
+          // On its own layer only; the shift is spent.
           EXPECT_EQ(layout.popupKeys[static_cast<size_t>(pad->GetPopupKind())], key) << where;
+          EXPECT_EQ(layout.popupLayers[static_cast<size_t>(pad->GetPopupKind())], layer) << where;
           EXPECT_EQ(Text(), u"12") << where;
+          EXPECT_EQ(pad->GetLayer(), 0) << where;
           pad->ClosePopup();
         } else {
           EXPECT_EQ(Text(), u"12" + std::u16string(pad->GetKeyText(layer, key))) << where;

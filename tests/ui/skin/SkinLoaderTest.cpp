@@ -39,7 +39,8 @@ const SkinCase kCases[] = {
     {"480x640 small", 480, 640, false, false, false, 18, 9, 480, 2, "wide", 480, 128},
     // The menu bar and the pad from the loose landscape files.
     {"640x480", 640, 480, true, true, true, 36, 18, 640, 3, "landscape", 640, 176},
-    {"320x240", 320, 240, true, false, false, 18, 9, 240, 2, "landscape", 240, 128},
+    // The small skin's landscape bar and pad from the pack.
+    {"320x240", 320, 240, true, false, false, 18, 9, 320, 2, "landscape", 320, 88},
     // "Large Graphics" only matters on 480 x 640.
     {"640x480 off", 640, 480, false, true, true, 36, 18, 640, 3, "landscape", 640, 176},
 };
@@ -87,6 +88,7 @@ TEST_F(SkinLoaderTest, EachScreenGetsItsSkin) {
     ASSERT_EQ(skin.Load(&context_, &pack_, c.width, c.height), kKitOk);
     EXPECT_EQ(skin.Choice().vga, c.vga);
     EXPECT_EQ(skin.Choice().landscape, c.landscape);
+    EXPECT_EQ(skin.Choice().smallLandscape, !c.vga && c.width > c.height);
     EXPECT_EQ(gVgaSkin, c.vga);
     EXPECT_EQ(gLowResOnVga, !c.largeGraphics && c.width == 480 && c.height == 640);
     EXPECT_EQ(gLandscape, c.width > c.height);

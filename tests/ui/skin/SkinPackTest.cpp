@@ -150,6 +150,11 @@ TEST_F(SkinPack, LayoutsFitTheirImages) {
   EXPECT_EQ(lit.height + 5, (pad.height - 1) / 6);
   const DecodedImage wide = Image("/CalculatorButtonPad480.bmp");
   EXPECT_EQ(lit.width - 7, (wide.width - 6) / 14);
+  // The small landscape pad (9 x 4, side margin 21) has the portrait pad's
+  // key size, so the portrait highlight lights its keys.
+  const DecodedImage smallLandscape = Image("/CalculatorButtonPad320.bmp");
+  EXPECT_EQ(lit.width - 7, (smallLandscape.width - 21) / 9);
+  EXPECT_EQ(lit.height + 5, (smallLandscape.height - 1) / 4);
   const DecodedImage vgaPad = Image("/vga/CalculatorButtonPad.png"), vgaLit = Image("/vga/ButtonPadCircuits.png");
   EXPECT_EQ(vgaLit.width - 16, (vgaPad.width - 12) / 7);
   EXPECT_EQ(vgaLit.height + 9, (vgaPad.height - 8) / 6);
@@ -184,10 +189,10 @@ TEST_F(SkinPack, EveryFrameShowsSomething) {
 // not drawn. Images that fill their area (pads, keyboards, bars, splash
 // pictures) must therefore have no such pixel at all.
 TEST_F(SkinPack, SolidImagesHaveNoKeyPixels) {
-  for (const char* path : {"/CalculatorButtonPad.bmp", "/CalculatorButtonPad480.bmp", "/vga/CalculatorButtonPad.png",
-                           "/Keyboard.bmp", "/Keyboard480.bmp", "/vga/Keyboard.png", "/vga/Keyboard480.png", "/MainMenu.bmp",
-                           "/MainMenu480.bmp", "/vga/MainMenu.png", "/Divider.bmp", "/Quenmoral.jpg",
-                           "/QuenmoralVga.jpg"}) {
+  for (const char* path : {"/CalculatorButtonPad.bmp", "/CalculatorButtonPad480.bmp", "/CalculatorButtonPad320.bmp",
+                           "/vga/CalculatorButtonPad.png", "/Keyboard.bmp", "/Keyboard480.bmp", "/vga/Keyboard.png",
+                           "/vga/Keyboard480.png", "/MainMenu.bmp", "/MainMenu480.bmp", "/MainMenu320.bmp",
+                           "/vga/MainMenu.png", "/Divider.bmp", "/Quenmoral.jpg", "/QuenmoralVga.jpg"}) {
     SCOPED_TRACE(path);
     const DecodedImage img = Image(path);
     size_t keyed = 0;
