@@ -11,12 +11,16 @@
 // times (SDL).
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +70,7 @@ public:
       if (std::getenv("DISPLAY") == nullptr) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
   }
+  const std::filesystem::path& Dir() const { return dir_; }
   ~ScratchRoot() {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
@@ -132,6 +137,67 @@ BENCHMARK(QuenmoralApplication)
     ->Args({kHeadless, kReturning})
     ->Args({kHeadless, kEmpty})
     ->Apply(Configure);
+
+// Start to first frame as separate programs, as a user starts them: the
+// program itself (on a returning user's root) and a plain SDL program that
+// opens a 480 x 640 window and presents one frame (bench/support/
+// PlainSdlFrame.cpp), each on SDL's "dummy" driver with the first-present
+// shim (bench/support/FirstPresentShim.c) preloaded, timed from just before
+// the start to the return of the first present, loader and all. Target: the
+// program at most 1.5 times the plain program.
+enum StartedProgram : int64_t { kPlainSdlProgram = 0, kQuenmoralProgram = 1 };
+
+// The variable's value for the length of one start, then what it was.
+class ScopedVariable {
+public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+void ProcessStartToFirstFrame(benchmark::State& state) {
+  const auto program = static_cast<StartedProgram>(state.range(0));
+  const char* path = program == kPlainSdlProgram ? QM_PLAIN_SDL_PROGRAM : QM_PROGRAM;
+  for (auto _ : state) {
+    ScratchRoot scratch(kSdl, kReturning);
+    const std::filesystem::path stamp = scratch.Dir() / "first-present";
+    ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    ScopedVariable stampFile("QM_FIRST_PRESENT_FILE", stamp.string());
+    pid_t child = 0;
+    char* const arguments[] = {const_cast<char*>(path), nullptr};
+    const Clock::time_point started = Clock::now();
+    int spawned = 0;
+    {
+      ScopedVariable preload("LD_PRELOAD", QM_FIRST_PRESENT_SHIM);
+      spawned = ::posix_spawn(&child, path, nullptr, nullptr, arguments, environ);
+    }
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child) {
+      state.SkipWithError("the program could not be started");
+      return;
+    }
+    long long presented = 0;
+    if (!(std::ifstream(stamp) >> presented)) {
+      state.SkipWithError("the program presented no frame");
+      return;
+    }
+    const auto elapsed = std::chrono::nanoseconds(presented) - started.time_since_epoch();
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+  }
+  state.SetLabel(program == kPlainSdlProgram ? "plain SDL program" : "quenmoral, returning user");
+}
+BENCHMARK(ProcessStartToFirstFrame)->Arg(kPlainSdlProgram)->Arg(kQuenmoralProgram)->Apply(Configure);
 
 // An idle frame of each of the nine programs on a returning user's root,
 // headless (the frame's drawing alone, no presentation): the application

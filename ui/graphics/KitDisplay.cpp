@@ -54,9 +54,16 @@ KitStatus KitDisplay::Close() {
 
 KitStatus KitDisplay::CreateBackBuffer() {
   const bool turned = IsQuarterTurn(orientation_);
+  const int32_t width = turned ? screenHeight_ : screenWidth_;
+  const int32_t height = turned ? screenWidth_ : screenHeight_;
+  // The start sets the orientation right after the display opened: a buffer
+  // of the same size is made black again rather than allocated anew.
+  if (back_.HasPixels() && back_.GetWidth() == width && back_.GetHeight() == height) {
+    back_.SetClipRect(nullptr);
+    return back_.FillArea(nullptr, 0x000000);
+  }
   back_.SetDisplayOwned(false);
-  const KitStatus status =
-      back_.CreateSurface(turned ? screenHeight_ : screenWidth_, turned ? screenWidth_ : screenHeight_);
+  const KitStatus status = back_.CreateSurface(width, height);
   back_.SetDisplayOwned(true);
   return status;
 }

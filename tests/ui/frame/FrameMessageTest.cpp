@@ -171,6 +171,31 @@ TEST(FrameMessages, DisplayModeChangeTurnsBufferPointsAndKeys) {
   EXPECT_EQ(frame.lastKeys.up, 0x27u);
 }
 
+// A new display mode gives a black back buffer without a clip, whether it
+// keeps the buffer's size (reused) or turns it (made anew).
+TEST(FrameMessages, DisplayModeChangeLeavesABlackBufferWithoutClip) {
+  HeadlessRun run("mode-black", "frames 4\n");
+  RecordingFrame frame(EntryConfig());
+  std::vector<std::string> seen;
+  frame.onDraw = [&](int number, KitSurface& back) {
+    size_t lit = 0;
+    for (int32_t i = 0; i < back.GetWidth() * back.GetHeight(); ++i) lit += back.PixelData()[i] != 0;
+    const Rect clip = back.GetClipRect();
+    seen.push_back(std::to_string(back.GetWidth()) + "x" + std::to_string(back.GetHeight()) + " lit " +
+                   std::to_string(lit) + " clip " + std::to_string(clip.right - clip.left));
+    back.FillArea(nullptr, 0xFFFFFF);
+    const Rect small{0, 0, 10, 10};
+    back.SetClipRect(&small);
+    if (number == 1) frame.RequestDisplayMode(kOrientationPortrait);
+    if (number == 2) frame.RequestDisplayMode(kOrientation90);
+    return kKitOk;
+  };
+  ASSERT_EQ(frame.Run(), 0);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[1], "480x640 lit 0 clip 480");
+  EXPECT_EQ(seen[2], "640x480 lit 0 clip 640");
+}
+
 TEST(FrameMessages, EveryOrientationShowsAStylusPointUnderTheStylus) {
   // A pixel drawn where the stylus maps to must appear on the screen at the
   // stylus: presenting and mapping turn the same way.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "ImageFixtures.h"
 #include "KitTestSupport.h"
@@ -92,6 +93,76 @@ TEST(KitDecode, PngTruncatesAndCompositesTransparencyOntoBlack) {
   auto damaged = png;
   damaged[damaged.size() / 2 + 8] ^= 0x55;
   EXPECT_EQ(KitDecodeImage(damaged.data(), damaged.size(), image), kKitBadImage);
+}
+
+// The same visible pixels in every layout decode alike: grey and RGB, with
+// and without alpha, as the simplified writer makes them (marked sRGB) and
+// as the skin's are written (no colour-space chunk, read row by row),
+// interlaced or not; alpha is composited onto black.
+TEST(KitDecode, PngLayoutsGiveTheSamePixels) {
+  // 37 x 2: rows of two sixteen-pixel steps and five pixels more.
+  constexpr int kWidth = 37;
+  std::vector<Rgb> rgb = {kPixels[0], kPixels[1], kPixels[2], kPixels[3], {0x00, 0x00, 0x00}, {0xF8, 0xFC, 0xF8}};
+  for (uint32_t seed = 3; rgb.size() < 2 * kWidth;) {
+    seed = seed * 1103515245u + 12345u;
+    rgb.push_back({static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8)});
+  }
+  const uint8_t alphas[] = {0xFF, 0x80, 0x00, 0xFF, 0xFF, 0x33, 0xFE};
+  enum Writer { kSimplified, kPlain, kPlainInterlaced };
+  struct Layout {
+    const char* what;
+    int channels;
+    Writer writer;
+  };
+  const Layout layouts[] = {{"grey", 1, kSimplified},         {"grey+alpha", 2, kSimplified},
+                            {"RGB", 3, kSimplified},          {"RGBA", 4, kSimplified},
+                            {"plain RGB", 3, kPlain},         {"plain RGBA", 4, kPlain},
+                            {"interlaced RGB", 3, kPlainInterlaced}, {"interlaced RGBA", 4, kPlainInterlaced}};
+  for (const Layout& layout : layouts) {
+    const bool grey = layout.channels < 3;
+    const bool withAlpha = layout.channels % 2 == 0;
+    std::vector<uint8_t> samples;
+    std::vector<uint16_t> expected;
+    for (size_t i = 0; i < rgb.size(); ++i) {
+      const Rgb c = grey ? Rgb{rgb[i].g, rgb[i].g, rgb[i].g} : rgb[i];
+      if (grey) {
+        samples.push_back(c.r);
+      } else {
+        samples.insert(samples.end(), {c.r, c.g, c.b});
+      }
+      const uint32_t a = withAlpha ? alphas[i % std::size(alphas)] : 0xFF;
+      if (withAlpha) samples.push_back(static_cast<uint8_t>(a));
+      expected.push_back(PackRgb8(c.r * a / 255, c.g * a / 255, c.b * a / 255));
+    }
+    const auto png = layout.writer == kSimplified
+                         ? test::MakePng(kWidth, 2, layout.channels, samples)
+                         : test::MakePlainPng(kWidth, 2, layout.channels, samples, layout.writer == kPlainInterlaced);
+    DecodedImage image;
+    ASSERT_EQ(KitDecodeImage(png.data(), png.size(), image), kKitOk) << layout.what;
+    EXPECT_EQ(image.width, kWidth) << layout.what;
+    EXPECT_EQ(image.height, 2) << layout.what;
+    EXPECT_EQ(image.pixels, expected) << layout.what;
+  }
+}
+
+// A plain image read row by row is refused as the others are when it is cut
+// short or damaged (the chunks' CRCs guard it), and reports nothing on stderr.
+TEST(KitDecode, BrokenPlainPngsAreRefused) {
+  std::vector<uint8_t> samples;
+  for (int i = 0; i < 16 * 16 * 3; ++i) samples.push_back(static_cast<uint8_t>(i * 37));
+  const auto png = test::MakePlainPng(16, 16, 3, samples);
+  DecodedImage image;
+  ASSERT_EQ(KitDecodeImage(png.data(), png.size(), image), kKitOk);
+  testing::internal::CaptureStderr();
+  for (size_t cut : {size_t{8}, size_t{33}, size_t{40}, png.size() / 2, png.size() - 13, png.size() - 1}) {
+    EXPECT_EQ(KitDecodeImage(png.data(), cut, image), kKitBadImage) << cut;
+  }
+  for (size_t at : {size_t{20}, png.size() / 2, png.size() - 16}) {
+    auto damaged = png;
+    damaged[at] ^= 0x55;
+    EXPECT_EQ(KitDecodeImage(damaged.data(), damaged.size(), image), kKitBadImage) << at;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(KitDecode, JpegDecodesNearItsColour) {

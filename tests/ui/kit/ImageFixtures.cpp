@@ -79,18 +79,56 @@ std::vector<uint8_t> MakeBmp(int width, int height, int bits, const std::vector<
   return out;
 }
 
-std::vector<uint8_t> MakeRgbaPng(int width, int height, const std::vector<uint8_t>& rgba) {
+std::vector<uint8_t> MakePng(int width, int height, int channels, const std::vector<uint8_t>& samples) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGBA;
+  constexpr png_uint_32 kFormats[] = {PNG_FORMAT_GRAY, PNG_FORMAT_GA, PNG_FORMAT_RGB, PNG_FORMAT_RGBA};
+  image.format = kFormats[channels - 1];
   png_alloc_size_t size = 0;
-  png_image_write_get_memory_size(image, size, 0, rgba.data(), 0, nullptr);
+  png_image_write_get_memory_size(image, size, 0, samples.data(), 0, nullptr);
   std::vector<uint8_t> out(size);
-  png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr);
+  png_image_write_to_memory(&image, out.data(), &size, 0, samples.data(), 0, nullptr);
   out.resize(size);
   return out;
+}
+
+namespace {
+
+void AppendWritten(png_structp png, png_bytep data, size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakePlainPng(int width, int height, int channels, const std::vector<uint8_t>& samples,
+                                  bool interlaced) {
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, AppendWritten, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < height; ++y)
+    rows.push_back(const_cast<png_bytep>(samples.data()) + static_cast<size_t>(y) * width * channels);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+std::vector<uint8_t> MakeRgbaPng(int width, int height, const std::vector<uint8_t>& rgba) {
+  return MakePng(width, height, 4, rgba);
 }
 
 std::vector<uint8_t> MakeFlatJpeg(int width, int height, Rgb color) {
