@@ -5,6 +5,7 @@
 
 #include "graph/screen/GraphScreen.h"
 
+#include "ui/dialogs/OpenPages.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
 
@@ -60,10 +61,8 @@ void GraphScreen::WriteFilesAtEnd() {
   TransferGraphFile(kGraphFile, DataFileWrite, GraphFileRules::kKeepWhatReads);
 }
 
-void GraphScreen::CloseSaveDialogAtEnd() {
-  if (!saveDialog.IsOpen()) return;
-  saveDialog.previousFocus = nullptr;
-  saveDialog.Close();
+void GraphScreen::ClosePagesAtEnd() {
+  CloseOpenPages(saveDialog, fileBrowser, newFileBox, removeBox, messageBox);
 }
 
 bool GraphScreen::ReloadGraphFile() {

@@ -59,7 +59,7 @@ GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPit
 
 GraphScreen::~GraphScreen() {
   WriteFilesAtEnd();
-  CloseSaveDialogAtEnd();
+  ClosePagesAtEnd();
   DeleteGraphs2D();
   plotView.reset();
   ClearGraphs3D();

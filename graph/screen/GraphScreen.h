@@ -659,11 +659,10 @@ public:
   // Construction: the dialogs and the "Graphing" folder; last, the files.
   void SetUpFileDialogs();
   void ReadFilesAtStart();
-  // Destruction's first steps. An open save dialog would give the focus
-  // back to an editor row deleted after them: it closes first, leaving no
-  // box focused.
+  // Destruction's first steps: the files, then every open page, while the
+  // editor rows a dialog gives the focus back to still exist.
   void WriteFilesAtEnd();
-  void CloseSaveDialogAtEnd();
+  void ClosePagesAtEnd();
   void FileNew();
   void FileOpen();
   void FileSave();

@@ -9,6 +9,7 @@
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/keypad/KeyPadLayouts.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/dialogs/OpenPages.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/FileHelpers.h"
 #include "ui/tutorial/TutorialFrame.h"
@@ -72,6 +73,9 @@ CalculatorScreen::CalculatorScreen(const Rect& workArea) : workArea_(workArea), 
 
 CalculatorScreen::~CalculatorScreen() {
   SaveCalculatorFile();
+  // The pages close while the history row they give the focus back to
+  // exists, whatever order the members go in.
+  CloseOpenPages(saveDialog_, fileBrowser_, newFilePrompt_, rpn_.errorPrompt);
   if (gRealVariables == &realVariables_) gRealVariables = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "math/variables/VariableTable.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/dialogs/OpenPages.h"
 #include "ui/draw/Draw.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
@@ -45,6 +46,9 @@ DataEditorScreen::DataEditorScreen(int32_t workLeft, int32_t workTop, int32_t wo
 
 DataEditorScreen::~DataEditorScreen() {
   SaveFiles();
+  // The grids go with the members, before the dialogs declared ahead of
+  // them: the pages close while the cell they give the focus back to exists.
+  CloseOpenPages(listSetDialog, matrixDialog, deletePrompt, messageBox);
   if (gComplexVariables) {
     gComplexVariables->RemoveKind(VariableKindEditorList);
     gComplexVariables->RemoveKind(VariableKindEditorMatrix);

@@ -44,7 +44,7 @@ void SaveDialog::Open() {
   nameBox.Clear();
   nameBox.SetPosition(0, DialogUnits(kNameBoxY));
   message.SetPosition(message.x, DialogUnits(kMessageY));
-  previousFocus = gFocusedTextBox;
+  previousFocus.Keep(gFocusedTextBox);
   SetFocusedTextBox(&nameBox);
   accepted = false;
   open = true;
@@ -52,8 +52,7 @@ void SaveDialog::Open() {
 }
 
 void SaveDialog::Close() {
-  SetFocusedTextBox(previousFocus);
-  previousFocus = nullptr;
+  SetFocusedTextBox(previousFocus.Take());
   open = false;
   gModalActive = false;
 }

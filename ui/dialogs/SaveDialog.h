@@ -24,6 +24,7 @@
 
 #include "ui/controls/Label.h"
 #include "ui/controls/TextButton.h"
+#include "ui/textbox/FocusReturn.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/Widget.h"
 
@@ -64,7 +65,9 @@ public:
   TextButton saveButton;
   TextButton cancelButton;
   Label message;
-  TextBox* previousFocus = nullptr;
+  // The box that had the focus when the dialog opened; forgotten when it
+  // goes while the dialog is open.
+  FocusReturn previousFocus;
   bool open = false;
   bool accepted = false;
 

@@ -7,6 +7,7 @@
 #include "math/graph/GraphExpression.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Sprite.h"
+#include "ui/textbox/FocusReturn.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -43,6 +44,7 @@ TextBox::TextBox(TextBox&& other) noexcept
       caretOnScreen_(other.caretOnScreen_),
       blinkTimer_(other.blinkTimer_) {
   if (gFocusedTextBox == &other) gFocusedTextBox = this;
+  FocusReturn::Follow(&other, this);
 }
 
 // A focused box keeps the focus when it is given other contents by copy,
@@ -55,6 +57,8 @@ TextBox& TextBox::operator=(TextBox&& other) noexcept {
   // unless the new contents bring the focus with them.
   const bool focusComes = gFocusedTextBox == &other;
   if (gFocusedTextBox == this) gFocusedTextBox = nullptr;
+  FocusReturn::Forget(this);
+  FocusReturn::Follow(&other, this);
   Widget::operator=(std::move(other));
   label = std::move(other.label);
   labelColor = other.labelColor;
@@ -79,6 +83,7 @@ TextBox& TextBox::operator=(TextBox&& other) noexcept {
 
 TextBox::~TextBox() {
   if (gFocusedTextBox == this) gFocusedTextBox = nullptr;
+  FocusReturn::Forget(this);
 }
 
 void TextBox::SetSkin(Sprite* image) {

@@ -9,7 +9,9 @@
 // constructed while none is focused takes the focus. Boxes are held by
 // value in vectors, so the focus follows a box's contents: a move carries
 // it to the new object, a copy never takes it, and a box that is destroyed,
-// or overwritten while focused, gives up only its own focus.
+// or overwritten while focused, gives up only its own focus. A page that
+// will give the focus back keeps the box in a FocusReturn, which follows
+// the same rules, so no pointer to a box outlives it.
 //
 // The caret, the first visible character and the visible text are derived:
 // each draw and each UpdateCaret recomputes them from the text and the

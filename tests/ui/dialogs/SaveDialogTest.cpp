@@ -1,5 +1,8 @@
 #include "ui/dialogs/SaveDialog.h"
 
+#include <memory>
+#include <vector>
+
 #include "DialogTestSupport.h"
 #include "ui/files/FileHelpers.h"
 
@@ -48,6 +51,33 @@ TEST_F(SaveDialogTest, ANewNameSavesWithTheFullPathAndGivesTheFocusBack) {
   dialog.extension.clear();
   EXPECT_TRUE(SaveAs(u"List 1"));
   EXPECT_EQ(dialog.fullPath, u"List 1");
+}
+
+// The box the focus goes back to may change while the dialog is open: rows
+// held by value move when their list grows, and go with their screen or a
+// tutorial's end. The focus follows a moved row and is never given to a
+// box that is gone.
+TEST_F(SaveDialogTest, TheFocusGoesBackToTheRowWhereverItMovedAndToNothingOnceItIsGone) {
+  auto rows = std::make_unique<std::vector<TextBox>>(1);
+  SetFocusedTextBox(&rows->front());
+  dialog.Open();
+  rows->resize(rows->capacity() + 8);  // the row moves to a new place
+  dialog.Close();
+  EXPECT_EQ(gFocusedTextBox, &rows->front());
+
+  dialog.Open();
+  rows.reset();
+  dialog.Close();
+  EXPECT_EQ(gFocusedTextBox, nullptr);
+  EXPECT_FALSE(gModalActive);
+
+  // A row overwritten by another's contents is gone as well.
+  std::vector<TextBox> list(2);
+  SetFocusedTextBox(&list[0]);
+  dialog.Open();
+  list[0] = std::move(list[1]);
+  dialog.Close();
+  EXPECT_EQ(gFocusedTextBox, nullptr);
 }
 
 TEST_F(SaveDialogTest, RefusedNamesShowTheFileNameMessageAndKeepTheDialogOpen) {
