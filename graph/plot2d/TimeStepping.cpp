@@ -21,6 +21,13 @@ bool NearBound(const TimeStepSettings& settings, double t, bool movingDown) {
 
 TimeStepState StepTime(const TimeStepSettings& settings, TimeStepState state) {
   const double velocity = settings.step * settings.speed * (state.direction == 1 ? 1.0 : -1.0);
+  // A move past the largest number stops the clock at the last T it can
+  // show, as a run without loop stops at its end, rather than letting every
+  // graph of T vanish into infinity.
+  if (!std::isfinite(state.t + velocity)) {
+    state.running = false;
+    return state;
+  }
   state.t += velocity;
   if (settings.unbounded) return state;
   const bool movingDown = velocity < 0.0;

@@ -13,6 +13,10 @@
 //
 // The turning tests use the step without the speed factor, and they are
 // strict: a T that lands exactly on end - step does not turn yet.
+//
+// A move that would take T beyond the largest finite number (a huge step,
+// or a long unbounded run) is not made: the run stops there, with T at its
+// last finite value, whatever the mode.
 
 namespace qm {
 

@@ -2,6 +2,8 @@
 // play, pause, reset, and a run without loop that ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "PlotView2DTestSupport.h"
@@ -66,6 +68,32 @@ TEST(TimeStepping, SpeedScalesTheMoveButNotTheTurningTest) {
   // 1.5 is not above 2 - 0.25; 2.0 is, and turns.
   EXPECT_EQ(Times(frames), (std::vector<double>{0.5, 1.0, 1.5, 2.0, 1.5}));
   EXPECT_EQ(frames[3].direction, -1);
+}
+
+// A move that would leave the doubles stops the run where it is, in every
+// mode: the frame before shows the last finite T, and every later frame
+// keeps it.
+TEST(TimeStepping, AMoveBeyondTheLargestNumberStopsTheRunAtTheLastFiniteT) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    TimeStepSettings settings;
+    std::vector<double> times;
+  } cases[] = {
+      {"unbounded up", {0.0, 0.0, 1e308, true, true, TimeStartToEnd, 1.0}, {1e308, 1e308, 1e308}},
+      {"unbounded down", {0.0, 0.0, -1e308, true, true, TimeStartToEnd, 1.0}, {-1e308, -1e308, -1e308}},
+      // Twice the step overflows on the first frame.
+      {"speed doubled", {0.0, 0.0, 1e308, true, false, TimeStartToEnd, 2.0}, {0.0, 0.0, 0.0}},
+      {"bounded without loop", {0.0, 1.7e308, 1e308, false, false, TimeStartToEnd, 1.0}, {1e308, 1e308, 1e308}},
+      {"no number", {0.0, 0.0, nan, true, true, TimeStartToEnd, 1.0}, {0.0, 0.0, 0.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto frames = RunFrames(c.settings, 0.0, 3);
+    EXPECT_EQ(Times(frames), c.times);
+    for (const Frame& f : frames) EXPECT_TRUE(std::isfinite(f.t));
+    EXPECT_FALSE(frames.back().running);
+  }
 }
 
 class PlotView2DClock : public ::testing::Test {

@@ -534,6 +534,52 @@ TEST_P(Plot2DProgramTest, PlayAndPauseShowTheirGlyphsAndStopGoesBackToTheStart) 
   EXPECT_TRUE(SameAsHere(stopped, AnimationBarRow()));
 }
 
+// T step 1ᴇ308 with "Unbounded": T reaches 1ᴇ308 on the first frame and
+// the next move would pass the largest number, so the clock stops there as
+// a run without loop stops at its end. A graph that reads T keeps being
+// drawn, and the read-out shows the last T.
+TEST_P(Plot2DProgramTest, AHugeStepStopsTheClockAtTheLastFiniteT) {
+  ShowTab(kTabTime);
+  ASSERT_TRUE(Screen().timeTab.unbounded.checked);
+  TextBox& step = TimeRow(kRowTStep);
+  const Rect r = step.GetRect();
+  Tap(Point{r.right - 3, (r.top + r.bottom) / 2});
+  for (size_t k = 0; k < step.GetText().size(); ++k) script_ += "press backspace\nframes 1\n";
+  // The exponent mark is the pad's key.
+  int32_t exponentKey = -1;
+  for (int32_t key = 0; key < gKeyPad->GetKeyCount(); ++key)
+    if (gKeyPad->GetKeyText(0, key) == u"\u0080") exponentKey = key;
+  ASSERT_GE(exponentKey, 0);
+  script_ += "type 1\nframes 1\n" + TapAt(Centre(gKeyPad->GetKeyRect(exponentKey))) + "frames 1\ntype 308\nframes 1\n";
+  step.SetTextKeepingCaretValid(u"1\u0080" u"308");
+  Frame();
+  ShowTab(kTabGraphs);
+  // Drawn only while T is a number: 0 times infinity is none.
+  AddGraph(0, u"x+0*T", "x+0*T");
+  PlotFromMenuBar();
+  Script("frames 6\n");
+  for (int i = 0; i < 6; ++i) Frame();
+  Shot("stopped");
+  const AppRun run = Run("huge-step");
+  ASSERT_TRUE(Screen().IsPlotted()) << std::string(Screen().messageBox.caption.begin(), Screen().messageBox.caption.end());
+  EXPECT_EQ(View().tStep, 1e308);
+  EXPECT_EQ(View().GetTime(), 1e308);
+  EXPECT_FALSE(View().IsAdvancing());
+  EXPECT_EQ(Screen().animationBar.timeReadout.find(u'\u00DB'), std::u16string::npos) << "no infinity glyph";
+  // The run stopped at the same T and still draws the line y = x: the whole
+  // screen is this process's frame, and the curve's colour stands on the
+  // line halfway between grid lines.
+  const DecodedImage stopped = ShotOf(run, "stopped");
+  EXPECT_TRUE(SameAsHere(stopped, Rect{0, 0, Width(), Height()}));
+  const Point origin = View().GetOrigin();
+  for (double x : {-7.5, -2.5, 2.5, 7.5}) {
+    const int32_t column = origin.x + static_cast<int32_t>(x * View().GetXScale());
+    const int32_t row = origin.y - static_cast<int32_t>(x * View().GetYScale());
+    EXPECT_GT(Count(stopped, Rect{column, row - 2, column + 1, row + 3}, Screen().graphs2D.GetGraph(0)->GetColor()), 0)
+        << "no curve at x = " << x;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, Plot2DProgramTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
