@@ -29,6 +29,11 @@ bool UsableAxis(const AxisRecord& axis) {
   return std::isfinite(axis.minimum) && std::isfinite(axis.maximum) && axis.maximum > axis.minimum;
 }
 
+// No list to read: none chosen yet, or one that is gone.
+bool NamesNothing(const ListSelector& selector) {
+  return selector.GetListName().empty() || selector.GetState() == kListNotFound;
+}
+
 int32_t ClampSymbol(int style) {
   return style >= 0 && style < static_cast<int>(kSymbolItems.size()) ? style : 0;
 }
@@ -127,9 +132,11 @@ void GraphScreen::ResetRegression(ScatterPlot& plot) {
 
 void GraphScreen::RefreshScatterRegression(ScatterPlot& plot) {
   StatControls& c = statControls;
-  // A list that is not there is no bad fit: nothing is fitted, shown or
-  // reset until both lists can be read.
-  if (c.xList.GetState() == kListNotFound || c.yList.GetState() == kListNotFound) return;
+  // A list that is not there, or not chosen yet, is no bad fit: nothing is
+  // fitted, shown or reset until both names name lists, so a stored
+  // regression stays as the user left it; only a fit of lists the user can
+  // see fail resets it.
+  if (NamesNothing(c.xList) || NamesNothing(c.yList)) return;
   std::u16string picked;
   c.regression.GetList().GetSelectedText(picked);
   if (picked == kNoneItem) {

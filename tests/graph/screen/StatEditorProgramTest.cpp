@@ -72,11 +72,13 @@ protected:
     gEvalVariables = nullptr;
     GraphProgramTest::TearDown();
   }
-  AppRun RunWithSet(const std::string& name, const std::string& script) {
+  // graphs: the "graphing.da2" to start with (empty: none).
+  AppRun RunWithSet(const std::string& name, const std::string& script, const std::string& graphs = {}) {
     return RunProgram(std::string("stat-") + name + "-" + GetParam().name, script,
-                      {{"QUENMORAL_SCREEN", ScreenName()}}, [](const std::filesystem::path& root) {
+                      {{"QUENMORAL_SCREEN", ScreenName()}}, [&graphs](const std::filesystem::path& root) {
                         std::filesystem::create_directories(SettingsFolder(root));
                         WriteText(SettingsFolder(root) / "tables.dat", TablesFile());
+                        if (!graphs.empty()) WriteText(SettingsFolder(root) / "graphing.da2", graphs);
                       });
   }
   std::vector<uint16_t> Keep() const {
@@ -196,6 +198,35 @@ TEST_P(StatEditorProgramTest, ANegativeValueWithTheLogarithmicFitShowsItsMessage
   const AppRun run = RunWithSet("message", script);
   ASSERT_EQ(run.exit, 0) << run.output;
   EXPECT_TRUE(SameAs(Shot(run, "message.png"), message));
+}
+
+// A scatter plot kept with a linear regression while no list was chosen:
+// entering the grapher selects it and fits nothing, says nothing and keeps
+// the regression, so the file the run leaves is the one it found.
+TEST_P(StatEditorProgramTest, AStoredRegressionWithoutListsIsKeptOnEntering) {
+  // One scatter plot: shown, white, boxes, no names, connected, red line,
+  // green fitted curve drawn as a line, regression 3 (linear); no 3D graph.
+  const std::string stored = "1\n4\n1\n65535\n1\n0\n0\n1\n0\n63488\n2016\n1\n3\n0\n";
+  // This process's screen made again over the same file (the one before
+  // it is gone first, so that its own write cannot replace the file).
+  screen.reset();
+  const std::filesystem::path kept = SettingsFolder(dir_ / "root") / "graphing.da2";
+  std::filesystem::create_directories(kept.parent_path());
+  WriteText(kept, stored);
+  Make();
+  Screen().OnEnter();
+  gInputPadHidden = Screen().HidesInputPad();
+  DrawHere(!gInputPadHidden, true);
+  ASSERT_TRUE(Screen().IsStatPlotSelected());
+  EXPECT_FALSE(Screen().messageBox.IsShown()) << std::string(Screen().messageBox.caption.begin(),
+                                                             Screen().messageBox.caption.end());
+  EXPECT_EQ(Controls().regression.GetList().GetSelection(), RegressionKindLinear);
+  const auto entered = Keep();
+
+  const AppRun run = RunWithSet("kept", EnterGrapher() + "frames 2\nshot entered.png\n", stored);
+  ASSERT_EQ(run.exit, 0) << run.output;
+  EXPECT_TRUE(SameAs(Shot(run, "entered.png"), entered));
+  EXPECT_EQ(ReadText(SettingsFolder(run.dir / "root") / "graphing.da2"), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, StatEditorProgramTest, ::testing::ValuesIn(kGraphSkins),
