@@ -63,18 +63,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
   }
 }
 
-namespace {
-
-// A temporary of ours only ever lies beside a file being written, so the
-// folders written into are the only ones to sweep, each once a run.
 void RemoveStaleTemporariesOnce(const std::filesystem::path& folder) {
   static std::mutex mutex;
   static std::set<std::filesystem::path> swept;
   std::lock_guard<std::mutex> lock(mutex);
   if (swept.insert(folder).second) RemoveStaleTemporaries(folder);
 }
-
-}  // namespace
 
 FileStream::~FileStream() { Close(); }
 

@@ -71,8 +71,14 @@ class FileStream {
 
 // Removes the temporary files that writers which no longer run left in folder
 // (a crash between opening and closing a write); its subfolders are not
-// entered. A write sweeps its folder this way before the first file it puts
-// there in a run, so only the folders the program writes into are ever read.
+// entered.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// The same, once a run for each folder. A temporary of ours only ever lies
+// beside a file being written, so only the folders the program writes into
+// or shows documents of are swept: a write before the first file it puts
+// in its folder, a folder listing (the file browser) and the save dialog
+// before they show the folder, whichever comes first.
+void RemoveStaleTemporariesOnce(const std::filesystem::path& folder);
 
 }  // namespace qm::platform

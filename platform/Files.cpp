@@ -121,6 +121,10 @@ bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
   return p == pattern.size();
 }
 
+void RemoveStaleTemporariesInFolder(std::u16string_view folder) {
+  if (const std::optional<std::filesystem::path> real = TranslatePath(folder)) RemoveStaleTemporariesOnce(*real);
+}
+
 std::vector<std::u16string> ListFiles(std::u16string_view pattern) {
   std::vector<std::u16string> names;
   const std::size_t split = pattern.find_last_of(u"\\/");
@@ -128,6 +132,7 @@ std::vector<std::u16string> ListFiles(std::u16string_view pattern) {
   const std::u16string_view filePattern = split == std::u16string_view::npos ? pattern : pattern.substr(split + 1);
   const std::optional<std::filesystem::path> real = TranslatePath(folder);
   if (!real) return names;
+  RemoveStaleTemporariesOnce(*real);
   std::error_code error;
   for (std::filesystem::directory_iterator it(*real, error), end; !error && it != end; it.increment(error)) {
     std::error_code statusError;

@@ -47,8 +47,12 @@ bool DeleteFile(std::u16string_view path);
 // The names of the regular files in a folder that match the pattern of the
 // path's last component ("*" any run, "?" one character, letters compared
 // case-insensitively), in ascending order. Names the system could not store
-// are left out.
+// are left out. The first listing of a folder in a run sweeps it first.
 std::vector<std::u16string> ListFiles(std::u16string_view pattern);
+
+// The folder at that path swept of dead writers' temporaries, once a run
+// (RemoveStaleTemporariesOnce); nothing for a path the device refuses.
+void RemoveStaleTemporariesInFolder(std::u16string_view folder);
 
 // Pattern matching as ListFiles does it.
 bool MatchesPattern(std::u16string_view name, std::u16string_view pattern);

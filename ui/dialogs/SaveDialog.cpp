@@ -40,6 +40,9 @@ SaveDialog::~SaveDialog() {
 }
 
 void SaveDialog::Open() {
+  // A save killed halfway in an earlier run left its temporary in the
+  // folder; it goes before the folder is offered, not at the next save.
+  if (!folder.empty()) RemoveStaleTemporariesInDataDirectory(folder);
   ReturnToSaveAndCancel();
   nameBox.Clear();
   nameBox.SetPosition(0, DialogUnits(kNameBoxY));

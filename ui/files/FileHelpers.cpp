@@ -66,6 +66,10 @@ bool CreateDataDirectory(std::u16string_view name) {
   return true;
 }
 
+void RemoveStaleTemporariesInDataDirectory(std::u16string_view name) {
+  platform::RemoveStaleTemporariesInFolder(DataDirectoryPath(name));
+}
+
 void AppendProgramPath(std::u16string& out, std::u16string_view name) {
   const std::u16string executable = platform::ProgramExecutablePath();
   const std::size_t slash = executable.rfind(u'\\');

@@ -44,6 +44,9 @@ void ClearDataDirectory();
 // Makes the folder where OpenInDataDirectory would look; a failure (such as
 // an existing folder) is ignored, so the result is always true.
 bool CreateDataDirectory(std::u16string_view name);
+// The folder name (relative to the data directory, as a data file's name
+// is) swept of the temporaries that killed writes left, once a run.
+void RemoveStaleTemporariesInDataDirectory(std::u16string_view name);
 
 // Appends the program's folder, with its last "\", and name.
 void AppendProgramPath(std::u16string& out, std::u16string_view name);

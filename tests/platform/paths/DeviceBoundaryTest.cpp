@@ -2,16 +2,13 @@
 // away, names the handheld cannot hold, and what interrupted writes left.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TempDeviceRoot.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Files.h"
 #include "platform/PathTranslation.h"
-
-extern char** environ;
+#include "tests/KilledWriter.h"
 
 namespace {
 
@@ -80,14 +77,7 @@ TEST_F(DeviceBoundaryTest, NamesTheHandheldCannotHoldAreRefused) {
   EXPECT_FALSE(pf::DeviceNameFromDisk("a:b.pqc"));
 }
 
-pid_t PidOfAnEndedProcess() {
-  pid_t pid = -1;
-  char arg0[] = "true";
-  char* argv[] = {arg0, nullptr};
-  if (posix_spawn(&pid, "/bin/true", nullptr, nullptr, argv, environ) != 0) return -1;
-  waitpid(pid, nullptr, 0);
-  return pid;
-}
+using qm::test::PidOfAnEndedProcess;
 
 // A device root may be a large home or card folder: naming it reads nothing,
 // and a write sweeps only the folder it writes into.
