@@ -15,6 +15,9 @@ namespace qm {
 namespace {
 
 constexpr int32_t kCellCount = 12;
+// A landscape screen's plot tool bar has 16 cells: so has this bar, the
+// four more blank.
+constexpr int32_t kLandscapeCellCount = 16;
 constexpr int32_t kStepBoxCell = 4;
 constexpr int32_t kTimeBoxCell = 5;
 constexpr uint32_t kGlyphColor = 0xFFFFFF;
@@ -49,8 +52,9 @@ void DrawTrianglePair(int32_t centreX, int32_t centreY, int32_t r, bool pointRig
 }  // namespace
 
 AnimationBar::AnimationBar() {
-  for (int32_t j = 0; j < kCellCount; ++j) AddCell();
-  SetInactive(kStepBoxCell, kCellCount - 1);
+  const int32_t count = gLandscape ? kLandscapeCellCount : kCellCount;
+  for (int32_t j = 0; j < count; ++j) AddCell();
+  SetInactive(kStepBoxCell, count - 1);
 }
 
 void AnimationBar::MatchGlyphToClock(bool clockPaused) {

@@ -1,7 +1,8 @@
 #pragma once
 // The bar at the bottom of a plot that animates T: play or pause, stop, and
 // the two step cells, then two read-outs, the T step and T itself. Cells 4
-// to 11 are inactive; the read-outs stand in black boxes over them.
+// to 11 (15 on a landscape screen) are inactive; the read-outs stand in
+// black boxes over them.
 //
 // One bar serves both plot modes, and its glyph follows only the owner's
 // last call: whenever a plot starts, its owner must show the glyph that

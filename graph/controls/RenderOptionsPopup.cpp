@@ -77,12 +77,22 @@ void RenderOptionsPopup::Layout() {
     selectors_[k].SetPosition(picker_.x + static_cast<int32_t>(k + 1) * SkinScaled(24), picker_.y);
   }
   lighting_.SetPosition(picker_.x, picker_.y + SkinScaled(24));
+  // Under a landscape pad's place the menu bar comes too soon for the fill
+  // styles' panel: it opens upward, over the editor.
+  picker_.opensUpward = gLandscape;
   close_.PlaceTopRight(GetTargetWidth());
   close_.y = KeyPadTop();
   if (gLowResOnVga) {
     cube_.transform.SetPositionUnits(0.0f, 0.0f, -6.0f);
     cube_.screenOffsetX = -188;
     cube_.screenOffsetY = 244;
+  } else if (gLandscape) {
+    // The screen's centre lies above the pad's place here: the cube is
+    // moved to the left of the fill styles, below the draw modes, as in
+    // the portrait panel.
+    cube_.transform.SetPositionUnits(0.0f, 0.0f, gVgaSkin ? -3.0f : -6.0f);
+    cube_.screenOffsetX = SkinPick(-105, -210);
+    cube_.screenOffsetY = SkinPick(70, 130);
   } else if (gVgaSkin) {
     cube_.transform.SetPositionUnits(0.0f, 0.0f, -3.0f);
     cube_.screenOffsetX = -130;
@@ -123,7 +133,7 @@ void RenderOptionsPopup::Close() {
 
 void RenderOptionsPopup::Draw(Graph3D* graph) {
   Layout();
-  if (!IsModalActive()) DrawSwatch();
+  if (!IsModalActive() && visible) DrawSwatch();
   if (open_) DrawPanel(graph);
 }
 
@@ -144,7 +154,9 @@ void RenderOptionsPopup::DrawSwatch() {
 
 void RenderOptionsPopup::DrawPanel(Graph3D* graph) {
   const int32_t top = KeyPadTop();
-  DrawBox(0, top, GetTargetWidth(), MenuBarTop() - kPanelShortening, 0x000000, 0, 0x000000);
+  // A landscape pad stands on the menu bar: the panel fills its place.
+  const int32_t panelHeight = gLandscape ? MenuBarTop() - top : MenuBarTop() - kPanelShortening;
+  DrawBox(0, top, GetTargetWidth(), panelHeight, 0x000000, 0, 0x000000);
   if (!IsModalActive()) {
     close_.Draw();
     DrawHLineAcross(top, kFrameColor);
@@ -182,7 +194,7 @@ void RenderOptionsPopup::DrawPanel(Graph3D* graph) {
 }
 
 bool RenderOptionsPopup::OnPenDown(const Point& point) {
-  if (Widget::OnPenDown(point)) {
+  if (visible && Widget::OnPenDown(point)) {
     if (open_) {
       Close();
     } else {

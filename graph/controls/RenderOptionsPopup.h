@@ -43,6 +43,8 @@ public:
   // controls; nothing without a graph.
   void Load(const Graph3D* graph);
   // Every frame while the Graphs tab shows a 3D graph (null: none selected).
+  // The swatch shows and takes taps only while visible; an open panel
+  // shows either way.
   void Draw(Graph3D* graph);
   // Always false: the tap is never reported as taken.
   bool OnPenDown(const Point& point) override;

@@ -10,6 +10,7 @@
 #include "math/format/FormatNumber.h"
 #include "tools/common/SkinScale.h"
 #include "ui/bars/TabControl.h"
+#include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/widget/InputState.h"
 
@@ -150,10 +151,31 @@ void GraphScreen::SetUpDisplayTab() {
   page3D.axisModeLabel.textColor = kAxisModeLabelColor;
   page3D.axisModeLabel.SetPosition(2, axisModeY - SkinScaled(16));
 
+  if (gLandscape) PlaceDisplayTabLandscape();
+
   ApplyDefault2D();
   ApplyDefault3D();
   PushDisplay2D();
   PushDisplay3D();
+}
+
+void GraphScreen::PlaceDisplayTabLandscape() {
+  // The 2D page's marks would run under the menu bar below the slider: they
+  // go to a right-hand column under the presets, the tracer last, and the
+  // slider ends short of that column. The 3D page fits as it is, but for
+  // the presets it shares.
+  const int32_t right = SkinScaled(190);
+  const int32_t f = SkinScaled(25);
+  DisplayTabControls& tab = displayTab;
+  tab.defaultButton.SetPosition(right, SkinScaled(47));
+  tab.brightButton.SetPosition(right, SkinScaled(47 + 25));
+  DisplayPage2D& page2D = tab.page2D;
+  page2D.numbersEvery.SetLength(right - SkinScaled(10));
+  int32_t y = tab.brightButton.y + FrameHeight(TextButton::GetSkin()) + SkinScaled(8);
+  for (ColorSelector* mark : {&page2D.intersections, &page2D.minima, &page2D.maxima, &page2D.zeros, &page2D.tracer}) {
+    mark->SetPosition(right, y);
+    y += f;
+  }
 }
 
 namespace {

@@ -118,7 +118,9 @@ bool GraphScreen::HidesInputPad() const {
   if (WhatShows() != Shown::kTabs) return true;
   if (IsSaveDialogOpen()) return false;
   switch (GetPage()) {
-    case kTabGraphs: return IsStatPreviewShown() || (Is3DMode() ? IsDisplayOptionsOpen() : IsStatPlotSelected());
+    case kTabGraphs:
+      return AddMenusNeedPadRoom() || IsStatPreviewShown() ||
+             (Is3DMode() ? IsDisplayOptionsOpen() : IsStatPlotSelected());
     case kTabTable:
     case kTabDisplay: return true;
     default: return false;

@@ -309,15 +309,43 @@ public:
   Rect StripCellRect(int32_t cell) const;
   Rect ModeItemRect(int32_t mode) const;
 
-  // Worked out once by the set-up, from the key pad's top (the menu bar's
-  // without a key pad).
+  // Worked out once by the set-up (GraphsTabLayout.cpp). A portrait screen
+  // stacks the editor, the strip and the plot row (the "Plot" box with the
+  // colour, style or display options beside it) up from the key pad's top
+  // (the menu bar's without a key pad). A landscape screen is too low for
+  // that above its pad: there the mode group stands beside the tab bar and
+  // the strip, the plot row and the editor stack down from the tab bar, so
+  // that the editor alone gives way to the pad or the keyboard and takes
+  // the room a folded pad leaves; the open add menus lie over the plot row.
   struct GraphsTabLayout {
     int32_t plotBoxY = 0;
     int32_t stripY = 0;
     int32_t editorTop = 0;
+    // Where the editors and the add menus end: the strip's top, or in
+    // landscape the room's foot of the last frame (FitGraphsTabToRoom).
+    int32_t contentBottom = 0;
+    int32_t menuTop = 0;
+    Point modeGroup{};
+    // The top of the statistics controls' rows.
+    int32_t statTop = 0;
+    Rect preview{};
+    // The empty side's two lines and the "+" cell shown between them.
+    int32_t emptyFirstLine = 0;
+    int32_t emptyCell = 0;
+    int32_t emptySecondLine = 0;
     int32_t screenWidth = 0;
+    bool landscape = false;
   };
   GraphsTabLayout graphsLayout;
+  void LayOutGraphsTab(int32_t screenWidth, int32_t screenHeight, int32_t bottomMargin);
+  // Landscape: the editor and the add menus end at the room's foot, above
+  // the pad, the keyboard or the open display options.
+  void FitGraphsTabToRoom(const Rect& workArea);
+  // Landscape: the add menus of the side shown are open and their rows
+  // need the pad's room (the keyboard's, or the pad's, leaves too little).
+  bool AddMenusNeedPadRoom() const;
+  // The plot row is drawn and tapped: not under open add menus.
+  bool PlotRowShown() const;
 
   // The 3D display options of the selected 3D graph (DisplayOptions3D.cpp).
   void LoadDisplayOptions3D(int32_t index);
@@ -381,6 +409,7 @@ public:
 
 private:
   void PlaceStatControls(const StatPlot& plot);
+  void PlaceStatControlsLandscape(const StatPlot& plot);
   // The captions and active flags of the type, and the boxes' flags into
   // the plot.
   void CaptionStatControls(StatPlot& plot);
@@ -411,6 +440,7 @@ public:
   void SetUpWindowTab();
   void SetUpTimeTab(int32_t screenWidth);
   void SetUpDisplayTab();
+  void PlaceDisplayTabLandscape();
   void DrawWindowTab(const Rect& workArea);
   // The buttons along the work area's bottom; answers their top.
   int32_t PlaceWindowButtons(const Rect& workArea);
@@ -429,9 +459,11 @@ public:
   void FocusSettingsTab();
   // The current mode's window rows.
   TextBoxList& ShownWindowRows();
-  // At x 0, the screen's width wide; moved and sized only when that
-  // changes, since sizing scrolls a list back to its top.
-  void PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height);
+  // At x 0, the screen's width wide unless told; moved and sized only when
+  // that changes, since sizing scrolls a list back to its top.
+  void PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height, int32_t width = -1);
+  // Landscape: the rows beside the options, above the pad or the keyboard.
+  void PlaceTimeTabLandscape(const Rect& workArea);
 
   // The rows of one side: "-10" and "10" each pair; every value times the
   // factor (nothing changes when a row does not evaluate, a result is not
@@ -557,6 +589,10 @@ private:
   void ShiftValueTable(int32_t steps);
   void ShowTableSetup();
   void ShowTablePage();
+  // Landscape: the boxes side by side under the page group, the hint under
+  // them; the hint is left out where the keyboard leaves no room for it.
+  void PlaceTableSetupLandscape(const Rect& workArea);
+  bool SetupHintFits(const Rect& workArea) const;
   // Cells 10 and 11 captioned "Up" and "Dn", cell 10 without the add-menu
   // flag; the Graphs tab's draw gives them back.
   void LendStripToTable();

@@ -26,7 +26,10 @@ bool GraphScreen::OnPenDown(const Point& point) {
     return true;
   }
   if (FileDialogsPenDown(point)) return true;
-  if (!IsListSelectorOpen() && TabPenDown(point)) return true;
+  // An open list picker or modal page (a colour palette, the regression
+  // list) may lie over the tab bar, as a landscape palette does: the tap is
+  // the page's, also where a tutorial's area lets the pen through.
+  if (!IsListSelectorOpen() && !IsModalActive() && TabPenDown(point)) return true;
   switch (tabs->GetSelected()) {
     case kTabGraphs: return GraphsTabPenDown(point);
     case kTabWindow: return WindowTabPenDown(point);

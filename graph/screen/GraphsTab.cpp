@@ -46,34 +46,24 @@ void FillAddMenu(MenuList& menu, const Rows& rows, int32_t x, int32_t y, int32_t
 // The empty side's two lines, with the "+" cell shown alone in the gap the
 // second line leaves for it. The gap is measured in the font the text is
 // drawn in, so the cell sits in it whatever the glyphs' widths.
-void DrawEmptySide(std::u16string_view first, IconButton& addCell) {
+void DrawEmptySide(std::u16string_view first, IconButton& addCell, const GraphScreen::GraphsTabLayout& layout) {
   if (gTextRenderer == nullptr) return;
   constexpr std::u16string_view kBefore = u"To create a graph click the ";
   constexpr std::u16string_view kGap = u"      ";
   TextRenderer& text = *gTextRenderer;
   const int32_t x = addCell.x, y = addCell.y;
   const int32_t gapX = V(5) + text.GetTextWidth(kBefore);
-  addCell.SetPosition(gapX + (text.GetTextWidth(kGap) - addCell.GetWidth()) / 2, V(67));
+  addCell.SetPosition(gapX + (text.GetTextWidth(kGap) - addCell.GetWidth()) / 2, layout.emptyCell);
   addCell.Draw();
   addCell.SetPosition(x, y);
-  text.DrawMarkup(first, V(5), V(42));
-  text.DrawMarkup(std::u16string(kBefore) + std::u16string(kGap) + u"button.", V(5), V(75));
+  text.DrawMarkup(first, V(5), layout.emptyFirstLine);
+  text.DrawMarkup(std::u16string(kBefore) + std::u16string(kGap) + u"button.", V(5), layout.emptySecondLine);
 }
 
 }  // namespace
 
 void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int32_t bottomMargin) {
-  // Everything stands above the key pad; without one, above the menu bar.
-  int32_t padTop = screenHeight - bottomMargin;
-  if (gMenuBar != nullptr) padTop = gMenuBar->y;
-  if (gKeyPad != nullptr) padTop = gKeyPad->y;
-  const int32_t vga = IsVgaSkin() ? 1 : 0;
-  const int32_t boxHeight = FrameHeight(CheckBox::GetSkin());
-  graphsLayout.plotBoxY = padTop - vga - boxHeight - 5;
-  graphsLayout.stripY = graphsLayout.plotBoxY - (vga ? 6 : 3) - FrameHeight(IconButton::GetFrameSkin());
-  graphsLayout.editorTop = tabs->GetHeight() + gSkinSpacing;
-  graphsLayout.screenWidth = screenWidth;
-
+  LayOutGraphsTab(screenWidth, screenHeight, bottomMargin);
   constexpr int32_t kPlotBoxX = 2;
   plotBox.caption = u"Plot";
   plotBox.checked = true;
@@ -85,24 +75,24 @@ void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int3
 
   modeGroup.items[kMode2D].SetPosition(0, 0);
   modeGroup.items[kMode3D].SetPosition(V(47), 0);
-  modeGroup.SetPosition(V(148), graphsLayout.plotBoxY + (vga ? -1 : 1));
+  modeGroup.SetPosition(graphsLayout.modeGroup.x, graphsLayout.modeGroup.y);
 
-  const int32_t menuTop = tabs->GetHeight() + gSkinSpacing + 2;
+  const int32_t menuTop = graphsLayout.menuTop;
   const int32_t half = screenWidth / 2;
-  FillAddMenu(equationMenu, kEquationRows, 0, menuTop, half, graphsLayout.stripY);
+  FillAddMenu(equationMenu, kEquationRows, 0, menuTop, half, graphsLayout.contentBottom);
   // A list's rows reach from its x to its width: the right half's reach
   // the screen's edge.
-  FillAddMenu(statMenu, kStatisticsRows, half, menuTop, screenWidth, graphsLayout.stripY);
-  FillAddMenu(menu3D, kSurfaceRows, 0, menuTop, screenWidth, graphsLayout.stripY);
+  FillAddMenu(statMenu, kStatisticsRows, half, menuTop, screenWidth, graphsLayout.contentBottom);
+  FillAddMenu(menu3D, kSurfaceRows, 0, menuTop, screenWidth, graphsLayout.contentBottom);
 
   removeBox.mode = PromptBox::kYesNo;
   removeBox.caption = kRemoveQuestion;
   removeBox.SetPosition(0, kBoxTop);
 
   statPreview = std::make_unique<PlotView2D>();
-  const int32_t previewTop = graphsLayout.plotBoxY + boxHeight + 5;
-  statPreview->SetPosition(0, previewTop);
-  statPreview->SetSize(screenWidth, std::max(0, screenHeight - bottomMargin - previewTop));
+  const Rect& preview = graphsLayout.preview;
+  statPreview->SetPosition(preview.left, preview.top);
+  statPreview->SetSize(preview.right - preview.left, std::max(0, preview.bottom - preview.top));
   ResetGraphsTab();
 }
 
@@ -133,8 +123,11 @@ void GraphScreen::ResetGraphsTab() {
 }
 
 void GraphScreen::PlaceEditor(TextBoxList& editor) {
-  editor.SetPosition(0, graphsLayout.editorTop);
-  editor.SetSize(graphsLayout.screenWidth, std::max(0, graphsLayout.stripY - graphsLayout.editorTop));
+  const int32_t height = std::max(0, graphsLayout.contentBottom - graphsLayout.editorTop);
+  if (editor.x != 0 || editor.y != graphsLayout.editorTop) editor.SetPosition(0, graphsLayout.editorTop);
+  // Sizing scrolls a list back to its top: only a change of the room does.
+  if (editor.width + editor.scrollBar.width != graphsLayout.screenWidth || editor.height != height)
+    editor.SetSize(graphsLayout.screenWidth, height);
 }
 
 void GraphScreen::PlaceReportRow(TextBox& report) {
@@ -151,6 +144,7 @@ Rect GraphScreen::StripCellRect(int32_t cell) const {
 Rect GraphScreen::ModeItemRect(int32_t mode) const { return modeGroup.GetItemRect(mode); }
 
 void GraphScreen::DrawGraphsTab() {
+  FitGraphsTabToRoom(workRect);
   modeGroup.Draw();
   if (Is3DMode()) {
     DrawGraphsSide3D();
@@ -167,12 +161,15 @@ void GraphScreen::DrawGraphsSide3D() {
   menu3D.Draw();
   if (Count3D() == 0) {
     if (!side3D.addMenuOpen && !IsModalActive())
-      DrawEmptySide(u"No 3D graphs have been created.", *strip3D.GetCell(kCellAdd));
+      DrawEmptySide(u"No 3D graphs have been created.", *strip3D.GetCell(kCellAdd), graphsLayout);
     return;
   }
   if (TextBoxList* editor = SelectedEditor3D(); editor != nullptr && !side3D.addMenuOpen) editor->Draw();
+  // Under open add menus the swatch and the "Plot" box give way; an open
+  // panel stays in the pad's place.
+  displayOptions.visible = PlotRowShown();
   DrawDisplayOptions3D();
-  plotBox.Draw();
+  if (PlotRowShown()) plotBox.Draw();
 }
 
 void GraphScreen::DrawGraphsSide2D() {
@@ -193,7 +190,7 @@ void GraphScreen::DrawGraphsSide2D() {
 
   Graph2D* graph = SelectedGraph2D();
   if (graph == nullptr) {
-    if (!side2D.addMenuOpen && !IsModalActive()) DrawEmptySide(u"No 2D graphs have been created.", add);
+    if (!side2D.addMenuOpen && !IsModalActive()) DrawEmptySide(u"No 2D graphs have been created.", add, graphsLayout);
     return;
   }
   const bool statistics = IsStatPlotSelected();
@@ -204,6 +201,9 @@ void GraphScreen::DrawGraphsSide2D() {
       editor->Draw();
     }
   }
+  // Under open add menus the row is neither drawn nor tapped, and the
+  // graph keeps its values.
+  if (!PlotRowShown()) return;
   plotBox.Draw();
   if (StyleControlsShown2D()) {
     // Only a function (and a scatter plot's fitted function) can be shaded.

@@ -29,7 +29,7 @@ bool GraphScreen::GraphsSidePenDown3D(const Point& point) {
     gInputPadHidden = HidesInputPad();
     return true;
   }
-  if (plotBox.OnPenDown(point)) {
+  if (PlotRowShown() && plotBox.OnPenDown(point)) {
     SetShown3D(side3D.selected, plotBox.checked);
     return true;
   }
@@ -43,9 +43,10 @@ bool GraphScreen::GraphsSidePenDown2D(const Point& point) {
   const bool statistics = IsStatPlotSelected();
   if (statistics && !equationMenu.IsOpen() && StatControlsPenDown(point)) return true;
   // What is not drawn takes no tap.
-  const bool styleShown = StyleControlsShown2D();
+  const bool rowShown = PlotRowShown();
+  const bool styleShown = rowShown && StyleControlsShown2D();
   if (styleShown && graphColor.OnPenDown(point)) return true;
-  if (plotBox.OnPenDown(point)) return true;
+  if (rowShown && plotBox.OnPenDown(point)) return true;
   if (!statistics && !equationMenu.IsOpen()) {
     if (TextBoxList* editor = SelectedEditor2D(); editor != nullptr && editor->OnPenDown(point)) return true;
   }

@@ -1,7 +1,8 @@
 // The two plot tool bars, one row of cells along the top of a plot: a cell
 // table per bar, the close box in the last cell. The small skin on a 480 x
-// 640 screen gets twice the cells, the extra ones blank, so that the row
-// still reaches the right edge with the close box in the corner.
+// 640 screen gets twice the cells and a landscape screen four more, the
+// extra ones blank, so that the row still reaches the right edge with the
+// close box in the corner.
 
 #include <span>
 
@@ -16,8 +17,11 @@ using namespace graphscreen;
 
 namespace {
 
+// As many cells as fill the width, like the program bar's: 12, 24 with the
+// small skin on a 480 x 640 screen, 16 in landscape.
 constexpr int32_t kPlotToolbarCells = 12;
 constexpr int32_t kWidePlotToolbarCells = 24;
+constexpr int32_t kLandscapePlotToolbarCells = 16;
 
 // A cell with an icon from the shared strip; every cell not listed is
 // blank: inactive, without an icon.
@@ -42,7 +46,9 @@ constexpr PlotToolbarGroup kGroup3D = {2, 5, 5};
 
 void BuildPlotToolbar(ToolBar& bar, std::span<const PlotToolbarCell> table, const PlotToolbarGroup& group) {
   bar = ToolBar();
-  const int32_t count = gLowResSkinOnVga ? kWidePlotToolbarCells : kPlotToolbarCells;
+  const int32_t count = gLowResSkinOnVga ? kWidePlotToolbarCells
+                        : gLandscape     ? kLandscapePlotToolbarCells
+                                         : kPlotToolbarCells;
   for (int32_t j = 0; j < count; ++j) bar.AddCell();
   const int32_t closeCell = count - 1;
   for (int32_t j = 0; j < closeCell; ++j) bar.GetCell(j)->inactive = true;

@@ -13,10 +13,11 @@ namespace qm {
 
 using namespace graphscreen;
 
-void GraphScreen::PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height) {
+void GraphScreen::PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height, int32_t width) {
+  if (width < 0) width = screenWidth_;
   if (list.x != 0 || list.y != top) list.SetPosition(0, top);
   // The list's own width leaves the scroll bar out.
-  if (list.width + list.scrollBar.width != screenWidth_ || list.height != height) list.SetSize(screenWidth_, height);
+  if (list.width + list.scrollBar.width != width || list.height != height) list.SetSize(width, height);
 }
 
 void GraphScreen::FocusSettingsTab() {

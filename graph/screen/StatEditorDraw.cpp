@@ -29,9 +29,13 @@ constexpr int32_t kSymbolBoxSize = 16;
 }  // namespace
 
 void GraphScreen::PlaceStatControls(const StatPlot& plot) {
+  if (graphsLayout.landscape) {
+    PlaceStatControlsLandscape(plot);
+    return;
+  }
   StatControls& c = statControls;
   const int kind = plot.GetKind();
-  const int32_t l = graphsLayout.editorTop + V(5);
+  const int32_t l = graphsLayout.statTop;
   const int32_t o = V(126);
   c.xList.SetPosition(V(2), l - V(2));
   c.xList.width = V(kSelectorWidth);
@@ -55,6 +59,41 @@ void GraphScreen::PlaceStatControls(const StatPlot& plot) {
   c.view.SetPosition(0, 0);
   c.view.items[kViewGraph].SetPosition(V(170), V(88));
   c.view.items[kViewValues].SetPosition(V(170), V(108));
+}
+
+void GraphScreen::PlaceStatControlsLandscape(const StatPlot& plot) {
+  // Three rows across the wide screen, in the portrait's columns and
+  // offsets: the lists on the left, the symbol and the connect box, the
+  // colours, then the Graph/Values view on the right; the frequency
+  // options or the regression in the third row.
+  StatControls& c = statControls;
+  const int kind = plot.GetKind();
+  const int32_t r0 = graphsLayout.statTop;
+  const int32_t r1 = r0 + V(22);
+  const int32_t r2 = r1 + V(22);
+  const int32_t o = V(126);
+  constexpr int32_t kViewX = 250;
+  c.xList.SetPosition(V(2), r0);
+  c.xList.width = V(kSelectorWidth);
+  c.yList.SetPosition(V(2), r1);
+  c.yList.width = V(kSelectorWidth);
+  c.connect.SetPosition(o, kind == GraphHistogram ? r0 + V(2) : r1 + V(2));
+  c.firstColor.SetPosition(o + V(65), r0 + V(1));
+  c.lineColor.SetPosition(o + V(65), r1 + V(1));
+  c.symbolPicker.SetPosition(o, r0 + V(1));
+  c.symbolPicker.SetSize(V(kSymbolBoxSize), V(kSymbolBoxSize));
+  c.useFrequency.SetPosition(V(2), r2 + V(2));
+  c.modified.SetPosition(o, r2 + V(2));
+  c.dataAxis.SetPosition(0, 0);
+  c.dataAxis.items[DataAxisX].SetPosition(V(5), r1 + V(2));
+  c.dataAxis.items[DataAxisY].SetPosition(V(55), r1 + V(2));
+  c.regression.SetPosition(V(5), r2);
+  MenuList& list = c.regression.GetList();
+  list.SetPosition(0, gSkinSpacing);
+  list.SetSize(graphsLayout.screenWidth, screenHeight_ - gSkinSpacing);
+  c.view.SetPosition(0, 0);
+  c.view.items[kViewGraph].SetPosition(V(kViewX), r0 + V(2));
+  c.view.items[kViewValues].SetPosition(V(kViewX), r1 + V(2));
 }
 
 void GraphScreen::CaptionStatControls(StatPlot& plot) {

@@ -16,7 +16,10 @@
 #include "graph/screen/GraphRows2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "math/format/FormatNumber.h"
+#include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
+#include "ui/controls/RadioButton.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/files/DataFile.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
@@ -174,11 +177,15 @@ void GraphScreen::DrawTableTab(const Rect& workArea) {
     RebuildValueTable();
   tablePages.Draw();
   if (IsTableSetupShown()) {
-    tableStart.Draw();
-    tableStep.Draw();
     tableMessage.caption = kScrollHint;
     tableMessage.SetPosition(V(5), V(132));
-    tableMessage.Draw();
+    if (gLandscape) PlaceTableSetupLandscape(workArea);
+    tableStart.Draw();
+    tableStep.Draw();
+    if (SetupHintFits(workArea)) tableMessage.Draw();
+    // The strip pages the "Table" page only; here it would stand under a
+    // landscape menu bar, doing nothing.
+    if (gLandscape) return;
   } else if (const TableView view = TableShows(); view != TableView::kTable) {
     tableMessage.caption = MessageOf(view);
     tableMessage.SetPosition(V(5), V(70));
@@ -191,6 +198,24 @@ void GraphScreen::DrawTableTab(const Rect& workArea) {
   strip2D.SetPosition(0, screenHeight_ - strip2D.GetLength());
   RefreshIcons2D();
   strip2D.Draw();
+}
+
+void GraphScreen::PlaceTableSetupLandscape(const Rect& workArea) {
+  // Side by side under the page group, the hint under them: the portrait
+  // column would run into a landscape pad.
+  const int32_t top = workArea.top + V(24) + FrameHeight(RadioButton::GetImage()) + V(3);
+  const int32_t half = screenWidth_ / 2;
+  tableStart.SetPosition(0, top);
+  tableStep.SetPosition(half, top);
+  for (TextBox* box : {&tableStart, &tableStep})
+    if (box->width != half) box->SetSize(half, box->height);
+  tableMessage.SetPosition(V(5), top + tableStep.height + V(4));
+}
+
+bool GraphScreen::SetupHintFits(const Rect& workArea) const {
+  if (!gLandscape || gTextRenderer == nullptr) return true;
+  const int32_t lines = gTextRenderer->CountLines(tableMessage.caption, tableMessage.x, tableMessage.y);
+  return tableMessage.y + lines * gTextRenderer->GetLineHeight() <= workArea.bottom;
 }
 
 bool GraphScreen::TableTabPenDown(const Point& point) {

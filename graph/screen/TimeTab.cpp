@@ -1,6 +1,7 @@
 // The Time tab: the rows of T, "Unbounded", "Loop" and the play mode, the
 // read of the plot commands and the flags the views animate by.
 
+#include <algorithm>
 #include <string>
 
 #include "graph/plot2d/PlotView2D.h"
@@ -11,7 +12,10 @@
 #include "graph/view3d/PlotView3D.h"
 #include "tools/common/SkinScale.h"
 #include "ui/bars/TabControl.h"
+#include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/widget/InputState.h"
 
 namespace qm {
 
@@ -24,6 +28,8 @@ constexpr EditorRowSpec kTimeRowSpecs[kTimeRows] = {
 const EditorRowsLayout kTimeLayout{kTimeRowSpecs, {}};
 
 constexpr uint32_t kWhite = 0xFFFFFF;
+
+int32_t TextWidth(std::u16string_view text) { return gTextRenderer != nullptr ? gTextRenderer->GetTextWidth(text) : 0; }
 
 // The row's value, or false with "Error solving <name>" as the message.
 bool EvaluateTimeRow(const TextBox& row, std::u16string_view name, double& value, std::u16string& message) {
@@ -109,9 +115,39 @@ bool GraphScreen::ReadTimeSettings(double& tmin, double& tmax, double& tstep, Ti
   return true;
 }
 
+void GraphScreen::PlaceTimeTabLandscape(const Rect& workArea) {
+  // The rows on the left, as high as in portrait unless the pad or the
+  // keyboard leaves less (the list scrolls then); the options in two
+  // columns on the right, their portrait offsets kept.
+  TimeTabControls& t = timeTab;
+  const int32_t top = tabs->y + tabs->GetHeight();
+  const int32_t boxWidth = FrameWidth(CheckBox::GetSkin()) + 4;
+  const int32_t radioWidth = FrameWidth(RadioButton::GetImage()) + 4;
+  const int32_t indent = SkinScaled(5);
+  const int32_t playWidth =
+      std::max({TextWidth(t.playModeLabel.caption),
+                indent + radioWidth + TextWidth(t.playMode.items[TimeStartToEnd].caption),
+                indent + radioWidth + TextWidth(t.playMode.items[TimeBackAndForth].caption)});
+  const int32_t optionsWidth = std::max({TextWidth(t.options.caption), indent + boxWidth + TextWidth(t.unbounded.caption),
+                                         indent + boxWidth + TextWidth(t.loop.caption)});
+  const int32_t playX = screenWidth_ - playWidth - SkinScaled(4);
+  const int32_t optionsX = playX - optionsWidth - SkinScaled(8);
+  t.options.SetPosition(optionsX, top + SkinScaled(4));
+  t.unbounded.SetPosition(optionsX + indent, top + SkinScaled(18));
+  t.loop.SetPosition(optionsX + indent, top + SkinScaled(38));
+  t.playModeLabel.SetPosition(playX, top + SkinScaled(4));
+  t.playMode.SetPosition(playX + indent, top + SkinScaled(18));
+  const int32_t height = std::min(SkinScaled(65), std::max(0, workArea.bottom - top - 1));
+  PlaceSettingsList(t.rows, top, height, optionsX - SkinScaled(4));
+}
+
 void GraphScreen::DrawTimeTab() {
   TextBoxList& rows = timeTab.rows;
-  PlaceSettingsList(rows, tabs->y + tabs->GetHeight(), rows.height);
+  if (gLandscape) {
+    PlaceTimeTabLandscape(workRect);
+  } else {
+    PlaceSettingsList(rows, tabs->y + tabs->GetHeight(), rows.height);
+  }
   timeTab.options.Draw();
   timeTab.unbounded.Draw();
   const bool unbounded = timeTab.unbounded.checked;
@@ -127,7 +163,7 @@ void GraphScreen::DrawTimeTab() {
   }
   PushTimeFlags();
   rows.Draw();
-  DrawHLine(0, rows.y + rows.height, screenWidth_, kSettingsGrey);
+  DrawHLine(0, rows.y + rows.height, rows.width + rows.scrollBar.width, kSettingsGrey);
 }
 
 bool GraphScreen::TimeTabPenDown(const Point& point) {

@@ -71,7 +71,9 @@ Rect DropDownList::GetRowRect(int32_t i) const {
   const int32_t panelWidth = PanelWidth();
   const int32_t left = x + leftInset - PanelShift(panelWidth);
   const int32_t right = left + (UsesImage() ? width - 2 : panelWidth) - leftInset - rightInset;
-  return Rect{left + 2, y + height * (i + 1), right, y + height * (i + 2)};
+  // Upward, the last listed row adjoins the box's top.
+  const int32_t top = opensUpward ? y - height * (ListedEnd() - i) : y + height * (i + 1);
+  return Rect{left + 2, top, right, top + height};
 }
 
 bool DropDownList::PickRowAt(const Point& point) {
@@ -128,7 +130,8 @@ void DropDownList::DrawPanel() {
   const int32_t end = ListedEnd();
   const int32_t rows = std::max(end - first, int32_t{0});
   const int32_t panelX = (shift > 0 ? GetTargetWidth() - panelWidth - 10 : x + 1) + leftInset;
-  DrawBox(panelX, y + height - 1, panelWidth - leftInset - rightInset, rows * height, kPanelBorderColor, 1,
+  const int32_t panelTop = opensUpward ? y - rows * height - 1 : y + height - 1;
+  DrawBox(panelX, panelTop, panelWidth - leftInset - rightInset, rows * height, kPanelBorderColor, 1,
           kPanelFillColor);
   const bool penOnList = pressed && !IsPenUp();
   for (int32_t i = first; i < end; ++i) {

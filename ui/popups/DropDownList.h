@@ -1,5 +1,6 @@
 #pragma once
-// A box showing the selected item that opens a panel of items below it.
+// A box showing the selected item that opens a panel of items below it
+// (above it where the owner says the room below is too short).
 // While open it holds the pen (gPenCaptured); a pick closes it, as does a
 // tap on the box itself, which leaves the selection as it was. A press on
 // the box, a drag onto a row and a release there picks that row too.
@@ -64,6 +65,8 @@ public:
   int32_t lastListedRow = -1;
   bool rangeFixed = false;
   bool open = false;
+  // The panel stands above the box, its last row on the box's top.
+  bool opensUpward = false;
 
 protected:
   // The image this list draws and measures its panel with.

@@ -188,4 +188,21 @@ inline std::optional<DecodedImage> ReadShot(const std::filesystem::path& file) {
   return image;
 }
 
+// The share of the image's opaque (non-black) pixels that the shot shows
+// with the image's top left corner at (x, y).
+inline double ImageShare(const DecodedImage& shot, int32_t x, int32_t y, const DecodedImage& image) {
+  int64_t opaque = 0, same = 0;
+  for (int32_t j = 0; j < image.height; ++j)
+    for (int32_t i = 0; i < image.width; ++i) {
+      const uint16_t pixel = image.pixels[static_cast<size_t>(j * image.width + i)];
+      if (pixel == 0) continue;
+      ++opaque;
+      const int32_t sx = x + i, sy = y + j;
+      if (sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height &&
+          shot.pixels[static_cast<size_t>(sy * shot.width + sx)] == pixel)
+        ++same;
+    }
+  return opaque ? static_cast<double>(same) / static_cast<double>(opaque) : 0;
+}
+
 }  // namespace qm::test

@@ -118,21 +118,6 @@ protected:
     }
     return ink > 0;
   }
-  // The share of the image's opaque pixels that the shot has at (x, y).
-  static double ImageShare(const DecodedImage& shot, int32_t x, int32_t y, const DecodedImage& image) {
-    int64_t opaque = 0, same = 0;
-    for (int32_t j = 0; j < image.height; ++j)
-      for (int32_t i = 0; i < image.width; ++i) {
-        const uint16_t pixel = image.pixels[static_cast<size_t>(j * image.width + i)];
-        if (pixel == 0) continue;
-        ++opaque;
-        const int32_t sx = x + i, sy = y + j;
-        if (sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height &&
-            shot.pixels[static_cast<size_t>(sy * shot.width + sx)] == pixel)
-          ++same;
-      }
-    return opaque ? static_cast<double>(same) / static_cast<double>(opaque) : 0;
-  }
   // Where the highlight goes on a key.
   Point HighlightAt(int32_t key) const {
     const int32_t c = key % columns, r = key / columns;
