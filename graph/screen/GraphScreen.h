@@ -335,6 +335,8 @@ public:
     int32_t emptySecondLine = 0;
     int32_t screenWidth = 0;
     bool landscape = false;
+    // Landscape, this frame: the editor stands in the plot row's place.
+    bool editorOverPlotRow = false;
   };
   GraphsTabLayout graphsLayout;
   void LayOutGraphsTab(int32_t screenWidth, int32_t screenHeight, int32_t bottomMargin);
@@ -344,8 +346,10 @@ public:
   // Landscape: the add menus of the side shown are open and their rows
   // need the pad's room (the keyboard's, or the pad's, leaves too little).
   bool AddMenusNeedPadRoom() const;
-  // The plot row is drawn and tapped: not under open add menus.
+  // The plot row is drawn and tapped: not under open add menus, nor where
+  // the editor needs its place.
   bool PlotRowShown() const;
+  int32_t EditorTop() const;
 
   // The 3D display options of the selected 3D graph (DisplayOptions3D.cpp).
   void LoadDisplayOptions3D(int32_t index);

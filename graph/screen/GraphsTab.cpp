@@ -123,8 +123,9 @@ void GraphScreen::ResetGraphsTab() {
 }
 
 void GraphScreen::PlaceEditor(TextBoxList& editor) {
-  const int32_t height = std::max(0, graphsLayout.contentBottom - graphsLayout.editorTop);
-  if (editor.x != 0 || editor.y != graphsLayout.editorTop) editor.SetPosition(0, graphsLayout.editorTop);
+  const int32_t top = EditorTop();
+  const int32_t height = std::max(0, graphsLayout.contentBottom - top);
+  if (editor.x != 0 || editor.y != top) editor.SetPosition(0, top);
   // Sizing scrolls a list back to its top: only a change of the room does.
   if (editor.width + editor.scrollBar.width != graphsLayout.screenWidth || editor.height != height)
     editor.SetSize(graphsLayout.screenWidth, height);

@@ -93,7 +93,13 @@ void GraphScreen::FitGraphsTabToRoom(const Rect& workArea) {
   const int32_t menuHeight = std::max(0, bottom - graphsLayout.menuTop);
   for (MenuList* menu : {&equationMenu, &statMenu, &menu3D})
     if (menu->height != menuHeight) menu->SetSize(menu->width, menuHeight);
-  if (TextBoxList* editor = SelectedEditor()) PlaceEditor(*editor);
+  TextBoxList* editor = SelectedEditor();
+  // The keyboard on a 320 x 240 screen leaves no line for the editor below
+  // the plot row: the editor takes the row's place while it does, so that
+  // the row typed into shows; the row comes back with the room.
+  graphsLayout.editorOverPlotRow =
+      editor != nullptr && editor->LinesShownIn(bottom - graphsLayout.editorTop) == 0;
+  if (editor != nullptr) PlaceEditor(*editor);
 }
 
 bool GraphScreen::AddMenusNeedPadRoom() const {
@@ -108,7 +114,11 @@ bool GraphScreen::AddMenusNeedPadRoom() const {
 
 bool GraphScreen::PlotRowShown() const {
   if (!graphsLayout.landscape) return true;
-  return !(Is3DMode() ? side3D.addMenuOpen : side2D.addMenuOpen);
+  return !graphsLayout.editorOverPlotRow && !(Is3DMode() ? side3D.addMenuOpen : side2D.addMenuOpen);
+}
+
+int32_t GraphScreen::EditorTop() const {
+  return graphsLayout.editorOverPlotRow ? graphsLayout.plotBoxY : graphsLayout.editorTop;
 }
 
 }  // namespace qm

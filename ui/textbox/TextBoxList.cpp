@@ -43,18 +43,20 @@ int32_t TextBoxList::GetLineHeight() const {
   return gTextRenderer != nullptr ? gTextRenderer->GetLineHeight() : 0;
 }
 
-int32_t TextBoxList::GetVisibleLineCount() const {
+int32_t TextBoxList::GetVisibleLineCount() const { return LinesShownIn(height); }
+
+int32_t TextBoxList::LinesShownIn(int32_t listHeight) const {
   if (gTextRenderer == nullptr) return 0;
   const int32_t pitch = GetLineHeight() + (IsLowResOnVga() ? 2 : 0);
   // A font that did not load has lines 0 high: no line fits.
   if (pitch <= 0) return 0;
-  int32_t lines = (height - topMargin) / pitch;
+  int32_t lines = (listHeight - topMargin) / pitch;
   if (!IsLowResOnVga() && !IsVgaSkin()) --lines;
   // No more lines than the draw shows: it steps rows a line height plus one
   // apart and draws a row only when its first line fits, so the count by
   // line height alone (with the VGA skin) claims lines below the list.
   const int32_t drawnPitch = GetLineHeight() + 1;
-  const int32_t drawnLines = (height - topMargin + (IsVgaSkin() ? 0 : 1)) / drawnPitch;
+  const int32_t drawnLines = (listHeight - topMargin + (IsVgaSkin() ? 0 : 1)) / drawnPitch;
   return std::max(std::min(lines, drawnLines), 0);
 }
 

@@ -52,6 +52,8 @@ public:
   int32_t GetLineHeight() const;
   // 0 without a font.
   int32_t GetVisibleLineCount() const;
+  // The lines the list would show were it that high.
+  int32_t LinesShownIn(int32_t listHeight) const;
   void UpdateScrollRange();
   int32_t GetScrollPosition() const { return scrollBar.GetPosition(); }
   int32_t GetTotalLines() const { return totalLines_; }

@@ -121,14 +121,19 @@ std::vector<Placed> AddMenu3D(GraphScreen& g) {
   AddMenu(out, "3D menu", g.menu3D);
   return out;
 }
+// The editor with its first row drawn (empty where it is not), and the
+// plot row where it shows.
 std::vector<Placed> Editor(GraphScreen& g) {
   std::vector<Placed> out = GraphsTab(g);
-  out.push_back({"editor", ListRect(*g.SelectedEditor())});
-  out.push_back({"plot box", Extent(g.plotBox)});
+  const TextBoxList& editor = *g.SelectedEditor();
+  out.push_back({"editor", ListRect(editor)});
+  out.push_back({"first row", editor.rows.front().active ? editor.rows.front().GetRect() : Rect{}});
+  if (g.PlotRowShown()) out.push_back({"plot box", Extent(g.plotBox)});
   return out;
 }
 std::vector<Placed> Editor2D(GraphScreen& g) {
   std::vector<Placed> out = Editor(g);
+  if (!g.PlotRowShown()) return out;
   out.push_back({"graph colour", Extent(g.graphColor)});
   out.push_back({"style picker", g.stylePicker.GetRect()});
   return out;
@@ -147,6 +152,7 @@ std::vector<Placed> Palette(GraphScreen&) {
 }
 std::vector<Placed> Editor3D(GraphScreen& g) {
   std::vector<Placed> out = Editor(g);
+  if (!g.PlotRowShown()) return out;
   const RenderOptionsPopup& options = g.displayOptions;
   out.push_back({"swatch", options.GetSwatchRect()});
   out.push_back({"swatch caption", LabelRect(options.Caption())});
@@ -274,8 +280,10 @@ std::vector<ViewCase> GraphsTabViews() {
       {"2D function, keyboard", Join(Function2D(), {Keyboard()}), Requiring(KeyboardShown, Editor2D)},
       {"2D parametric", Parametric2D(), Editor2D},
       {"2D style picker", Join(Function2D(), {stylePicker}), StylePickerOpen, Room::kAboveMenuBar},
-      {"2D style picker, keyboard", Join(Function2D(), {Keyboard(), stylePicker}), StylePickerOpen,
-       Room::kAboveMenuBar},
+      // At 320 x 240 the keyboard leaves the editor the plot row's place:
+      // the picker is not there to open, the row typed into shows.
+      {"2D style picker, keyboard", Join(Function2D(), {Keyboard(), stylePicker}),
+       [](GraphScreen& g) { return g.PlotRowShown() ? StylePickerOpen(g) : Editor2D(g); }, Room::kAboveMenuBar},
       {"2D graph colour", Join(Function2D(), {graphColor}), Requiring(ModalOpen, Palette), Room::kModal},
       {"scatter", scatter, StatEditor},
       {"scatter values", Join(scatter, {StatOn([](StatControls& c) { return c.view.GetItemRect(statedit::kViewValues); })}),
