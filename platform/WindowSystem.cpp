@@ -1,5 +1,6 @@
 #include "platform/WindowSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -234,6 +235,15 @@ bool PumpWindowMessage() {
   TranslateWindowMessage(message);
   DispatchWindowMessage(message);
   return true;
+}
+
+bool CloseMessageWaiting() {
+  WindowSystemState& state = State();
+  CollectNativeEvents();
+  if (state.quitPosted) return true;
+  return std::any_of(state.queue.begin(), state.queue.end(), [](const WindowMessage& m) {
+    return m.message == kWmQuit || (m.message == kWmSysCommand && (m.wParam & 0xFFF0) == kScClose);
+  });
 }
 
 void WaitForWindowMessage(uint32_t ms) {

@@ -84,6 +84,11 @@ void PostQuitMessage(int exitCode);
 // reach the program. A WM_QUIT is left for the frame loop. False when no
 // message waited.
 bool PumpWindowMessage();
+// Whether the window-manager close, or a quit, waits (native events are
+// collected first). Nothing is taken from the queue: long work outside the
+// frame loop asks this to stop early for a close, and the frame loop then
+// takes every message in its order as it would have.
+bool CloseMessageWaiting();
 // Waits until a message may be waiting, or at most ms.
 void WaitForWindowMessage(uint32_t ms);
 MessageResult DefaultWindowProcedure(WindowHandle window, uint32_t message, MessageParam wParam,

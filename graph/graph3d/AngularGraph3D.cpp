@@ -38,6 +38,7 @@ void AngularGraph3D::BuildVertices(const Mapping3D& mapping, const AxisWindows3D
   BindLetters(kGlyphTheta, secondLetter_, 0.0, kTimeLetter3D, t);
   Vertex3D* v = vertices_.get();
   for (uint32_t r = 0; r <= rows; ++r) {
+    if (BuildStopped()) return;
     const double s = second_.min + r * second_.step;
     gGraphVariableValues[1] = s;
     expression_.EvaluateMany(thetas, radii, columns + 1);

@@ -36,6 +36,7 @@ void FunctionGraph3D::BuildVertices(const Mapping3D& mapping, const AxisWindows3
   BindLetters(u'x', u'y', 0.0, usesT_ ? kTimeLetter3D : u'\0', t);
   Vertex3D* v = vertices_.get();
   for (uint32_t r = 0; r <= rows; ++r) {
+    if (BuildStopped()) return;
     gGraphVariableValues[1] = yw.min + r * yStep;
     expression_.EvaluateMany(xs, heights, columns + 1);
     const int32_t modelZ = static_cast<int32_t>(-BoxPosition(r, rowStep) * 1024.0f);

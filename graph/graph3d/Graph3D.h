@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string_view>
 
 #include "graph/graph3d/AxisMapping3D.h"
@@ -51,7 +52,12 @@ public:
   GraphExpression& GetExpression() { return expression_; }
   const GraphExpression& GetExpression() const { return expression_; }
 
+  // A build on another thread asks through this to stop: sampling then ends
+  // between two rows, the samples incomplete (the builder unsizes the graph).
+  void SetBuildStop(std::stop_token stop) { buildStop_ = std::move(stop); }
+
 protected:
+  bool BuildStopped() const { return buildStop_.stop_requested(); }
   // The slots: the first letter varies along a row (its value comes with
   // the batch), the others hold the given values; a zero letter binds
   // nothing.
@@ -69,6 +75,7 @@ protected:
   GraphExpression expression_;
 
 private:
+  std::stop_token buildStop_;
   std::unique_ptr<double[]> samples_;
   uint32_t sampleCount_ = 0;
 };

@@ -167,6 +167,7 @@ void ParametricGraph3D::BuildSurface(const Mapping3D& mapping, double t, bool re
   for (uint32_t c = 0; c <= columns; ++c) us[c] = u_.min + c * u_.step;
   BindLetters(kLetterU, kLetterV, 0.0, kTimeLetter3D, t);
   for (uint32_t r = 0; r <= rows; ++r) {
+    if (BuildStopped()) return;
     gGraphVariableValues[1] = v_.min + r * v_.step;
     const uint32_t first = r * (columns + 1);
     SampleVertices(mapping, us, vertices_.get() + first, kept_.get() + first, columns + 1, refresh, outputs);

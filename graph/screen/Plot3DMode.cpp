@@ -10,6 +10,7 @@
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/view3d/PlotView3D.h"
+#include "platform/WindowSystem.h"
 #include "ui/bars/TabControl.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
@@ -108,8 +109,15 @@ void GraphScreen::Plot3D() {
   // again from the start, paused only when the user paused it.
   view.running = true;
   view.direction = 1;
-  if (!view.PrepareGraphs()) {
+  // A close during a long build ends the run without waiting for the rest
+  // of it: the frame loop takes the close next.
+  if (!view.PrepareGraphs(&platform::CloseMessageWaiting)) {
     messageBox.caption = UnmappableWindowText(view.windows);
+    view.windows = before;
+    view.graphs.clear();
+    return;
+  }
+  if (view.BuildStopped()) {
     view.windows = before;
     view.graphs.clear();
     return;

@@ -8,6 +8,7 @@
 #include "graph/graph3d/AngularGraph3D.h"
 #include "graph/graph3d/FunctionGraph3D.h"
 #include "graph/graph3d/ParametricGraph3D.h"
+#include "graph/view3d/MeshBuild.h"
 #include "ui/widget/UiSettings.h"
 
 namespace qm {
@@ -161,18 +162,23 @@ void PlotView3D::PlaceAxes() {
   labels_[AxisLabelZPlus].Place(bx - kZLabelShift, Units(15), d);
 }
 
-bool PlotView3D::PrepareGraphs() {
+bool PlotView3D::PrepareGraphs(const std::function<bool()>& stopRequested) {
   cyclePosition_ = 0;
+  buildStopped_ = false;
   if (!UpdateMapping()) return false;
   PlaceAxes();
+  std::vector<MeshBuildJob> jobs;
   for (auto& graph : graphs) {
     if (!graph->IsEnabled() || !graph->IsValid()) continue;
     const GridCounts counts = GridCountsOf(*graph);
-    // A grid that cannot be had leaves the graph unsized: it draws nothing.
-    if (!graph->SetGridSize(counts.columns, counts.rows)) continue;
-    BuildGraph(*graph);
-    graph->BuildFaces();
+    jobs.push_back({graph, counts.columns, counts.rows});
   }
+  // The angle mode is set here once for every build thread, which only
+  // reads it.
+  GraphRadiansScope radians(gPlot3DRadians);
+  const double t = GetT();
+  const MeshSampler sample = [this, t](Graph3D& graph) { graph.BuildVertices(mapping_, windows, t); };
+  buildStopped_ = !BuildMeshes(jobs, sample, MeshBuildOptions{0, stopRequested});
   return true;
 }
 

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,9 +101,13 @@ public:
   // labels; a label whose end of the axis lies outside the box is hidden.
   void PlaceAxes();
   // At plot start: the mapping, the axes, and every enabled, valid graph
-  // sized, sampled and faced. False, with nothing built, when the windows
-  // cannot be mapped (see UpdateMapping).
-  bool PrepareGraphs();
+  // sized, sampled and faced, large plots on all the machine's cores. False,
+  // with nothing built, when the windows cannot be mapped (see
+  // UpdateMapping). stopRequested, when given, is asked every few
+  // milliseconds of a long build; true stops it, every graph left unsized
+  // (BuildStopped).
+  bool PrepareGraphs(const std::function<bool()>& stopRequested = {});
+  bool BuildStopped() const { return buildStopped_; }
   // Samples one graph at the current T through the current mapping.
   void BuildGraph(Graph3D& graph);
   // Lines, points, filled, in turn, on every graph.
@@ -154,6 +159,7 @@ private:
   bool dragActive_ = false;
   Mapping3D mapping_;
   int32_t cyclePosition_ = 0;
+  bool buildStopped_ = false;
   // The state a drag started from.
   int32_t savedRotationX_ = 0;
   int32_t savedRotationY_ = 0;

@@ -8,11 +8,11 @@
 
 namespace qm {
 
-double gDistMean = 0.0;
-double gDistSigma = 1.0;
-double gDistDf = 0.0;
-double gDistDf1 = 0.0;
-double gDistDf2 = 0.0;
+thread_local double gDistMean = 0.0;
+thread_local double gDistSigma = 1.0;
+thread_local double gDistDf = 0.0;
+thread_local double gDistDf1 = 0.0;
+thread_local double gDistDf2 = 0.0;
 
 namespace {
 

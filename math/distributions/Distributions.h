@@ -19,12 +19,13 @@ struct DistributionArguments {
 // Applies distribution `id` to its arguments; an id outside 47-61 gives 0.
 double EvaluateDistribution(const DistributionArguments& args, int id);
 
-// Parameters that the density wrappers store before calling a density.
-extern double gDistMean;
-extern double gDistSigma;
-extern double gDistDf;
-extern double gDistDf1;
-extern double gDistDf2;
+// Parameters that the density wrappers store before calling a density; each
+// thread has its own, as graphs are sampled on several threads at once.
+extern thread_local double gDistMean;
+extern thread_local double gDistSigma;
+extern thread_local double gDistDf;
+extern thread_local double gDistDf1;
+extern thread_local double gDistDf2;
 
 double NormalDensity(double x);      // reads gDistMean, gDistSigma
 double StudentTDensity(double x);    // reads gDistDf

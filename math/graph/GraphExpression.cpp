@@ -14,8 +14,8 @@
 
 namespace qm {
 
-char16_t gGraphVariableNames[3] = {0, 0, 0};
-double gGraphVariableValues[3] = {0.0, 0.0, 0.0};
+thread_local char16_t gGraphVariableNames[3] = {0, 0, 0};
+thread_local double gGraphVariableValues[3] = {0.0, 0.0, 0.0};
 
 namespace {
 

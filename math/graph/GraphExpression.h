@@ -76,9 +76,11 @@ class GraphExpression {
 };
 
 // The up to three letters a graph binds (a zero character binds nothing) and
-// their values, set by the graph right before it evaluates.
-extern char16_t gGraphVariableNames[3];
-extern double gGraphVariableValues[3];
+// their values, set by the graph right before it evaluates. Each thread has
+// its own: the 3D plot samples its meshes on several threads at once, each
+// graph with its own letters.
+extern thread_local char16_t gGraphVariableNames[3];
+extern thread_local double gGraphVariableValues[3];
 
 // Evaluates a text once. Graph letters left by an earlier plot are not seen:
 // a text box's number is never the value of some graph's x.
