@@ -1,9 +1,9 @@
 // The 3D graphs' frame costs at 480 × 640, each row beside its reference in
 // one run (the ratio bound is the bound counter):
 //   Frame/N          an N × N function graph, filled and lit: ComposeRaster,
-//                    the colour clear and Render (bound 2× at 20, 2.5× at
-//                    1000), with the allocations of a frame and the bytes a
-//                    grid cell costs
+//                    the colour clear and Render (bound 2× at 20 and 100,
+//                    2.5× at 1000), with the allocations of a frame and the
+//                    bytes a grid cell costs
 //   Animated/200     BuildVertices and Render of a 200 × 200 graph in T,
 //                    every frame (bound 4×)
 //   Reference/N      a memset of the colour and depth buffers and a plain
@@ -19,13 +19,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/FloatScanlineFill.h"
+#include "bench/support/Graph3DFrameHashes.h"
 #include "graph/controls/RenderOptionsPopup.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/graph3d/AngularGraph3D.h"
@@ -94,18 +99,28 @@ double BytesPerCell(const qm::GridMesh3D& g) {
   return bytes / cells;
 }
 
+// The rows' surfaces: in T but at T = 0 (the same heights), except the
+// 1000 × 1000 one.
+bool InT(int64_t n) { return n != 1000; }
+
+// One frame of a row and of its reference, each a call of its own so that
+// callgrind can count the instructions of one (bench/frame_instruction_counts.py).
+__attribute__((noinline)) void DrawFrame(Screen& screen, qm::FunctionGraph3D& graph) {
+  qm::ComposeRaster();
+  screen.ClearColour();
+  graph.RenderAt(kCamera, kRotation);
+}
+
 void Frame(benchmark::State& state) {
   Screen& screen = TheScreen();
-  auto& graph = Surface(static_cast<int32_t>(state.range(0)), state.range(0) <= 20);
+  auto& graph = Surface(static_cast<int32_t>(state.range(0)), InT(state.range(0)));
   int64_t allocations = 0;
   for (auto _ : state) {
-    qm::ComposeRaster();
-    screen.ClearColour();
     const int64_t before = qm::bench::AllocationCount();
-    graph.RenderAt(kCamera, kRotation);
+    DrawFrame(screen, graph);
     allocations += qm::bench::AllocationCount() - before;
   }
-  state.counters["bound"] = state.range(0) <= 20 ? 2.0 : 2.5;
+  state.counters["bound"] = state.range(0) <= 100 ? 2.0 : 2.5;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["bytes_per_cell"] = BytesPerCell(graph);
 }
@@ -144,18 +159,23 @@ std::vector<qm::bench::FloatTriangle> Triangles(const qm::GridMesh3D& graph) {
   return out;
 }
 
+__attribute__((noinline)) void DrawReference(Screen& screen, const std::vector<qm::bench::FloatTriangle>& triangles,
+                                             std::vector<float>& depth) {
+  std::memset(qm::gDepthBuffer.data(), 0, qm::gDepthBuffer.size() * sizeof(uint32_t));
+  screen.ClearColour();
+  std::fill(depth.begin(), depth.end(), 0.0f);
+  for (const auto& t : triangles) qm::bench::FloatScanline(t, depth, screen.surface.MutablePixelData(), kWidth, kHeight);
+}
+
 void Reference(benchmark::State& state) {
   Screen& screen = TheScreen();
-  auto& graph = Surface(static_cast<int32_t>(state.range(0)), state.range(0) != 1000);
+  auto& graph = Surface(static_cast<int32_t>(state.range(0)), InT(state.range(0)));
   qm::ComposeRaster();
   graph.RenderAt(kCamera, kRotation);
   const std::vector<qm::bench::FloatTriangle> triangles = Triangles(graph);
   std::vector<float> depth(static_cast<size_t>(kWidth) * kHeight);
   for (auto _ : state) {
-    std::memset(qm::gDepthBuffer.data(), 0, qm::gDepthBuffer.size() * sizeof(uint32_t));
-    screen.ClearColour();
-    std::fill(depth.begin(), depth.end(), 0.0f);
-    for (const auto& t : triangles) qm::bench::FloatScanline(t, depth, screen.surface.MutablePixelData(), kWidth, kHeight);
+    DrawReference(screen, triangles, depth);
     benchmark::ClobberMemory();
   }
   state.counters["triangles"] = static_cast<double>(triangles.size());
@@ -163,10 +183,55 @@ void Reference(benchmark::State& state) {
 
 BENCHMARK(Frame)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Animated)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The frames of a T loop, the view turning a little each frame, beside the
+// frames the renderer drew before its fill was last reworked
+// (bench/support/Graph3DFrameHashes.h): frames_differing must stay 0. When
+// a frame differs the hashes drawn now are printed, to be looked at and
+// kept only by a change that means to alter the picture.
+uint64_t HashOfPixels(const uint16_t* pixels, size_t count) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (size_t i = 0; i < count; ++i) {
+    h = (h ^ (pixels[i] & 0xFF)) * 1099511628211ull;
+    h = (h ^ (pixels[i] >> 8)) * 1099511628211ull;
+  }
+  return h;
+}
+
+void FramesOverT(benchmark::State& state) {
+  Screen& screen = TheScreen();
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const std::unique_ptr<qm::FunctionGraph3D> graph = MakeSurface(n, true);
+  const qm::Mapping3D mapping = DefaultMapping();
+  const qm::AxisWindows3D windows = DefaultWindows();
+  const int frames = n >= 1000 ? 8 : 60;
+  std::vector<uint64_t> hashes;
+  for (auto _ : state) {
+    hashes.clear();
+    for (int k = 0; k < frames; ++k) {
+      qm::ComposeRaster();
+      screen.ClearColour();
+      graph->BuildVertices(mapping, windows, 0.1 * k);
+      graph->RenderAt(kCamera, {kRotation[0] + k, kRotation[1] + 3 * k, kRotation[2]});
+      hashes.push_back(HashOfPixels(screen.surface.PixelData(), static_cast<size_t>(kWidth) * kHeight));
+    }
+  }
+  const std::span<const uint64_t> kept = qm::bench::KeptFrameHashes(n);
+  int differing = std::abs(static_cast<int>(kept.size()) - frames);
+  for (size_t k = 0; k < std::min(kept.size(), hashes.size()); ++k) differing += kept[k] != hashes[k] ? 1 : 0;
+  if (differing != 0) {
+    std::fprintf(stderr, "frames of %d x %d drawn now:\n", n, n);
+    for (uint64_t h : hashes) std::fprintf(stderr, "    0x%016llxull,\n", static_cast<unsigned long long>(h));
+  }
+  state.counters["frames_differing"] = differing;
+}
+BENCHMARK(FramesOverT)->Arg(20)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The 3D view as the plot draws it: the default 20 × 20 graph, the axes and
 // the six labels (ViewFrame, bound 2× of Reference/20); the zoom drag's

@@ -39,6 +39,12 @@ struct EdgeTable {
     int64_t valueI = 0;
     int64_t valueJ = 0;
     values(context, i, j, valueI, valueJ);
+    WalkEdgeValues(leftChain, valueI, valueJ, y0, y1, firstRow, lastRow);
+  }
+  // The same walk with the values at the edge's ends given.
+  void WalkEdgeValues(bool leftChain, int64_t valueI, int64_t valueJ, int32_t y0, int32_t y1, int32_t firstRow,
+                      int32_t lastRow) {
+    if (y1 < y0) return;
     if (y1 != y0) {
       // The magnitude is divided and the sign put back: truncation toward
       // zero. An edge of one row (most of a fine mesh) needs no division.
@@ -51,12 +57,13 @@ struct EdgeTable {
     }
     const int32_t first = y0 > firstRow ? y0 : firstRow;
     const int32_t last = y1 < lastRow ? y1 : lastRow;
-    edgeValue = valueI + (int64_t{first} - y0) * edgeStep;
+    int64_t value = valueI + (int64_t{first} - y0) * edgeStep;
     int64_t* table = (leftChain ? left : right).data();
     for (int32_t row = first; row <= last; ++row) {
-      table[row] = edgeValue;
-      edgeValue += edgeStep;
+      table[row] = value;
+      value += edgeStep;
     }
+    edgeValue = value;
   }
 };
 

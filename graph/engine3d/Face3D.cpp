@@ -23,7 +23,38 @@ int32_t LitIntensity(int64_t normalZ) {
   return static_cast<int32_t>(kAmbientIntensity + ((normalZ * 31744) >> 20));
 }
 
+// (first − last) × (second − first) in camera space, not yet normalised;
+// scratch keeps second − first.
+Vec3Fixed FaceCross(Vertex3D* const* vertices, uint32_t n, Vec3Fixed& scratch) {
+  const Vec3Fixed first = CameraOf(*vertices[0]);
+  const Vec3Fixed second = CameraOf(*vertices[n > 1 ? 1 : 0]);
+  const Vec3Fixed last = CameraOf(*vertices[n - 1]);
+  scratch.Difference(first, second);
+  Vec3Fixed cross;
+  cross.Difference(last, first);
+  cross.Cross(scratch);
+  return cross;
+}
+
+// Lit by |normal z| from either side.
+int32_t TwoSidedIntensity(int32_t normalZ) {
+  const int32_t intensity = LitIntensity(std::llabs(static_cast<int64_t>(normalZ)));
+  return intensity > kFullIntensity || intensity < 0 ? kFullIntensity : intensity;
+}
+
 }  // namespace
+
+uint16_t TwoSidedColor(Vertex3D* const* vertices, uint32_t n, uint32_t color, bool lighting) {
+  const uint16_t reduced = ReduceColor(color);
+  if (!lighting || n == 0) return reduced;
+  Vec3Fixed scratch;
+  const Vec3Fixed cross = FaceCross(vertices, n, scratch);
+  // The normal's z alone, as Vec3Fixed::Normalize gives it: only z lights a
+  // face seen from either side.
+  const int64_t length = cross.Length();
+  const int32_t z = length == 0 ? 0 : static_cast<int32_t>(DivideTruncating(static_cast<int64_t>(cross.z) << kFixedShift, length));
+  return ScaleColor565(reduced, TwoSidedIntensity(z));
+}
 
 void Face3D::AddVertex(Vertex3D* vertex) { vertices_.Add(vertex); }
 
@@ -41,12 +72,7 @@ void Face3D::ComputeNormal() {
     normal = {};
     return;
   }
-  const Vec3Fixed first = CameraOf(*Vertices()[0]);
-  const Vec3Fixed second = CameraOf(*Vertices()[n > 1 ? 1 : 0]);
-  const Vec3Fixed last = CameraOf(*Vertices()[n - 1]);
-  gScratchVector.Difference(first, second);
-  normal.Difference(last, first);
-  normal.Cross(gScratchVector);
+  normal = FaceCross(Vertices(), n, gScratchVector);
   normal.Normalize();
 }
 
@@ -88,8 +114,7 @@ void Face3D::DrawTwoSided(bool lighting) {
   const uint16_t color = ReduceColor(transform.color1);
   if (lighting) {
     ComputeNormal();
-    intensity = LitIntensity(std::llabs(static_cast<int64_t>(normal.z)));
-    if (intensity > kFullIntensity || intensity < 0) intensity = kFullIntensity;
+    intensity = TwoSidedIntensity(normal.z);
     shadedColor = ScaleColor565(color, intensity);
   } else {
     shadedColor = color;

@@ -59,4 +59,9 @@ protected:
   VertexList vertices_;
 };
 
+// The RGB565 colour Face3D::DrawTwoSided fills a face of these n vertices
+// (projected, n ≥ 1) in: color (0x00BBGGRR) reduced, and lit by the normal's
+// z when lighting is on. For meshes that keep no Face3D per face.
+uint16_t TwoSidedColor(Vertex3D* const* vertices, uint32_t n, uint32_t color, bool lighting);
+
 }  // namespace qm

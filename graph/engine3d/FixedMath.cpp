@@ -10,18 +10,19 @@ namespace {
 __extension__ typedef unsigned __int128 Wide;
 
 // floor(sqrt(n)), digit by digit from the highest set bit: integers only, so
-// the per-frame path stays free of floating point, and exact for any n.
+// the per-frame path stays free of floating point, and exact for any n. Each
+// digit is taken without a branch: the digits of face normals' lengths are
+// as good as random, and a mispredicted branch a digit cost more than the
+// digit itself.
 template <typename Unsigned>
 Unsigned IntegerSqrt(Unsigned n, int highestBit) {
   Unsigned bit = Unsigned(1) << (highestBit & ~1);
   Unsigned root = 0;
   while (bit != 0) {
-    if (n >= root + bit) {
-      n -= root + bit;
-      root = (root >> 1) + bit;
-    } else {
-      root >>= 1;
-    }
+    const Unsigned trial = root + bit;
+    const Unsigned taken = n >= trial ? ~Unsigned(0) : Unsigned(0);
+    n -= trial & taken;
+    root = (root >> 1) + (bit & taken);
     bit >>= 2;
   }
   return root;

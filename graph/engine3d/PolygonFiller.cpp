@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "graph/engine3d/RasterTarget.h"
+
 namespace qm {
 
 namespace {
@@ -27,10 +29,9 @@ void PolygonFiller::SetInterpolators(EdgeTable* const* tables, int count) {
   interpolators[attributeCount] = &xEdges;
 }
 
-void PolygonFiller::WalkChain(int start, int direction, bool leftChain) {
+template <typename WalkEdge>
+void PolygonFiller::WalkChain(int start, int direction, bool leftChain, WalkEdge walkEdge) {
   const int n = pointCount;
-  const int32_t firstRow = clip.top;
-  const int32_t lastRow = clip.bottom - 1;
   int current = start;
   // A convex outline reaches the bottom within n steps; the bound only
   // matters for outlines that are not.
@@ -38,14 +39,13 @@ void PolygonFiller::WalkChain(int start, int direction, bool leftChain) {
     int next = current + direction;
     if (next == n) next = 0;
     if (next < 0) next = n - 1;
-    for (int k = 0; k <= attributeCount; ++k) {
-      interpolators[k]->WalkEdge(leftChain, current, next, points[current].y, points[next].y, firstRow, lastRow);
-    }
+    walkEdge(leftChain, current, next, clip.top, clip.bottom - 1);
     current = next;
   }
 }
 
-void PolygonFiller::Fill() {
+template <typename WalkEdge, typename Span>
+void PolygonFiller::FillWith(WalkEdge walkEdge, Span span) {
   const int n = pointCount;
   if (n < 2 || n > kMaxFillerPoints) return;
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
@@ -96,17 +96,41 @@ void PolygonFiller::Fill() {
     forwardIsLeft = turn < 0;
   }
 
-  WalkChain(forwardStart, +1, forwardIsLeft);
-  WalkChain(backwardStart, -1, !forwardIsLeft);
+  WalkChain(forwardStart, +1, forwardIsLeft, walkEdge);
+  WalkChain(backwardStart, -1, !forwardIsLeft, walkEdge);
 
   const int32_t firstRow = std::max(pointedTop ? topY + 1 : topY, clip.top);
   const int32_t endRow = std::min(bottomY, clip.bottom);
   const int64_t* lefts = xEdges.left.data();
   const int64_t* rights = xEdges.right.data();
   for (int32_t row = firstRow; row < endRow; ++row) {
-    span(static_cast<int32_t>(lefts[row] >> 10), row, row * rowWidth, static_cast<int32_t>(rights[row] >> 10),
-         color);
+    span(static_cast<int32_t>(lefts[row] >> 10), row, row * rowWidth, static_cast<int32_t>(rights[row] >> 10));
   }
+}
+
+void PolygonFiller::Fill() {
+  FillWith(
+      [this](bool leftChain, int i, int j, int32_t firstRow, int32_t lastRow) {
+        for (int k = 0; k <= attributeCount; ++k)
+          interpolators[k]->WalkEdge(leftChain, i, j, points[i].y, points[j].y, firstRow, lastRow);
+      },
+      [this](int32_t xLeft, int32_t row, int32_t rowStart, int32_t xRight) {
+        span(xLeft, row, rowStart, xRight, color);
+      });
+}
+
+void PolygonFiller::FillDepth(EdgeTable& depth, const int64_t* depthKeys) {
+  FillWith(
+      [&](bool leftChain, int i, int j, int32_t firstRow, int32_t lastRow) {
+        const int32_t y0 = points[i].y;
+        const int32_t y1 = points[j].y;
+        depth.WalkEdgeValues(leftChain, depthKeys[i], depthKeys[j], y0, y1, firstRow, lastRow);
+        xEdges.WalkEdgeValues(leftChain, int64_t{points[i].x} * 1024, int64_t{points[j].x} * 1024, y0, y1, firstRow,
+                              lastRow);
+      },
+      [&](int32_t xLeft, int32_t row, int32_t rowStart, int32_t xRight) {
+        raster_detail::FillDepthSpan(clip, depth, xLeft, row, rowStart, xRight, color);
+      });
 }
 
 }  // namespace qm

@@ -27,6 +27,10 @@ public:
   // The caller's attribute tables; the x table is appended as the last entry.
   void SetInterpolators(EdgeTable* const* tables, int count);
   void Fill();
+  // The same fill with one attribute, the depth keys given per point, into
+  // depth's tables, and the spans written in place as DepthSpan writes
+  // them: the faces of a mesh, with no callback per edge or span.
+  void FillDepth(EdgeTable& depth, const int64_t* depthKeys);
 
   SpanCallback span = nullptr;
   uint16_t color = 0;
@@ -50,8 +54,14 @@ public:
   EdgeTable xEdges;
 
 private:
+  // The walk and the spans of both fills: walkEdge(leftChain, i, j,
+  // firstRow, lastRow) fills one edge's rows in every table, span(xLeft,
+  // row, rowStart, xRight) fills one row.
+  template <typename WalkEdge, typename Span>
+  void FillWith(WalkEdge walkEdge, Span span);
   // Follows consecutive points from start to the bottom point.
-  void WalkChain(int start, int direction, bool leftChain);
+  template <typename WalkEdge>
+  void WalkChain(int start, int direction, bool leftChain, WalkEdge walkEdge);
 };
 
 }  // namespace qm

@@ -142,15 +142,24 @@ void RasterizeFace(const Face3D& face, uint16_t color) {
     default: {
       if (!FillsAnyRow(vertices, n)) break;
       gDepthEdges.context = &face;
-      EdgeTable* attributes[] = {&gDepthEdges};
-      gPolygonFiller.SetInterpolators(attributes, 1);
-      gPolygonFiller.color = color;
-      for (uint32_t i = 0; i < n; ++i) gPolygonFiller.points[i] = Point{vertices[i]->screenX, vertices[i]->screenY};
-      gPolygonFiller.pointCount = static_cast<int>(n);
-      gPolygonFiller.Fill();
+      FillFaceRows(vertices, n, color);
       break;
     }
   }
+}
+
+void FillFaceRows(Vertex3D* const* vertices, uint32_t n, uint16_t color) {
+  if (gCurrentPixels == nullptr || n == 0 || n > kMaxFaceVertices) return;
+  EdgeTable* attributes[] = {&gDepthEdges};
+  gPolygonFiller.SetInterpolators(attributes, 1);
+  gPolygonFiller.color = color;
+  int64_t depthKeys[kMaxFaceVertices];
+  for (uint32_t i = 0; i < n; ++i) {
+    gPolygonFiller.points[i] = Point{vertices[i]->screenX, vertices[i]->screenY};
+    depthKeys[i] = vertices[i]->depthKey;
+  }
+  gPolygonFiller.pointCount = static_cast<int>(n);
+  gPolygonFiller.FillDepth(gDepthEdges, depthKeys);
 }
 
 void ComposeRaster() {

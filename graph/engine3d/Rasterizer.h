@@ -52,6 +52,10 @@ void RasterizeFace(const Face3D& face, uint16_t color);
 // never filled). Most faces of a fine mesh fill none; testing this first
 // saves their set-up. The vertices must be projected.
 bool FillsAnyRow(Vertex3D* const* vertices, uint32_t n);
+// The filled face of these n projected vertices, as RasterizeFace fills a
+// face in the filled mode, for a caller that has asked FillsAnyRow already
+// and keeps no Face3D (a grid mesh's cells).
+void FillFaceRows(Vertex3D* const* vertices, uint32_t n, uint16_t color);
 void DrawDepthLine(const Vertex3D& a, const Vertex3D& b, uint16_t color);
 void PlotDepthPoint(const Vertex3D& v);
 void ComposeRaster();

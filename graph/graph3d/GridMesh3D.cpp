@@ -156,9 +156,14 @@ void GridMesh3D::DrawCell(uint32_t firstVertex, const GridCell& cell) {
       face[k] = corner[faces.corners[f][k]];
       drawable = drawable && face[k]->enabled && face[k]->projected;
     }
-    // Lighting a face costs a square root; most faces of a fine filled
-    // mesh fill no row, which the rasteriser would find only after it.
-    if (!drawable || (filled && !FillsAnyRow(face, faces.counts[f]))) continue;
+    if (!drawable) continue;
+    if (filled) {
+      // Lighting a face costs a square root; most faces of a fine filled
+      // mesh fill no row, which the rasteriser would find only after it.
+      if (!FillsAnyRow(face, faces.counts[f])) continue;
+      FillFaceRows(face, faces.counts[f], TwoSidedColor(face, faces.counts[f], cell.color, lighting));
+      continue;
+    }
     scratch_.Reserve(faces.counts[f]);
     for (uint32_t k = 0; k < faces.counts[f]; ++k) scratch_.AddVertex(face[k]);
     scratch_.transform.color1 = cell.color;
