@@ -80,9 +80,10 @@ bool WritePng(const std::string& path, const RgbImage& image) {
     return false;
   }
   png_init_io(png, f.get());
-  png_set_compression_level(png, 9);
-  // Flat-coloured art compresses as well without row filters, and the
-  // program then decodes every skin image at start without undoing them.
+  // Stored, not compressed: the program decodes every skin image at start,
+  // and inflating them was most of that work; unfiltered rows then need no
+  // undoing either. The pack grows by about 2 MB.
+  png_set_compression_level(png, 0);
   png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

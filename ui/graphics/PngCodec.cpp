@@ -2,11 +2,13 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "ui/graphics/KitBlend.h"
 #include "ui/graphics/KitImageLimits.h"
@@ -61,6 +63,22 @@ void ReduceRow(const uint8_t* samples, size_t count, bool withAlpha, uint16_t* o
   }
 }
 
+// The reduced pixels are appended to out a block at a time from a small
+// buffer, never resized into place: that would clear the whole image first
+// only to overwrite it.
+constexpr size_t kReducedBlock = 1024;
+
+void AppendReduced(const uint8_t* samples, size_t count, bool withAlpha, std::vector<uint16_t>& out) {
+  uint16_t block[kReducedBlock];
+  const size_t sampleBytes = withAlpha ? 4 : 3;
+  for (size_t done = 0; done < count;) {
+    const size_t n = std::min(kReducedBlock, count - done);
+    ReduceRow(samples + done * sampleBytes, n, withAlpha, block);
+    out.insert(out.end(), block, block + n);
+    done += n;
+  }
+}
+
 struct MemoryReader {
   const uint8_t* data;
   size_t size;
@@ -107,13 +125,16 @@ PlainRead ReadPlainPng(png_structp png, png_infop info, MemoryReader& reader, De
   const bool withAlpha = colorType == PNG_COLOR_TYPE_RGBA;
   try {
     row.resize(static_cast<size_t>(width) * (withAlpha ? 4 : 3));
-    out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    out.pixels.clear();
+    out.pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
   } catch (const std::bad_alloc&) {
     return PlainRead::kOutOfMemory;
   }
+  // The reserve holds every row: appending allocates nothing and cannot
+  // throw across libpng's frames.
   for (png_uint_32 y = 0; y < height; ++y) {
     png_read_row(png, row.data(), nullptr);
-    ReduceRow(row.data(), width, withAlpha, out.pixels.data() + static_cast<size_t>(y) * width);
+    AppendReduced(row.data(), width, withAlpha, out.pixels);
   }
   png_read_end(png, nullptr);
   out.width = static_cast<int32_t>(width);
@@ -141,7 +162,8 @@ KitStatus ReadAnyPng(const uint8_t* data, size_t size, DecodedImage& out) {
     return kKitOutOfMemory;
   }
   try {
-    out.pixels.resize(count);
+    out.pixels.clear();
+    out.pixels.reserve(count);
   } catch (const std::bad_alloc&) {
     png_image_free(&image);
     return kKitOutOfMemory;
@@ -150,7 +172,7 @@ KitStatus ReadAnyPng(const uint8_t* data, size_t size, DecodedImage& out) {
     png_image_free(&image);
     return kKitBadImage;
   }
-  ReduceRow(scratch.get(), count, withAlpha, out.pixels.data());
+  AppendReduced(scratch.get(), count, withAlpha, out.pixels);
   out.width = static_cast<int32_t>(image.width);
   out.height = static_cast<int32_t>(image.height);
   return kKitOk;
