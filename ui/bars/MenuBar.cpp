@@ -88,8 +88,17 @@ void MenuBar::LayOut() {
   }
 
   fileMenu.anchor = rects[kHitFile];
-  fileMenu.SetPosition(fileMenu.anchor.left, fileMenu.anchor.top - fileMenu.GetListHeight() - fileOffset + 10);
   editMenu.anchor = rects[kHitEdit];
+  // A landscape screen is too low for the longest menus (the data
+  // editor's twelve Edit rows): they take columns rather than run off the
+  // screen's top, and leave the program bar free.
+  if (gLandscape) {
+    fileMenu.FitRowsIn(fileMenu.anchor.top - fileOffset + 10 - gSkinSpacing);
+    editMenu.FitRowsIn(editMenu.anchor.top + editOffset - gSkinSpacing);
+  } else {
+    fileMenu.rowsPerColumn = editMenu.rowsPerColumn = 0;
+  }
+  fileMenu.SetPosition(fileMenu.anchor.left, fileMenu.anchor.top - fileMenu.GetListHeight() - fileOffset + 10);
   editMenu.SetPosition(editMenu.anchor.left - 2, editMenu.anchor.top + editOffset - editMenu.GetListHeight());
 }
 

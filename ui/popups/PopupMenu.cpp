@@ -1,5 +1,7 @@
 #include "ui/popups/PopupMenu.h"
 
+#include <algorithm>
+
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Rect.h"
 #include "ui/text/TextRenderer.h"
@@ -26,11 +28,24 @@ void PopupMenu::Close() {
 }
 
 int32_t PopupMenu::GetListHeight() const {
-  return static_cast<int32_t>(items.size()) * FrameHeight(gMenuRowImage.Get());
+  const int32_t rows = static_cast<int32_t>(items.size());
+  return (rowsPerColumn > 0 ? std::min(rows, rowsPerColumn) : rows) * FrameHeight(gMenuRowImage.Get());
+}
+
+void PopupMenu::FitRowsIn(int32_t height) {
+  rowsPerColumn = 0;
+  const int32_t rowHeight = FrameHeight(gMenuRowImage.Get());
+  const int32_t rows = static_cast<int32_t>(items.size());
+  if (rowHeight <= 0 || rows * rowHeight <= height) return;
+  const int32_t fit = std::max(1, height / rowHeight);
+  const int32_t columns = (rows + fit - 1) / fit;
+  rowsPerColumn = (rows + columns - 1) / columns;
 }
 
 Point PopupMenu::GetRowOrigin(int32_t i) const {
-  return Point{x, y + i * (FrameHeight(gMenuRowImage.Get()) - kRowOverlap)};
+  const int32_t column = rowsPerColumn > 0 ? i / rowsPerColumn : 0;
+  const int32_t row = rowsPerColumn > 0 ? i % rowsPerColumn : i;
+  return Point{x + column * FrameWidth(gMenuRowImage.Get()), y + row * (FrameHeight(gMenuRowImage.Get()) - kRowOverlap)};
 }
 
 Rect PopupMenu::GetRowRect(int32_t i) const {

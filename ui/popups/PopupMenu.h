@@ -9,6 +9,10 @@
 // restricts input, when only the allowed area counts). A pen-up on the
 // anchor never picks a row, even where a row reaches over it, so the tap
 // that opens a menu cannot also choose its last row.
+//
+// A menu with more rows than the screen's height holds (the data editor's
+// Edit menu on a landscape screen) lies in columns side by side, each as
+// wide as the row image, filled top to bottom.
 
 #include <cstdint>
 #include <string>
@@ -31,8 +35,11 @@ public:
   bool IsOpen() const { return open; }
   // The row picked or under the pen; -1 none.
   int32_t GetHighlightedRow() const { return highlightedRow; }
-  // Rows x image height.
+  // The rows of one column x image height.
   int32_t GetListHeight() const;
+  // Columns of at most that many rows, as even as they come, so that the
+  // menu's list height stays within it; one column when all fit.
+  void FitRowsIn(int32_t height);
   Point GetRowOrigin(int32_t i) const;
   Rect GetRowRect(int32_t i) const;
   // Highlights the first row strictly holding the point.
@@ -49,6 +56,8 @@ public:
   Rect anchor{};
   int32_t highlightedRow = -1;
   bool open = false;
+  // Rows in each column; 0 is one column of all the rows.
+  int32_t rowsPerColumn = 0;
 };
 
 }  // namespace qm

@@ -304,13 +304,16 @@ TEST_F(MenuBarTest, VgaPlacesAndTheFoldArrows) {
 // edges, so that no title touches the keyboard icon, "?" or the fold
 // toggle: the white ink runs (titles, "?", the small skin's chevrons), the
 // keyboard icon, the fold arrows and the open menus' highlights.
+// Every program's action caption is checked ("Plot" is the grapher's,
+// "Enter" the data editor's, the formulas' and RPN's).
 TEST_F(MenuBarTest, LandscapeMarksStandInsideTheirOwnAreas) {
-  for (const Layout* layout : {&kLandscape, &kSmallLandscape}) {
-    SCOPED_TRACE(layout->name);
+  for (const Layout* layout : {&kLandscape, &kSmallLandscape})
+  for (const char16_t* action : {u"Solve", u"Plot", u"Enter"}) {
+    SCOPED_TRACE(std::string(layout->name) + " " + std::string(action, action + std::char_traits<char16_t>::length(action)));
     Use(*layout);
     auto bar = MakeBar();
     bar->SetTitles(u"File", u"Edit");
-    bar->SetActionCaption(u"Solve");
+    bar->SetActionCaption(action);
     bar->Draw();
     const int32_t top = bar->y, bottom = layout->height;
     const auto inside = [&](std::pair<int32_t, int32_t> columns, int32_t area) {
@@ -361,6 +364,45 @@ TEST_F(MenuBarTest, LandscapeMarksStandInsideTheirOwnAreas) {
     // A tap outside closes the menu and frees the pen.
     ASSERT_TRUE(bar->OnPenDown(Point{5, 5}));
     EXPECT_FALSE(gPenCaptured);
+  }
+}
+
+// On a landscape screen every mode's menus lie between the program bar and
+// the screen's foot, their rows side by side where one column would run
+// off the top (the data editor's twelve Edit rows), every row where a tap
+// picks it; in portrait they stay one column.
+TEST_F(MenuBarTest, LandscapeMenusOfEveryModeStayBelowTheProgramBar) {
+  for (const Layout* layout : {&kLandscape, &kSmallLandscape, &kSmall, &kVga}) {
+    SCOPED_TRACE(layout->name);
+    Use(*layout);
+    auto bar = MakeBar();
+    for (const MenuBarMode& mode : MenuBarModes()) {
+      SCOPED_TRACE(mode.mode);
+      bar->SetMode(mode.mode);
+      int32_t columns = 0;
+      for (PopupMenu* menu : {&bar->GetFileMenu(), &bar->GetEditMenu()}) {
+        const int32_t rows = static_cast<int32_t>(menu->items.size());
+        for (int32_t i = 0; i < rows; ++i) {
+          const Rect r = menu->GetRowRect(i);
+          if (layout->width > layout->height) {
+            EXPECT_GE(r.top, gSkinSpacing) << i;
+            EXPECT_LE(r.bottom, layout->height) << i;
+            EXPECT_GE(r.left, 0) << i;
+            EXPECT_LE(r.right, layout->width) << i;
+          }
+          // The row's middle picks that row and no other.
+          menu->Open();
+          EXPECT_TRUE(menu->HitTestRow(RowCentre(*menu, i))) << i;
+          EXPECT_EQ(menu->GetHighlightedRow(), i);
+          menu->Close();
+        }
+        columns = std::max(columns, menu->GetRowOrigin(rows - 1).x > menu->GetRowOrigin(0).x ? 2 : 1);
+      }
+      // Twelve VGA rows are 600 high and twelve small ones 300: two columns
+      // on both landscape screens, one in portrait.
+      const bool longEdit = bar->GetEditMenu().items.size() >= 10;
+      EXPECT_EQ(columns, longEdit && layout->width > layout->height ? 2 : 1);
+    }
   }
 }
 
