@@ -3,6 +3,7 @@
 #include <string>
 
 #include "math/format/FormatNumber.h"
+#include "tools/common/SkinScale.h"
 #include "ui/draw/Draw.h"
 #include "ui/widget/InputState.h"
 
@@ -18,13 +19,19 @@ std::u16string WithValue(const char16_t* text, int32_t value) {
   return line;
 }
 
-void PlaceSlider(Slider& slider, Label& label, int32_t v, int32_t y, int32_t labelY, const std::u16string& text) {
-  slider.SetPosition(0, y);
+void PlaceSlider(Slider& slider, Label& label, int32_t x, int32_t y, int32_t labelY, const std::u16string& text) {
+  slider.SetPosition(x, y);
   label.caption = text;
-  label.SetPosition(5 * v, labelY);
+  label.SetPosition(x + SkinScaled(5), labelY);
   slider.Draw();
   label.Draw();
 }
+
+// On a landscape screen the keyboard leaves a band under the program bar:
+// the sliders stand under the message line, the matrix's two side by side
+// (small-skin units, doubled with the VGA skin).
+constexpr int32_t kLandscapeSliderLabelY = 66;
+constexpr int32_t kLandscapeSliderY = 78;
 
 }  // namespace
 
@@ -44,14 +51,28 @@ void NewDataDialog::OpenFor(int32_t newPurpose) {
 void NewDataDialog::DrawExtras() {
   if (purpose != kDataCreate) return;
   const int32_t v = IsVgaSkin() ? 2 : 1;
+  const std::u16string lists = WithValue(u"Number of lists in the set: ", FirstValue());
+  if (gLandscape) {
+    // The box stays where the save dialog put it.
+    const int32_t labelY = kLandscapeSliderLabelY * v, sliderY = kLandscapeSliderY * v;
+    if (mode == kListSetMode) {
+      PlaceSlider(firstSlider, firstLabel, 0, sliderY, labelY, lists);
+      return;
+    }
+    const int32_t half = GetTargetWidth() / 2;
+    for (Slider* slider : {&firstSlider, &secondSlider}) slider->SetLength(half);
+    PlaceSlider(firstSlider, firstLabel, 0, sliderY, labelY, WithValue(u"Columns: ", FirstValue()));
+    PlaceSlider(secondSlider, secondLabel, half, sliderY, labelY, WithValue(u"Rows: ", Rows()));
+    return;
+  }
   if (mode == kListSetMode) {
     nameBox.SetPosition(nameBox.x, 50 * v);
-    PlaceSlider(firstSlider, firstLabel, v, 105 * v, 93 * v, WithValue(u"Number of lists in the set: ", FirstValue()));
+    PlaceSlider(firstSlider, firstLabel, 0, 105 * v, 93 * v, lists);
     return;
   }
   nameBox.SetPosition(nameBox.x, 34 * v);
-  PlaceSlider(secondSlider, secondLabel, v, 115 * v, 103 * v, WithValue(u"Rows: ", Rows()));
-  PlaceSlider(firstSlider, firstLabel, v, 77 * v, 65 * v, WithValue(u"Columns: ", FirstValue()));
+  PlaceSlider(secondSlider, secondLabel, 0, 115 * v, 103 * v, WithValue(u"Rows: ", Rows()));
+  PlaceSlider(firstSlider, firstLabel, 0, 77 * v, 65 * v, WithValue(u"Columns: ", FirstValue()));
 }
 
 bool NewDataDialog::OnPenDownExtras(const Point& point) {
@@ -68,7 +89,13 @@ bool NewDataDialog::OnPenUpExtras(const Point& point) {
 
 bool NewDataDialog::CheckOverwrite(bool& ask) {
   ask = false;
-  message.SetPosition(5, saveButton.y + saveButton.GetHeight() + 4);
+  // Under the buttons; in landscape they stand beside the box, and the
+  // line under the box is the message's.
+  if (gLandscape) {
+    message.SetPosition(5, nameBox.y + nameBox.GetHeight() + 4);
+  } else {
+    message.SetPosition(5, saveButton.y + saveButton.GetHeight() + 4);
+  }
   std::u16string refusal;
   if (!RefuseDataName(GetName(), refusal)) return false;
   message.caption = refusal;

@@ -11,11 +11,22 @@ namespace qm {
 namespace {
 
 constexpr uint32_t kMessageColor = 0x0000FF;  // red
-constexpr int32_t kNameBoxY = 70;
-constexpr int32_t kMessageY = 100;
-constexpr int32_t kButtonsY = 136;
-constexpr int32_t kSaveX = 40;
-constexpr int32_t kCancelRight = 240 - 40;
+
+// Where the box, the message line and the buttons stand (small-skin
+// units). In portrait they are stacked above the keyboard. A landscape
+// keyboard stands on the menu bar and leaves only a band under the program
+// bar: the buttons stand in a column right of the box, the message under
+// the box.
+struct DialogPlaces {
+  int32_t nameBoxY, messageY;
+  int32_t saveX, saveY;
+  // Portrait: the right end of "Cancel" on the buttons' row; landscape:
+  // the top of "Cancel" under "Save".
+  int32_t cancelRight, cancelY;
+};
+constexpr DialogPlaces kPortraitPlaces{70, 100, 40, 136, 240 - 40, 136};
+constexpr DialogPlaces kLandscapePlaces{34, 54, 250, 20, 0, 42};
+const DialogPlaces& Places() { return gLandscape ? kLandscapePlaces : kPortraitPlaces; }
 constexpr int32_t kInvalidMessageX = 6;
 constexpr int32_t kQuestionMessageX = 50;
 constexpr std::u16string_view kReplaceQuestion = u"This file already exists.\nDo you want to replace it?";
@@ -45,8 +56,8 @@ void SaveDialog::Open() {
   if (!folder.empty()) RemoveStaleTemporariesInDataDirectory(folder);
   ReturnToSaveAndCancel();
   nameBox.Clear();
-  nameBox.SetPosition(0, DialogUnits(kNameBoxY));
-  message.SetPosition(message.x, DialogUnits(kMessageY));
+  nameBox.SetPosition(0, DialogUnits(Places().nameBoxY));
+  message.SetPosition(message.x, DialogUnits(Places().messageY));
   previousFocus.Keep(gFocusedTextBox);
   SetFocusedTextBox(&nameBox);
   accepted = false;
@@ -79,8 +90,13 @@ void SaveDialog::Draw() {
   DrawExtras();
   saveButton.FitToSkin();
   cancelButton.FitToSkin();
-  saveButton.SetPosition(DialogUnits(kSaveX), DialogUnits(kButtonsY));
-  cancelButton.SetPosition(DialogUnits(kCancelRight) - cancelButton.GetWidth(), DialogUnits(kButtonsY));
+  const DialogPlaces& places = Places();
+  saveButton.SetPosition(DialogUnits(places.saveX), DialogUnits(places.saveY));
+  if (gLandscape) {
+    cancelButton.SetPosition(saveButton.x, DialogUnits(places.cancelY));
+  } else {
+    cancelButton.SetPosition(DialogUnits(places.cancelRight) - cancelButton.GetWidth(), DialogUnits(places.cancelY));
+  }
   if (gTextRenderer != nullptr) gTextRenderer->DrawMarkup(u"File Name", DialogUnits(5), nameBox.y - gTextRenderer->GetLineHeight());
   nameBox.Draw();
   message.Draw();
