@@ -8,7 +8,9 @@
 
 namespace qm {
 
-// The renderer's "no colour set": draw in the font's base colour.
+// The renderer's "no colour set": draw the glyphs as they are, in the font's
+// base colour. No colour 0x00BBGGRR takes this value, so black is a colour
+// like any other.
 inline constexpr uint32_t kUseBaseColor = 0xFFFFFFFFu;
 
 enum class MarkupTag {

@@ -50,11 +50,12 @@ int32_t TextRenderer::GetGlyphWidth(char16_t code) const {
 
 int32_t TextRenderer::GetLineHeight() const { return font_ ? font_->GetImage().GetHeight() : 0; }
 
-// White glyphs come out in any colour through the multiply blit; black, "no
-// colour" and the base colour itself draw the glyphs as they are.
+// White glyphs come out in any colour through the multiply blit, black
+// included; "no colour" and the base colour itself draw the glyphs as they
+// are.
 void TextRenderer::DrawRun(std::u16string_view text, int32_t x, int32_t y, uint32_t color) {
   if (target_ == nullptr || !font_ || text.empty()) return;
-  if (color == 0 || color == kUseBaseColor || color == baseColor_) {
+  if (color == kUseBaseColor || color == baseColor_) {
     DrawGlyphText(target_, x, y, text, *font_, kGlyphAlignLeft, 0, nullptr);
     return;
   }

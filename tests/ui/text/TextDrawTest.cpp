@@ -59,13 +59,26 @@ TEST_F(TextTest, AnUnknownTagIsDrawnLiterally) {
   EXPECT_EQ(At(25, 0), kWhite);      // x after the 25 pixels of "[blue]"
 }
 
-TEST_F(TextTest, BlackAndTheBaseColourDrawTheGlyphsAsTheyAre) {
-  for (uint32_t color : {0x000000u, 0xFFFFFFu, kUseBaseColor}) {
-    renderer.SetColor(color);
-    Clear();
+// "No colour" has a value of its own, so black is drawn black: on a white
+// ground, as the Bright plot's numbers are.
+TEST_F(TextTest, BlackIsDrawnBlackAndNoColourDrawsTheGlyphsAsTheyAre) {
+  struct Case {
+    uint32_t color;
+    uint16_t ink;
+  };
+  for (const Case c : {Case{0x000000u, 0x0000}, Case{0xFFFFFFu, kWhite}, Case{kUseBaseColor, kWhite},
+                       Case{0x0000FFu, ReduceColor(0x0000FF)}}) {
+    renderer.SetColor(c.color);
+    target.FillArea(nullptr, 0xFFFFFF);
     renderer.DrawPlainText(u"a", 0, 0);
-    EXPECT_EQ(At(0, 0), kWhite) << std::hex << color;
+    EXPECT_EQ(At(0, 0), c.ink) << std::hex << c.color;
+    EXPECT_EQ(At(0, kLine - 1), kWhite) << "the ground around the glyph stays";
+    target.FillArea(nullptr, 0xFFFFFF);
+    renderer.DrawMarkup(u"[red]a[/]a", 0, 0);
+    EXPECT_EQ(At(0, 0), ReduceColor(0x0000FF));
+    EXPECT_EQ(At(5, 0), c.ink) << "[/] returns to it";
   }
+  renderer.ResetColor();
 }
 
 TEST_F(TextTest, ParenthesesAreColouredByDepth) {
