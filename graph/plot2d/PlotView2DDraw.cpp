@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -61,6 +62,12 @@ bool TickGetsNumber(double v, int32_t numbersEvery, double step) {
 
 double ShownValue(double v) { return std::fabs(v) < kShownAsZero ? 0.0 : v; }
 
+// The start of a run of size pixels moved into low .. high (exclusive) by
+// the part that would lie outside; a run longer than the room starts at low.
+int32_t KeptInside(int64_t start, int32_t size, int32_t low, int64_t high) {
+  return SaturatePixel(std::max<int64_t>(low, std::min(start, high - size)));
+}
+
 int32_t Scaled(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
 
 }  // namespace
@@ -107,15 +114,41 @@ void PlotView2D::DrawSideTicksAndNumbers() const {
   const int64_t right = static_cast<int64_t>(left_) + width_;
   const int32_t bottom = top_ + height_;
   const int32_t lineHeight = text != nullptr ? text->GetLineHeight() : 0;
+  const int32_t inkHeight = text != nullptr && text->GetFont() != nullptr ? text->GetFont()->GetGlyphHeight() : 0;
+  const int32_t xNumbersTop = IsVgaSkin() ? bottom - lineHeight : bottom - lineHeight - 2;
+  // Where the x axis's number of a tick stands: centred on its mark, and
+  // moved inward by whatever part of it the plot's sides would cut off.
+  auto xNumberBox = [&](double v, int64_t column, std::u16string& label) {
+    label = FormatFixedTrimmed(v, -1);
+    const int32_t width = text->GetTextWidth(label);
+    const int32_t x = KeptInside(SaturatePixel(column) - width / 2 + 1, width, left_, right);
+    return Rect{x, xNumbersTop, x + width, xNumbersTop + inkHeight};
+  };
+  // Whether a box would cover one of the x axis's numbers; only a box at
+  // their height, in a corner, can.
+  auto coversAnXNumber = [&](const Rect& box) {
+    if (box.top >= xNumbersTop + inkHeight || box.bottom <= xNumbersTop) return false;
+    bool covers = false;
+    std::u16string label;
+    ForEachTick(xTicks_, pixels_.x, [&](double v, int64_t offset) {
+      const int64_t column = pixels_.x.pixel + offset;
+      if (TickGetsNumber(v, numbersEvery, xTicks_.step)) {
+        const Rect number = xNumberBox(v, column, label);
+        covers = number.left < box.right && box.left < number.right;
+      }
+      return !covers && column < right;
+    });
+    return covers;
+  };
   if (text != nullptr) text->SetColor(numbersColor);
+  std::u16string label;
   ForEachTick(xTicks_, pixels_.x, [&](double v, int64_t offset) {
     const int64_t column = pixels_.x.pixel + offset;
     const int32_t x = SaturatePixel(column);
     if (showSideTicks) DrawVLine(x, bottom, bottom - 3, sideTicksColor);
     if (text != nullptr && TickGetsNumber(v, numbersEvery, xTicks_.step)) {
-      const std::u16string label = FormatFixedTrimmed(v, -1);
-      const int32_t y = IsVgaSkin() ? bottom - lineHeight : bottom - lineHeight - 2;
-      text->DrawPlainText(label, x - text->GetTextWidth(label) / 2 + 1, y);
+      const Rect box = xNumberBox(v, column, label);
+      text->DrawPlainText(label, box.left, box.top);
     }
     return column < right;
   });
@@ -124,7 +157,14 @@ void PlotView2D::DrawSideTicksAndNumbers() const {
     const int32_t y = SaturatePixel(row);
     if (showSideTicks) DrawHLine(left_, y, left_ + 2, sideTicksColor);
     if (text != nullptr && TickGetsNumber(v, numbersEvery, yTicks_.step)) {
-      text->DrawNumber(v, -1, left_ + 6, y + (IsVgaSkin() ? 2 : 1) - lineHeight / 2);
+      // Beside its mark, moved inward at the top and the bottom like the x
+      // axis's; where it would meet the x axis's number in a corner, that
+      // one is shown alone.
+      label = TextRenderer::NumberText(v, -1);
+      const int32_t x = left_ + 6;
+      const int32_t top = KeptInside(y + (IsVgaSkin() ? 2 : 1) - lineHeight / 2, inkHeight, top_, bottom);
+      const Rect box{x, top, x + text->GetTextWidth(label), top + inkHeight};
+      if (!coversAnXNumber(box)) text->DrawPlainText(label, x, top);
     }
     return row > top_;
   });

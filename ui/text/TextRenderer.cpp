@@ -75,11 +75,15 @@ void TextRenderer::DrawGlyph(char16_t code, int32_t x, int32_t y) {
   DrawRun(std::u16string_view(&code, 1), x, y, kUseBaseColor);
 }
 
-void TextRenderer::DrawNumber(double value, int decimals, int32_t x, int32_t y) {
+std::u16string TextRenderer::NumberText(double value, int decimals) {
   std::u16string text;
   SetNumberText(text, value, decimals, false);
   if (text.size() >= kNumberBufferSize) text.resize(kNumberBufferSize - 1);
-  DrawPlainText(text, x, y);
+  return text;
+}
+
+void TextRenderer::DrawNumber(double value, int decimals, int32_t x, int32_t y) {
+  DrawPlainText(NumberText(value, decimals), x, y);
 }
 
 int32_t TextRenderer::DrawMarkup(std::u16string_view text, int32_t x, int32_t y) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ui/text/GlyphFont.h"
@@ -65,6 +66,8 @@ public:
   // One glyph in the font's own colours.
   void DrawGlyph(char16_t code, int32_t x, int32_t y);
   void DrawNumber(double value, int decimals, int32_t x, int32_t y);
+  // The text DrawNumber draws, to be measured before it is placed.
+  static std::u16string NumberText(double value, int decimals);
 
   int32_t DrawMarkup(std::u16string_view text, int32_t x, int32_t y);
   int32_t DrawMarkupEx(std::u16string_view text, int32_t x, int32_t y, bool breakLongPieces,

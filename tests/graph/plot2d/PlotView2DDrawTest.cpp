@@ -119,7 +119,8 @@ TEST_F(PlotView2DFrame, NumbersEveryFifthTickButNotAtZero) {
   auto xNumberAt = [&](const std::u16string& text, int32_t column) {
     return target.ShowsText(text, column - target.renderer->GetTextWidth(text) / 2 + 1, 320 - lineHeight - 2);
   };
-  EXPECT_TRUE(xNumberAt(u"-10", 0));
+  // The left edge would cut the one at column 0: it starts at the edge.
+  EXPECT_TRUE(target.ShowsText(u"-10", 0, 320 - lineHeight - 2));
   EXPECT_TRUE(xNumberAt(u"-5", 60));
   EXPECT_TRUE(xNumberAt(u"5", 180));
   EXPECT_FALSE(xNumberAt(u"0", 120));
@@ -157,6 +158,7 @@ TEST_F(PlotView2DFrame, FramesEndForAnyWindowAndSize) {
       {"zero height: y scale 0", -10, 10, -10, 10, 240, 0},
       {"a tiny span", 1, 1 + 1e-12, 1, 1 + 1e-12, 240, 302},
       {"a huge span", -1e307, 1e307, -1e307, 1e307, 240, 302},
+      {"numbers wider and taller than the plot", 1e15, 1e15 + 20, 1e15, 1e15 + 20, 8, 4},
   };
   for (const Case& c : cases) {
     test::FinishesWithin(20s, c.why, [&] {

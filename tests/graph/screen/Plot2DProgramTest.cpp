@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GraphScreenFixture.h"
+#include "PlotNumbersSupport.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/PlotToolbarCells.h"
 #include "tests/app/ProgramRun.h"
@@ -577,6 +578,69 @@ TEST_P(Plot2DProgramTest, AHugeStepStopsTheClockAtTheLastFiniteT) {
     const int32_t row = origin.y - static_cast<int32_t>(x * View().GetYScale());
     EXPECT_GT(Count(stopped, Rect{column, row - 2, column + 1, row + 3}, Screen().graphs2D.GetGraph(0)->GetColor()), 0)
         << "no curve at x = " << x;
+  }
+}
+
+// The standard window's numbers, in the "Default" preset and in "Bright":
+// those at the plot's edges stand whole inside it (the right-hand and the
+// bottom-left x numbers moved in from the sides, the top y number down from
+// the top), the y axis's "-10" that would fall on the x axis's in the
+// bottom-left corner is left out, and the numbers away from the edges stand
+// where the ticks put them. Bright's numbers are black on its white.
+TEST_P(Plot2DProgramTest, TheStandardWindowsNumbersStandWholeInsideThePlotInBothPresets) {
+  struct Preset {
+    const char* shot;
+    uint32_t numbers;
+  };
+  PlotFromMenuBar();
+  Shot("default");
+  ASSERT_TRUE(Screen().IsPlotted());
+  const Rect plot = View().GetRect();
+  const Point origin = View().GetOrigin();
+  const double xScale = View().GetXScale(), yScale = View().GetYScale();
+  PlotButton();
+  ShowTab(kTabDisplay);
+  Tap(Centre(Screen().displayTab.brightButton.GetRect()));
+  PlotFromMenuBar();
+  Shot("bright");
+  EXPECT_EQ(View().numbersColor, 0x000000u);
+  const AppRun run = Run("numbers");
+
+  TextRenderer& font = *skin.skin.Renderer();
+  const int32_t lineHeight = font.GetLineHeight();
+  const int32_t xNumbersTop = Vga() ? plot.bottom - lineHeight : plot.bottom - lineHeight - 2;
+  auto column = [&](double v) { return origin.x + static_cast<int32_t>(v * xScale); };
+  auto row = [&](double v) { return origin.y - static_cast<int32_t>(v * yScale); };
+  auto xNumber = [&](std::u16string_view text, int32_t x) { return InkOf(font, skin.context, text, x, xNumbersTop); };
+  auto yNumber = [&](std::u16string_view text, int32_t y) { return InkOf(font, skin.context, text, plot.left + 6, y); };
+  auto centredOn = [&](std::u16string_view text, double v) { return column(v) - font.GetTextWidth(text) / 2 + 1; };
+  auto besideRow = [&](double v) { return row(v) + (Vga() ? 2 : 1) - lineHeight / 2; };
+  // Corners of the plot clear of the side ticks (the three left columns,
+  // the bottom three rows) and of the axes through the middle.
+  const int32_t reach = 25 * (Vga() ? 2 : 1);
+  const Rect topLeft{plot.left + 3, plot.top, plot.left + reach, plot.top + lineHeight + 2};
+  const Rect bottomLeft{plot.left + 3, plot.bottom - 2 * lineHeight, plot.left + reach, plot.bottom - 3};
+  const Rect bottomRight{plot.right - reach, plot.bottom - 2 * lineHeight, plot.right, plot.bottom - 3};
+
+  for (const Preset preset : {Preset{"default", 0xFFFFFF}, Preset{"bright", 0x000000}}) {
+    SCOPED_TRACE(preset.shot);
+    const DecodedImage shot = ShotOf(run, preset.shot);
+    ASSERT_EQ(shot.width, Width());
+    // At the edges: whole, moved in by what would be cut, and alone.
+    const PixelSet right = xNumber(u"10", plot.right - font.GetTextWidth(u"10"));
+    const PixelSet left = xNumber(u"-10", plot.left);
+    const PixelSet top = yNumber(u"10", plot.top);
+    EXPECT_TRUE(ShowsInk(shot, right, preset.numbers)) << "the right-hand 10";
+    EXPECT_TRUE(ShowsInk(shot, left, preset.numbers)) << "the x axis's -10";
+    EXPECT_TRUE(ShowsInk(shot, top, preset.numbers)) << "the top 10";
+    EXPECT_EQ(PixelsOf(shot, bottomRight, preset.numbers), Within(right, bottomRight));
+    EXPECT_EQ(PixelsOf(shot, bottomLeft, preset.numbers), Within(left, bottomLeft)) << "one -10 in the corner";
+    EXPECT_EQ(PixelsOf(shot, topLeft, preset.numbers), Within(top, topLeft));
+    // Away from the edges: where the Part's ticks put them.
+    EXPECT_TRUE(ShowsInk(shot, xNumber(u"-5", centredOn(u"-5", -5)), preset.numbers));
+    EXPECT_TRUE(ShowsInk(shot, xNumber(u"5", centredOn(u"5", 5)), preset.numbers));
+    EXPECT_TRUE(ShowsInk(shot, yNumber(u"5", besideRow(5)), preset.numbers));
+    EXPECT_TRUE(ShowsInk(shot, yNumber(u"-5", besideRow(-5)), preset.numbers));
   }
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "GraphProgramFixture.h"
+#include "PlotNumbersSupport.h"
+#include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
 #include "math/variables/CellGridSource.h"
 #include "math/variables/VariableTable.h"
@@ -28,6 +30,7 @@ const std::vector<std::vector<std::u16string>> kSet = {
     {u"2", u"4", u"5", u"4", u"5"},                      // D2
     {u"-1", u"2", u"3", u"4", u"5"},                     // D3
     {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"60"},  // D4
+    {u"1", u"2", u"3"},                                  // D5
 };
 
 std::string Line(const std::u16string& text) {
@@ -99,6 +102,19 @@ protected:
         }
       }
     return true;
+  }
+  // This process's screen made again over a "graphing.da2" and entered (the
+  // one before it is gone first, so that its own write cannot replace the
+  // file).
+  void EnteredOver(const std::string& graphs) {
+    screen.reset();
+    const std::filesystem::path file = SettingsFolder(dir_ / "root") / "graphing.da2";
+    std::filesystem::create_directories(file.parent_path());
+    WriteText(file, graphs);
+    Make();
+    Screen().OnEnter();
+    gInputPadHidden = Screen().HidesInputPad();
+    DrawHere(!gInputPadHidden, true);
   }
   StatControls& Controls() { return Screen().statControls; }
   std::string AddStatPlot(int32_t row) {
@@ -207,16 +223,7 @@ TEST_P(StatEditorProgramTest, AStoredRegressionWithoutListsIsKeptOnEntering) {
   // One scatter plot: shown, white, boxes, no names, connected, red line,
   // green fitted curve drawn as a line, regression 3 (linear); no 3D graph.
   const std::string stored = "1\n4\n1\n65535\n1\n0\n0\n1\n0\n63488\n2016\n1\n3\n0\n";
-  // This process's screen made again over the same file (the one before
-  // it is gone first, so that its own write cannot replace the file).
-  screen.reset();
-  const std::filesystem::path kept = SettingsFolder(dir_ / "root") / "graphing.da2";
-  std::filesystem::create_directories(kept.parent_path());
-  WriteText(kept, stored);
-  Make();
-  Screen().OnEnter();
-  gInputPadHidden = Screen().HidesInputPad();
-  DrawHere(!gInputPadHidden, true);
+  EnteredOver(stored);
   ASSERT_TRUE(Screen().IsStatPlotSelected());
   EXPECT_FALSE(Screen().messageBox.IsShown()) << std::string(Screen().messageBox.caption.begin(),
                                                              Screen().messageBox.caption.end());
@@ -227,6 +234,50 @@ TEST_P(StatEditorProgramTest, AStoredRegressionWithoutListsIsKeptOnEntering) {
   ASSERT_EQ(run.exit, 0) << run.output;
   EXPECT_TRUE(SameAs(Shot(run, "entered.png"), entered));
   EXPECT_EQ(ReadText(SettingsFolder(run.dir / "root") / "graphing.da2"), stored);
+}
+
+// The preview of D5 against itself (1, 2, 3) fits the window 0.8 to 3.2 on
+// both axes, whose last number 3.125 falls at the right-hand side and at
+// the top: both stand whole inside the preview, in white and, after
+// "Bright", in black on white.
+TEST_P(StatEditorProgramTest, ThePreviewsEdgeNumbersStandWholeInBothPresets) {
+  // One scatter plot of D5 against D5, as in the test above.
+  const std::string stored = "1\n4\n1\n65535\n1\n2\nD5\n2\nD5\n1\n0\n63488\n2016\n1\n3\n0\n";
+  EnteredOver(stored);
+  ASSERT_TRUE(Screen().IsStatPreviewShown());
+  const PlotView2D& preview = *Screen().statPreview;
+  const Rect box = preview.GetRect();
+  EXPECT_DOUBLE_EQ(preview.xAxis.maximum, 3.2);
+  EXPECT_DOUBLE_EQ(preview.yAxis.maximum, 3.2);
+  std::string script = EnterGrapher() + "frames 2\nshot default.png\n";
+  script += TapBoth(Centre(Screen().tabs->GetTabRect(kTabDisplay)));
+  script += TapBoth(Centre(Screen().displayTab.brightButton.GetRect()));
+  script += TapBoth(Centre(Screen().tabs->GetTabRect(kTabGraphs)));
+  script += "frames 1\nshot bright.png\n";
+  ASSERT_TRUE(Screen().IsStatPreviewShown());
+  EXPECT_EQ(preview.numbersColor, 0x000000u);
+  const AppRun run = RunWithSet("preview-numbers", script, stored);
+  ASSERT_EQ(run.exit, 0) << run.output;
+
+  TextRenderer& font = *skin.skin.Renderer();
+  const int32_t lineHeight = font.GetLineHeight();
+  const int32_t xNumbersTop = GetParam().width == 480 ? box.bottom - lineHeight : box.bottom - lineHeight - 2;
+  const std::u16string last = u"3.125";
+  const PixelSet right = InkOf(font, skin.context, last, box.right - font.GetTextWidth(last), xNumbersTop);
+  const PixelSet top = InkOf(font, skin.context, last, box.left + 6, box.top);
+  // The preview's top right and bottom right, clear of its points, its
+  // lines and the side ticks.
+  const int32_t reach = font.GetTextWidth(last) + 8;
+  const Rect bottomRight{box.right - reach, box.bottom - 2 * lineHeight, box.right, box.bottom - 3};
+  const Rect topLeft{box.left + 3, box.top, box.left + reach, box.top + lineHeight};
+  for (const auto& [name, numbers] : {std::pair{"default.png", 0xFFFFFFu}, std::pair{"bright.png", 0x000000u}}) {
+    SCOPED_TRACE(name);
+    const DecodedImage shot = Shot(run, name);
+    EXPECT_TRUE(ShowsInk(shot, right, numbers)) << "the x axis's 3.125";
+    EXPECT_TRUE(ShowsInk(shot, top, numbers)) << "the y axis's 3.125";
+    EXPECT_EQ(PixelsOf(shot, bottomRight, numbers), Within(right, bottomRight));
+    EXPECT_EQ(PixelsOf(shot, topLeft, numbers), Within(top, topLeft));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, StatEditorProgramTest, ::testing::ValuesIn(kGraphSkins),
