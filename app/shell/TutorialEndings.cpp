@@ -18,12 +18,14 @@ bool TutorialFrameRunning() {
 }
 
 // The program whose tutorial runs and that ends it with its restore; -1
-// for the formulas and finance tutorials, which end with the frame itself.
+// when none does.
 int32_t TutorialOwner(const Application& app) {
   const AppScreens& screens = app.Screens();
   if (screens.calculator && screens.calculator->GetTutorialNumber() != 0) return kProgramCalculator;
   if (screens.grapher && grapher::TutorialRunning(*screens.grapher)) return kProgramGraphing;
   if (screens.dataEditor && screens.dataEditor->TutorialRunning()) return kProgramDataEditor;
+  if (screens.formulas && screens.formulas->TutorialRunning()) return kProgramFormulas;
+  if (screens.finance && screens.finance->TutorialRunning()) return kProgramFinance;
   return -1;
 }
 
@@ -34,6 +36,8 @@ void EndOwnedTutorial(Application& app, int32_t owner) {
     case kProgramCalculator: screens.calculator->EndTutorial(); break;
     case kProgramGraphing: grapher::EndTutorial(*screens.grapher); break;
     case kProgramDataEditor: screens.dataEditor->ReloadListSets(); break;
+    case kProgramFormulas: screens.formulas->EndTutorial(); break;
+    case kProgramFinance: screens.finance->EndTutorial(); break;
     default: break;
   }
 }

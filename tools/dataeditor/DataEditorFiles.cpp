@@ -56,6 +56,14 @@ void DataEditorScreen::ReloadListSets() {
   if (listSetDialog.IsOpen()) listSetDialog.Close();
   DeleteAllListSets();
   LoadFile(kListSetsFile, listSets_, listSetChooser, false);
+  // Each set where the user had it: the file's page may be one that hides
+  // the key pad only now.
+  for (size_t i = 0; i < listSets_.size() && i < userListSetPlaces_.size(); ++i) {
+    const Rect& place = userListSetPlaces_[i];
+    PlaceGrid(*listSets_[i], Rect{place.left, place.top, place.right, place.bottom + 2});
+  }
+  // The tutorial's set, picked in the list chooser, cleared the matrix one.
+  if (userMatrixSelection_ < static_cast<int32_t>(matrices_.size())) matrixChooser.SetSelection(userMatrixSelection_);
   RenameUntypableGrids();
   PublishVariables();
 }
@@ -107,6 +115,15 @@ bool DataEditorScreen::SaveFiles() {
   const bool listSetsSaved = SaveFile(kListSetsFile, listSets_, listSetChooser);
   const bool matricesSaved = SaveFile(kMatricesFile, matrices_, matrixChooser);
   return listSetsSaved && matricesSaved;
+}
+
+void DataEditorScreen::FileSaveAll() {
+  if (!SaveFiles()) ShowMessage(u"The list sets and matrices could not be saved.");
+}
+
+void DataEditorScreen::ShowMessage(std::u16string_view text) {
+  messageBox.caption = text;
+  messageBox.Show();
 }
 
 bool DataEditorScreen::SaveListSetsFile() { return SaveFile(kListSetsFile, listSets_, listSetChooser); }

@@ -71,7 +71,6 @@ void DataEditorScreen::Build(int32_t workLeft, int32_t workTop, int32_t workRigh
   deletePrompt.caption = u"Are you sure you want to delete this list set?";
   deletePrompt.mode = PromptBox::kYesNo;
   deletePrompt.SetPosition(0, 100);
-  messageBox.caption = u"The list sets could not be saved, so the tutorial did not start.";
   messageBox.mode = PromptBox::kOk;
   messageBox.SetPosition(0, 100);
 
@@ -270,13 +269,15 @@ void DataEditorScreen::DrawOptionsPage() {
 }
 
 bool DataEditorScreen::OnPenDown(const Point& point) {
+  // The tutorial list is all that is drawn: the tabs and the page under it
+  // must not take a tap meant for its Go.
+  if (tutorialListShown) return tutorialRow.OnPenDown(point);
   // An open dialog takes every pen-down.
   if (listSetDialog.IsOpen()) return listSetDialog.OnPenDown(point);
   if (matrixDialog.IsOpen()) return matrixDialog.OnPenDown(point);
   if (pages.OnPenDown(point)) return true;
   if (deletePrompt.OnPenDown(point)) return true;
   if (messageBox.OnPenDown(point)) return true;
-  if (tutorialListShown) return tutorialRow.OnPenDown(point);
   switch (pages.GetSelected()) {
     case kPageList:
       return listSetChooser.OnPenDown(point);
@@ -310,6 +311,11 @@ bool DataEditorScreen::OnOptionsPenDown(const Point& point) {
 }
 
 bool DataEditorScreen::OnPenUp(const Point& point) {
+  if (tutorialListShown) {
+    if (!tutorialRow.OnPenUp(point)) return false;
+    StartTutorial();
+    return true;
+  }
   if (messageBox.OnPenUp(point)) return true;
   if (deletePrompt.OnPenUp(point)) {
     if (deletePrompt.WasAccepted()) {
@@ -322,11 +328,6 @@ bool DataEditorScreen::OnPenUp(const Point& point) {
     return true;
   }
   if (OnDialogPenUp(point)) return true;
-  if (tutorialListShown) {
-    if (!tutorialRow.OnPenUp(point)) return false;
-    StartTutorial();
-    return true;
-  }
   switch (pages.GetSelected()) {
     case kPageList:
       return OnChooserPenUp(point, listSetChooser, matrixChooser);
@@ -399,6 +400,7 @@ void DataEditorScreen::OnOptionsPenUp(const Point& point) {
 }
 
 bool DataEditorScreen::OnPenMove(const Point& point) {
+  if (tutorialListShown) return false;
   if (pages.GetSelected() == kPageEditor) {
     if (CellGrid* grid = SelectedGrid()) return grid->OnPenMove(point);
     return false;

@@ -66,7 +66,9 @@ public:
   // The File menu.
   void NewListSet() { listSetDialog.OpenFor(kDataCreate); }
   void NewMatrix() { matrixDialog.OpenFor(kDataCreate); }
-  void FileSaveAll() { SaveFiles(); }
+  // A file that could not be written is said in the message box; the sets
+  // stay as they are in memory.
+  void FileSaveAll();
 
   // For the calculator and the tutorials.
   void CreateListSetFromValues(const std::u16string& name, const Rect& rect, const ComplexList& values);
@@ -131,7 +133,8 @@ public:
   Slider columnsSlider;
   RadioButtonGroup insertGroups[3];
   PromptBox deletePrompt;
-  // Why the list-set tutorial did not start, in its OK form.
+  // Why the list-set tutorial did not start, or that Save All failed, in
+  // its OK form.
   PromptBox messageBox;
   ListSelector xSelector, ySelector;
   TextBoxList output;
@@ -149,6 +152,7 @@ private:
   void RenameUntypableGrids();
   // Whether "tables.dat" was written whole.
   bool SaveListSetsFile();
+  void ShowMessage(std::u16string_view text);
   void PlaceGrid(CellGrid& grid, const Rect& rect);
   void AppendGrid(GridList& grids, MenuList& chooser, std::unique_ptr<CellGrid> grid, const std::u16string& name);
   void DeleteGrid(int32_t index, GridList& grids, MenuList& chooser);
@@ -182,6 +186,12 @@ private:
   // The names PublishVariables gave, so that a deletion removes only those.
   std::vector<std::u16string> published_;
   bool tutorialRunning_ = false;
+  // What "Creating List Sets" changes besides the list sets, as the user
+  // had it: the matrix chooser's selection and where each list set was
+  // laid out (the tutorial's pages hide the key pad, which gives another
+  // work area).
+  int32_t userMatrixSelection_ = -1;
+  std::vector<Rect> userListSetPlaces_;
 };
 
 }  // namespace qm

@@ -18,6 +18,7 @@ namespace qm {
 namespace {
 
 constexpr char16_t kEnterStepText[] = u"Tap [yellow]Enter[/] to select the next cell.";
+constexpr char16_t kNotStartedMessage[] = u"The list sets could not be saved, so the tutorial did not start.";
 
 }  // namespace
 
@@ -26,12 +27,15 @@ void DataEditorScreen::StartTutorial() {
   // The end reads the user's sets back from "tables.dat": unless they are
   // safe there, nothing is emptied.
   if (!SaveListSetsFile()) {
-    messageBox.Show();
+    ShowMessage(kNotStartedMessage);
     return;
   }
   TutorialFrame::GetInstance().Start();
   tutorialNumber = 0;
   tutorialRunning_ = true;
+  userMatrixSelection_ = matrixChooser.GetSelection();
+  userListSetPlaces_.clear();
+  for (const std::unique_ptr<CellGrid>& set : listSets_) userListSetPlaces_.push_back(set->GetRect());
   DeleteAllListSets();
   pages.SetSelected(kPageList);
 }

@@ -119,6 +119,8 @@ bool FinanceScreen::OnPenDown(const Point& point) {
 
 bool FinanceScreen::OnPenUp(const Point& point) {
   if (!tutorialListShown || !tutorialLauncher.OnPenUp(point)) return false;
+  userRows.Keep(inputs);
+  tutorialRunning = true;
   TutorialFrame::GetInstance().Start();
   tutorialListShown = false;
   ClearInputs();
@@ -158,6 +160,12 @@ void FinanceScreen::Solve(int32_t r) {
 
 void FinanceScreen::ClearInputs() {
   for (TextBox& row : inputs.rows) row.SetTextKeepingCaretValid(u"");
+}
+
+void FinanceScreen::EndTutorial() {
+  if (!tutorialRunning) return;
+  tutorialRunning = false;
+  userRows.PutBack(inputs);
 }
 
 }  // namespace qm

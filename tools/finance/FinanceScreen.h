@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tools/common/KeptRows.h"
 #include "ui/controls/Divider.h"
 #include "ui/controls/GoButtonRow.h"
 #include "ui/controls/Label.h"
@@ -83,6 +84,11 @@ public:
   // File menu "New".
   void ClearInputs();
 
+  // "Finding the Interest Rate" types its own values into the rows; its end
+  // (the band closed, or the run ending) puts the user's back.
+  bool TutorialRunning() const { return tutorialRunning; }
+  void EndTutorial();
+
   // The menu bar's "?" area.
   void ToggleTutorialList() { tutorialListShown = !tutorialListShown; }
   bool TutorialListShown() const { return tutorialListShown; }
@@ -117,6 +123,8 @@ private:
   Label timingCaption;
   GoButtonRow tutorialLauncher;
   bool entered = false;
+  bool tutorialRunning = false;
+  KeptRows userRows;
 };
 
 }  // namespace qm

@@ -161,6 +161,10 @@ void FormulasScreen::ToggleTutorialList() {
 }
 
 void FormulasScreen::StartTutorial() {
+  // Every list, for the focus: the user's may be in another formula's.
+  for (size_t f = 0; f < lists_.size(); ++f) userRows_[f].Keep(lists_[f]);
+  userFormula_ = chooser_.selected;
+  tutorialRunning_ = true;
   chooser_.selected = 0;
   chooser_.Close();
   currentFormula = 0;
@@ -170,6 +174,16 @@ void FormulasScreen::StartTutorial() {
   tutorialNumber = 0;
   // The key pad's taps go to "a=", never to a row of a hidden list.
   lists_[0].Select(0);
+}
+
+void FormulasScreen::EndTutorial() {
+  if (!tutorialRunning_) return;
+  tutorialRunning_ = false;
+  chooser_.Close();
+  chooser_.selected = userFormula_;
+  currentFormula = std::clamp(userFormula_, 0, static_cast<int32_t>(kFormulaCount) - 1);
+  // Only the list that had the focus takes it; the tutorial's leaves it.
+  for (size_t f = 0; f < lists_.size(); ++f) userRows_[f].PutBack(lists_[f]);
 }
 
 }  // namespace qm

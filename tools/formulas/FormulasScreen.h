@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "tools/common/KeptRows.h"
 #include "tools/formulas/FormulaArithmetic.h"
 #include "ui/controls/Divider.h"
 #include "ui/controls/GoButtonRow.h"
@@ -40,6 +41,11 @@ public:
   // The menu bar's "?" area. An open chooser closes: hidden, it would
   // still hold the pen.
   void ToggleTutorialList();
+  // "Using Formulas" types into the quadratic formula's rows and shows that
+  // formula; its end (the band closed, or the run ending) puts back the
+  // user's rows and formula.
+  bool TutorialRunning() const { return tutorialRunning_; }
+  void EndTutorial();
 
   // For the tests and the shell.
   TextBoxList& List(int32_t formula) { return lists_[static_cast<size_t>(formula)]; }
@@ -60,12 +66,16 @@ private:
   // writes every output: "" unless all inputs and the output are numbers.
   void RunFormula(int32_t formula);
   void RunTutorialStep();
+  void RunCurrentTutorialStep();
 
   Divider divider_;
   std::array<TextBoxList, kFormulaCount> lists_;
   std::array<Label, kFormulaCount> descriptions_;
   GoButtonRow tutorialRow_;
   BigDropDownList chooser_;
+  bool tutorialRunning_ = false;
+  int32_t userFormula_ = 0;
+  std::array<KeptRows, kFormulaCount> userRows_;
 };
 
 }  // namespace qm

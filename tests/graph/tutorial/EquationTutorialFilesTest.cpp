@@ -9,23 +9,12 @@
 #include <vector>
 
 #include "GraphTutorialFixture.h"
+#include "tests/app/TutorialEndings.h"
 
 namespace qm::test {
 namespace {
 
-enum class Ending { kFinished, kClosedMidway, kCutOff };
-
-struct FilesCase {
-  const char* name;
-  int32_t tutorial;
-  Ending ending;
-  // Next presses before the band is closed (or the run ends), and the
-  // band's top on that step.
-  int presses;
-  int32_t bandTop;
-};
-
-const FilesCase kCases[] = {
+const EndingCase kCases[] = {
     {"2d-finished", 0, Ending::kFinished, 8, 200},   {"2d-midway", 0, Ending::kClosedMidway, 5, 220},
     {"2d-cut-off", 0, Ending::kCutOff, 7, 200},      {"3d-finished", 1, Ending::kFinished, 13, 220},
     {"3d-midway", 1, Ending::kClosedMidway, 10, 220}, {"3d-cut-off", 1, Ending::kCutOff, 12, 220},
@@ -39,7 +28,7 @@ TEST_P(EquationTutorialFilesTest, EveryEndingLeavesTheUsersFilesAndSettingsAsThe
   ASSERT_TRUE(std::filesystem::exists(SettingsFolder(user) / "graphing.da2"));
   // The user's own tab shown when the tutorial starts.
   const std::string toTutorial = EnterGrapher() + TapTab(graphscreen::kTabTime);
-  for (const FilesCase& c : kCases) {
+  for (const EndingCase& c : kCases) {
     SCOPED_TRACE(c.name);
     std::string script = toTutorial + StartTutorialHere(c.tutorial) + PressNext(c.presses);
     if (c.ending != Ending::kCutOff) script += TapCloseBox(c.bandTop) + "frames 2\n";

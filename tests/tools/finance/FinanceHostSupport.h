@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/app/ProgramRun.h"
+#include "tests/tools/tutorial/TutorialHostSupport.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/bars/ProgramIndex.h"
@@ -28,20 +29,25 @@ protected:
     return root / "My Documents" / "Velmorant" / "finance.dat";
   }
   // The host run with a script after switching to the finance program;
-  // fileBytes, when given, is the finance.dat the run starts with.
+  // fileBytes, when given, is the finance.dat the run starts with. The
+  // program logs its frames' states (the rows among them) for States.
   AppRun RunFinance(const std::string& name, const std::string& script, const char* fileBytes = nullptr) {
     const std::string enter = "tap " + Point2(ProgramBar::ProgramCell(kProgramFinance) * cell->GetFrameWidth() +
                                                   cell->GetFrameWidth() / 2,
                                               U(9)) +
                               "\nframes 1\n";
-    return RunProgram(name + "-" + GetParam().screen, enter + script,
-                       {{"QUENMORAL_SCREEN", std::string(GetParam().screen)}}, [&](const std::filesystem::path& root) {
-                         if (fileBytes == nullptr) return;
-                         std::filesystem::create_directories(FinanceFile(root).parent_path());
-                         WriteText(FinanceFile(root), fileBytes);
-                       });
+    const std::filesystem::path dir = FreshDirectory(name + "-" + GetParam().screen);
+    return RunProgramIn(dir, QM_OBSERVED_PROGRAM, enter + script,
+                        {{"QUENMORAL_SCREEN", std::string(GetParam().screen)},
+                         {"QUENMORAL_STATE_LOG", (dir / "states.txt").string()}},
+                        [&](const std::filesystem::path& root) {
+                          if (fileBytes == nullptr) return;
+                          std::filesystem::create_directories(FinanceFile(root).parent_path());
+                          WriteText(FinanceFile(root), fileBytes);
+                        });
   }
   static std::string FinanceBytes(const AppRun& run) { return ReadText(FinanceFile(run.dir / "root")); }
+  static std::vector<HostState> States(const AppRun& run) { return ReadHostStates(run.dir / "states.txt"); }
 
   int32_t U(int32_t v) const { return v * Unit(); }
   int32_t Height() const { return GetParam().height; }

@@ -3,6 +3,8 @@
 // and the finance.dat the run leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FinanceHostSupport.h"
 
 namespace qm::test {
@@ -54,7 +56,10 @@ TEST_P(FinanceScreenHost, SolvesTheInterestRateOfASavingsPlan) {
 TEST_P(FinanceScreenHost, QuickTapsTypeWhatTheStepAsks) {
   const AppRun run = RunFinance("quick", TapHelp() + TapGo() + "tap-allowed\ntap-allowed 3\n" + TapCloseBox());
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(FinanceBytes(run).substr(0, 8), "3\n240\n0\n") << FinanceBytes(run);
+  const HostState last = LastTutorialState(States(run));
+  ASSERT_EQ(last.toolRows.size(), 7u) << last.text;
+  EXPECT_EQ(last.toolRows[0], "240");
+  EXPECT_EQ(last.toolRows[1], "");
 }
 
 TEST_P(FinanceScreenHost, TheTutorialWalkedByNextSolvesTheRate) {
@@ -64,11 +69,18 @@ TEST_P(FinanceScreenHost, TheTutorialWalkedByNextSolvesTheRate) {
     if (step == 11) walk += "shot select-rate.png\n";
   }
   walk += "shot finished.png\n";
-  // Whatever the rows held before, the tutorial starts from empty rows.
-  const AppRun run =
-      RunFinance("tutorial", walk + TapCloseBox(), "1\n7\n1\n7\n1\n7\n1\n7\n1\n7\n1\n7\n1\n7\n");
+  // Whatever the rows held before, the tutorial starts from empty rows;
+  // the run's end puts the user's back before the file is written.
+  const char* const sevens = "1\n7\n1\n7\n1\n7\n1\n7\n1\n7\n1\n7\n1\n7\n";
+  const AppRun run = RunFinance("tutorial", walk + TapCloseBox(), sevens);
   ASSERT_EQ(run.exit, 0) << run.output;
-  EXPECT_EQ(FinanceBytes(run), "3\n240\n12\n8.0524718873\n2\n10\n1\n5\n5\n-3000\n2\n12\n1\n5\n");
+  const std::vector<HostState> states = States(run);
+  const auto started = std::find_if(states.begin(), states.end(), [](const HostState& s) { return s.step == 0; });
+  ASSERT_NE(started, states.end());
+  EXPECT_EQ(started->toolRows, std::vector<std::string>(7, ""));
+  EXPECT_EQ(LastTutorialState(states).toolRows,
+            (std::vector<std::string>{"240", "8.0524718873", "10", "5", "-3000", "12", "5"}));
+  EXPECT_EQ(FinanceBytes(run), sevens);
   // The launcher list shows the "Go" button, the rows do not.
   EXPECT_EQ(ShownFrame(Shot(run, "launcher.png"), 5, U(18) + 4, *button), 0);
   EXPECT_LT(BestFrame(Shot(run, "start.png"), 5, U(18) + 4, *button).share, 0.5);

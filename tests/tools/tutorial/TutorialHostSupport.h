@@ -43,6 +43,14 @@ struct HostState {
   // ("kind name").
   std::string page, dialog, cellFocus;
   std::vector<std::string> sets, cells, vars;
+  // The data editor's two choosers' selections ("list matrix"); the shown
+  // data editor's, finance's or formulas' tutorial list; the formula shown,
+  // and the finance or formulas rows with the one that has the focus.
+  std::string choosers, toolList, formula, toolFocus;
+  // While the calculator shows: its history's top and bottom, the first
+  // line scrolled to, the lines it shows and the lines it holds.
+  std::vector<int> historyView;
+  std::vector<std::string> toolRows;
 };
 
 inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) {
@@ -81,6 +89,15 @@ inline std::vector<HostState> ReadHostStates(const std::filesystem::path& file) 
     if (key == "var") state.vars.push_back(value);
     if (key == "message") state.message = value;
     if (key == "messageok") state.messageOk = value;
+    if (key == "choosers") state.choosers = value;
+    if (key == "toollist") state.toolList = value;
+    if (key == "formula") state.formula = value;
+    if (key == "tool") state.toolRows.push_back(value.substr(2));
+    if (key == "toolfocus") state.toolFocus = value;
+    if (key == "historyview") {
+      std::istringstream numbers(value);
+      for (int n = 0; numbers >> n;) state.historyView.push_back(n);
+    }
   }
   return states;
 }

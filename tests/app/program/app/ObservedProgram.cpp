@@ -20,7 +20,10 @@ public:
     DataEditorScreen* shownEditor =
         CurrentProgram() == kProgramDataEditor ? Screens().dataEditor.get() : nullptr;
     const GraphScreen* shownGrapher = CurrentProgram() == kProgramGraphing ? Screens().grapher.get() : nullptr;
-    RecordFrameState(Screens().calculator.get(), shownEditor, CurrentProgram(), shownGrapher);
+    FinanceScreen* shownFinance = CurrentProgram() == kProgramFinance ? Screens().finance.get() : nullptr;
+    FormulasScreen* shownFormulas = CurrentProgram() == kProgramFormulas ? Screens().formulas.get() : nullptr;
+    RecordFrameState(Screens().calculator.get(), shownEditor, CurrentProgram(), shownGrapher, shownFinance,
+                     shownFormulas);
     return status;
   }
 };

@@ -10,9 +10,12 @@
 #include "math/variables/VariableTable.h"
 #include "tools/calculator/CalculatorScreen.h"
 #include "tools/dataeditor/DataEditorScreen.h"
+#include "tools/finance/FinanceScreen.h"
+#include "tools/formulas/FormulasScreen.h"
 #include "ui/grid/CellGrid.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/bars/ProgramIndex.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -37,6 +40,9 @@ std::string DescribeMessage(const PromptBox& message) {
 // the one that has the focus; then the variable table's data-editor names.
 std::string DescribeDataEditor(DataEditorScreen& editor) {
   std::string state = "page " + std::to_string(editor.pages.GetSelected()) + "\n";
+  state += "choosers " + std::to_string(editor.listSetChooser.GetSelection()) + " " +
+           std::to_string(editor.matrixChooser.GetSelection()) + "\n";
+  state += "toollist " + std::to_string(editor.tutorialListShown) + "\n";
   state += "dialog " + std::to_string(editor.listSetDialog.IsOpen()) + " " + Utf8(editor.listSetDialog.GetName()) + "\n";
   for (const auto& set : editor.ListSets()) state += "set " + Utf8(set->caption) + "\n";
   std::string focus = "none";
@@ -60,8 +66,30 @@ std::string DescribeDataEditor(DataEditorScreen& editor) {
   return state;
 }
 
+// A list's rows as "tool" lines ("| text"), then the row with the focus.
+std::string DescribeToolRows(const TextBoxList& list) {
+  std::string state;
+  int focused = -1;
+  for (size_t i = 0; i < list.rows.size(); ++i) {
+    state += "tool | " + Utf8(list.rows[i].GetText()) + "\n";
+    if (list.rows[i].HasFocus()) focused = static_cast<int>(i);
+  }
+  return state + "toolfocus " + std::to_string(focused) + "\n";
+}
+
+std::string DescribeFinance(FinanceScreen& finance) {
+  return "toollist " + std::to_string(finance.TutorialListShown()) + "\n" + DescribeToolRows(finance.Inputs());
+}
+
+std::string DescribeFormulas(FormulasScreen& formulas) {
+  const int32_t shown = formulas.Chooser().selected;
+  std::string state = "toollist " + std::to_string(formulas.tutorialListShown) + "\n";
+  state += "formula " + std::to_string(shown) + "\n";
+  return state + DescribeToolRows(formulas.List(shown));
+}
+
 std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program,
-                          const GraphScreen* grapher) {
+                          const GraphScreen* grapher, FinanceScreen* finance, FormulasScreen* formulas) {
   std::string state;
   const bool active = gTutorialFrame != nullptr && gTutorialFrame->IsActive();
   state += "step " + std::to_string(active ? gTutorialFrame->GetCurrentStep() : -1) + "\n";
@@ -88,11 +116,20 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
     state += "focus " + std::to_string(focused) + "\n";
     state += "list " + std::to_string(calculator->tutorialListShown) + "\n";
     state += "rows " + std::to_string(rows.size()) + "\n";
+    if (program == kProgramCalculator) {
+      // Where the history stands and how far it is scrolled, in lines.
+      const TextBoxList& history = calculator->History();
+      state += "historyview " + std::to_string(history.y) + " " + std::to_string(history.y + history.GetHeight()) +
+               " " + std::to_string(history.GetScrollPosition()) + " " + std::to_string(history.GetVisibleLineCount()) +
+               " " + std::to_string(history.GetTotalLines()) + "\n";
+    }
     for (const TextBox& row : rows) state += "| " + Utf8(row.GetText()) + "\n";
     state += DescribeMessage(calculator->Rpn().errorPrompt);
   }
   if (dataEditor != nullptr) state += DescribeDataEditor(*dataEditor);
   if (grapher != nullptr) state += DescribeGrapher(*grapher);
+  if (finance != nullptr) state += DescribeFinance(*finance);
+  if (formulas != nullptr) state += DescribeFormulas(*formulas);
   // What the menus act on: a modal dialog open, the focused box's text and
   // the cells of each column of the grid drawn last.
   state += "modal " + std::to_string(gModalActive) + "\n";
@@ -109,11 +146,11 @@ std::string DescribeState(CalculatorScreen* calculator, DataEditorScreen* dataEd
 }  // namespace
 
 void RecordFrameState(CalculatorScreen* calculator, DataEditorScreen* dataEditor, int program,
-                      const GraphScreen* grapher) {
+                      const GraphScreen* grapher, FinanceScreen* finance, FormulasScreen* formulas) {
   static const char* const path = std::getenv("QUENMORAL_STATE_LOG");
   static std::string last;
   if (path == nullptr || *path == 0) return;
-  std::string state = DescribeState(calculator, dataEditor, program, grapher);
+  std::string state = DescribeState(calculator, dataEditor, program, grapher, finance, formulas);
   if (state == last) return;
   last = state;
   std::ofstream out(path, std::ios::app | std::ios::binary);
