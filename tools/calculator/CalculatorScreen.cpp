@@ -2,6 +2,8 @@
 
 #include "tools/calculator/CalculatorScreen.h"
 
+#include <algorithm>
+
 #include "math/graph/GraphExpression.h"
 #include "tools/calculator/CalculatorHandOffs.h"
 #include "tools/shell/ShellGlobals.h"
@@ -141,8 +143,7 @@ void CalculatorScreen::Draw(const Rect& workArea, ProgramBar* programBar, KitDis
   workArea_ = workArea;
   display_ = display;
   history_.SetPosition(0, workArea.top);
-  const int32_t height = workArea.bottom - workArea.top;
-  if (history_.GetHeight() != height) history_.SetSize(GetTargetWidth(), height);
+  FitHistory(workArea);
   if (tutorialListShown) {
     for (GoButtonRow& row : tutorialRows_) row.Draw();
     return;
@@ -156,8 +157,28 @@ void CalculatorScreen::Draw(const Rect& workArea, ProgramBar* programBar, KitDis
   }
   newFilePrompt_.Draw();
   rpn_.errorPrompt.Draw();
-  if (tutorialNumber_ > 0 && gTutorialFrame != nullptr && gTutorialFrame->IsActive() && !gWelcomeTourActive)
+  if (TutorialStepsRun()) {
     RunCalculatorTutorialStep(*this, tutorialNumber_, programBar);
+    // The step may have moved the band (a tutorial's first step puts it in
+    // place): the next frame's history ends above it.
+    FitHistory(workArea);
+  }
+}
+
+bool CalculatorScreen::TutorialStepsRun() const {
+  return tutorialNumber_ > 0 && gTutorialFrame != nullptr && gTutorialFrame->IsActive() && !gWelcomeTourActive;
+}
+
+void CalculatorScreen::FitHistory(const Rect& workArea) {
+  int32_t height = workArea.bottom - workArea.top;
+  if (TutorialStepsRun()) {
+    // The band covers the work area from its top down: the history ends
+    // above it, so that the rows a step has just solved, its last ones,
+    // stay in sight (the list follows its last row).
+    const int32_t bandTop = TutorialFrame::GetInstance().y * (IsVgaSkin() ? 2 : 1);
+    if (bandTop > workArea.top) height = std::min(height, bandTop - workArea.top);
+  }
+  if (history_.GetHeight() != height) history_.SetSize(GetTargetWidth(), height);
 }
 
 void CalculatorScreen::ClearAll() {
@@ -310,8 +331,9 @@ void CalculatorScreen::EndTutorial() {
   gCalculatorMode = userMode_;
   enteredMode_ = userMode_;
   LoadCalculatorFile();
-  history_.Select(0);
-  rememberedRow_ = 0;
+  // The input row takes the focus, as at a start: the next thing typed is
+  // a new input, not an edit of the user's first one.
+  rememberedRow_ = -1;
   OnEnter();
 }
 

@@ -109,6 +109,10 @@ private:
   void SolveAssignment(const std::u16string& input, size_t equals, int32_t resultRow);
   bool TransferStandard(DataFile& file);
   void SelectRememberedRow();
+  bool TutorialStepsRun() const;
+  // The history over the work area, or while a tutorial runs the part of it
+  // above the band.
+  void FitHistory(const Rect& workArea);
   void AfterRpnDeleteLine();
   void PlaceTutorialRows();
   void SetDocumentExtension(const char16_t* extension);

@@ -66,6 +66,42 @@ TEST_P(TutorialClose, EachTutorialEndsByItsOwnerWhereverItCloses) {
   }
 }
 
+// After any calculator tutorial the caret stands in the last (input) row,
+// as after a start: what the user types next is a new input, and the
+// user's first one stays as it was, on the screen and in the file.
+TEST_P(TutorialClose, AfterEachCalculatorTutorialTheNextInputIsANewRow) {
+  const struct {
+    const char* name;
+    std::string walk;
+  } cases[] = {
+      {"basics", OpenTutorial(1) + PressNext(1) + TapCloseBox(100)},
+      {"intermediate", OpenTutorial(2) + PressNext(1) + TapCloseBox(100)},
+      {"variables", OpenTutorial(3) + PressNext(1) + TapCloseBox(104)},
+      {"lists", OpenTutorial(4) + PressNext(1) + TapCloseBox(104)},
+      {"matrices", OpenTutorial(5) + PressNext(1) + TapCloseBox(120)},
+      {"rpn-basics", OpenTutorial(6) + PressNext(1) + TapCloseBox(50)},
+      {"rpn-lists", OpenTutorial(7) + PressNext(1) + TapCloseBox(90)},
+      {"rpn-matrices", OpenTutorial(8) + PressNext(1) + TapCloseBox(90)},
+      // The welcome tour walked to its close, which starts Calculator I,
+      // closed at once.
+      {"tour", OpenTutorial(0) + "tap-allowed 15\nframes 2\n" + TapCloseBox(100)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AppRun run = RunOverUserHistory(std::string("caret-") + c.name,
+                                          c.walk + "frames 1\ntype 7*6\n" + TapSolve() + "frames 1\n");
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const std::vector<HostState> states = States(run);
+    ASSERT_FALSE(states.empty());
+    EXPECT_GE(LastTutorialState(states).step, 0);
+    const HostState& last = states.back();
+    EXPECT_EQ(last.step, -1) << last.text;
+    EXPECT_EQ(last.rows, (std::vector<std::string>{"1+2", "3", "7*6", "42", ""})) << last.text;
+    EXPECT_EQ(last.focus, 4) << last.text;
+    EXPECT_EQ(ReadText(HistoryFile(run)), "0\n5\n3\n1+2\n65535\n1\n3\n63488\n3\n7*6\n65535\n2\n42\n63488\n0\n65535\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, TutorialClose, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 

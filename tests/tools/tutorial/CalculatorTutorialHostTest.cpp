@@ -66,6 +66,13 @@ TEST_P(CalculatorTutorialHost, DoingWhatEachStepAsksReachesTheSameEnd) {
   }
 }
 
+// The record without the history's place and scroll, which follow the
+// band and the rows' measured lines a frame after they change.
+std::string WithoutHistoryView(const std::string& text) {
+  const size_t at = text.find("historyview ");
+  return at == std::string::npos ? text : text.substr(0, at) + text.substr(text.find('\n', at) + 1);
+}
+
 // Each previous press leaves the history, focus, menus, pop-up and input
 // panel as they were when the step it returns to was entered.
 TEST_P(CalculatorTutorialHost, PreviousArrowRestoresEachStepAsItWasEntered) {
@@ -81,7 +88,8 @@ TEST_P(CalculatorTutorialHost, PreviousArrowRestoresEachStepAsItWasEntered) {
       const StepVisit& visit = visits[static_cast<size_t>(step)];
       ASSERT_NE(visit.returned, nullptr) << walk.name << " never went back to step " << step;
       ASSERT_NE(visit.entered, nullptr) << walk.name << " step " << step;
-      EXPECT_EQ(visit.returned->text, visit.entered->text) << walk.name << " step " << step;
+      EXPECT_EQ(WithoutHistoryView(visit.returned->text), WithoutHistoryView(visit.entered->text))
+          << walk.name << " step " << step;
     }
   }
 }
@@ -102,6 +110,26 @@ TEST_P(CalculatorTutorialHost, TheRedFrameMarksTheAllowedArea) {
   EXPECT_GT(redRows("explain.png", band, band + 20 * Unit()), 20);
   EXPECT_EQ(redRows("explain.png", padTop, GetParam().height), 0);
   EXPECT_GT(redRows("type.png", padTop, GetParam().height), 20);
+}
+
+// While a tutorial runs, the history ends above the band and follows its
+// last rows, so that the answer a step has just solved shows ("29" of
+// sum(x) at the end of "Calculator IV" among them).
+TEST_P(CalculatorTutorialHost, TheHistorysLastRowsStayAboveTheBand) {
+  for (const TutorialWalk& walk : kWalks) {
+    SCOPED_TRACE(walk.name);
+    const AppRun run = RunTutorialHost(std::string(walk.name) + "-above",
+                                       OpenTutorial(walk.number) + PressNext(walk.steps - 1) + "shot end.png\n");
+    ASSERT_EQ(run.exit, 0) << run.output;
+    const HostState last = LastTutorialState(States(run));
+    ExpectFinished(last, walk);
+    ASSERT_EQ(last.historyView.size(), 5u) << last.text;
+    const int bottom = last.historyView[1], scroll = last.historyView[2], shown = last.historyView[3],
+              total = last.historyView[4];
+    EXPECT_LE(bottom, last.bandTop * Unit());
+    EXPECT_GT(shown, 0);
+    EXPECT_GE(scroll + shown, total);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, CalculatorTutorialHost, ::testing::ValuesIn(kGallerySkins),
