@@ -11,6 +11,7 @@
 #include "ui/bars/MenuBar.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
+#include "ui/widget/TutorialStepFrame.h"
 
 namespace qm {
 
@@ -90,18 +91,12 @@ void FinanceScreen::TypeIntoRowStep(std::u16string_view value, int32_t row) {
 }
 
 // A step that is done at once (an arrow taken, a row reached) shows the
-// next one in the same frame, so that the band and the allowed area never
-// lag a frame behind the step: a quick tap would land on the area of the
-// step just done. At most one pass per step.
+// next one in the same frame.
 void FinanceScreen::RunTutorialStep() {
   TutorialFrame& frame = TutorialFrame::GetInstance();
   frame.SetStepCount(kTutorialSteps);
   frame.SetPosition(0, kTutorialTop);
-  for (int32_t pass = 0; pass < kTutorialSteps; ++pass) {
-    const int32_t before = frame.GetCurrentStep();
-    RunCurrentTutorialStep();
-    if (frame.GetCurrentStep() == before) break;
-  }
+  RunStepsOfThisFrame(frame, kTutorialSteps, [this] { RunCurrentTutorialStep(); });
 }
 
 void FinanceScreen::RunCurrentTutorialStep() {

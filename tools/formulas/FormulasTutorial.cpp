@@ -7,6 +7,7 @@
 #include "ui/bars/MenuBar.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
+#include "ui/widget/TutorialStepFrame.h"
 
 namespace qm {
 
@@ -57,10 +58,18 @@ void EnterStep(TutorialFrame& frame, TextBoxList& list, int32_t row) {
 
 }  // namespace
 
+// A step that is done at once (an arrow taken, a row typed or left) shows
+// the next one in the same frame. The frame itself is drawn by the shell,
+// after the step has seen the presses.
 void FormulasScreen::RunTutorialStep() {
   TutorialFrame& frame = TutorialFrame::GetInstance();
   frame.SetStepCount(kTutorialStepCount);
   frame.SetPosition(0, kTutorialFrameTop);
+  RunStepsOfThisFrame(frame, kTutorialStepCount, [this] { RunCurrentTutorialStep(); });
+}
+
+void FormulasScreen::RunCurrentTutorialStep() {
+  TutorialFrame& frame = TutorialFrame::GetInstance();
   TextBoxList& list = lists_[kFormulaQuadratic];
   switch (frame.GetCurrentStep()) {
     case kIntroStep:
@@ -91,7 +100,6 @@ void FormulasScreen::RunTutorialStep() {
     default:
       break;
   }
-  frame.Draw();
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "tools/dataeditor/DataEditorScreen.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
+#include "ui/widget/TutorialStepFrame.h"
 
 namespace qm::tutorial {
 
@@ -124,15 +125,7 @@ void RunTutorialStep(const Script& script, TutorialContext& context) {
     RunActions(script.firstFrame, context);
   }
   RunActions(script.everyFrame, context);
-  // A step that is done at once shows the next one in the same frame, so
-  // the band and the allowed area never lag a frame behind the step (a tap
-  // in that frame would land on the area of the step just done); at most
-  // one pass per step.
-  for (int32_t pass = 0; pass < count; ++pass) {
-    const int32_t before = frame.GetCurrentStep();
-    RunCurrentStep(script, context);
-    if (frame.GetCurrentStep() == before) break;
-  }
+  RunStepsOfThisFrame(frame, count, [&] { RunCurrentStep(script, context); });
 }
 
 }  // namespace qm::tutorial

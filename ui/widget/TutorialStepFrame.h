@@ -42,4 +42,17 @@ public:
   virtual bool TakeClosed() = 0;
 };
 
+// A step that is done at once shows the next one in the same frame, so the
+// band's number, text and allowed area never lag a frame behind the step (a
+// tap in that frame would land on the area of the step just done): runStep
+// runs the current step again while it moves the step, at most count times.
+template <typename RunStep>
+void RunStepsOfThisFrame(const TutorialStepFrame& frame, int32_t count, RunStep&& runStep) {
+  for (int32_t pass = 0; pass < count; ++pass) {
+    const int32_t before = frame.GetCurrentStep();
+    runStep();
+    if (frame.GetCurrentStep() == before) break;
+  }
+}
+
 }  // namespace qm
