@@ -68,7 +68,11 @@ void CaptureScreen::ShowIndex() {
 
 void CaptureScreen::OnEnter() {
   ShowIndex();
-  if (gMenuBar != nullptr) gMenuBar->SetMode(kCaptureMenuMode);
+  if (gMenuBar != nullptr) {
+    gMenuBar->SetMode(kCaptureMenuMode);
+    // The screen has no action: the last program's title would offer one.
+    gMenuBar->SetActionCaption(u"");
+  }
   gInputPadHidden = false;
 }
 

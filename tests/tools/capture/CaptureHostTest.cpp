@@ -196,6 +196,33 @@ TEST_P(CaptureHost, TheButtonConfigIconStandsBetweenTheWords) {
   }
 }
 
+// The screen has no action, so the menu bar's action title stays empty
+// whichever program was shown before: the same pixels after the calculator
+// ("Solve") as after the formulas ("Enter"), and not the calculator's.
+TEST_P(CaptureHost, TheActionTitleIsBlankWhicheverProgramCameBefore) {
+  const AppRun run = RunWith("action", TapProgram(kProgramCalculator) + "shot calculator.png\n" +
+                                           TapProgram(kProgramScreenshots) + "shot after-solve.png\n" +
+                                           TapProgram(kProgramFormulas) + TapProgram(kProgramScreenshots) +
+                                           "shot after-enter.png\n",
+                             ToolSettings{});
+  ASSERT_EQ(run.exit, 0) << run.output;
+  const Sprite& bar = Image(u"/MainMenu.bmp", u"/vga/MainMenu.png", 1);
+  const int32_t title = GetParam().vga ? Width() / 5 - 1 : (Width() - 50) / 4;
+  const auto titlePixels = [&](const char* file) {
+    const std::optional<DecodedImage> shot = ReadShot(run.dir / file);
+    std::vector<uint16_t> pixels;
+    if (!shot) return pixels;
+    for (int32_t y = shot->height - bar.GetHeight(); y < shot->height; ++y)
+      for (int32_t x = 3 * title; x < 4 * title; ++x) pixels.push_back(shot->pixels[static_cast<size_t>(y * shot->width + x)]);
+    return pixels;
+  };
+  const std::vector<uint16_t> solve = titlePixels("calculator.png"), afterSolve = titlePixels("after-solve.png"),
+                              afterEnter = titlePixels("after-enter.png");
+  ASSERT_FALSE(afterSolve.empty());
+  EXPECT_EQ(afterSolve, afterEnter);
+  EXPECT_NE(afterSolve, solve);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, CaptureHost, ::testing::ValuesIn(kGallerySkins),
                          [](const auto& info) { return std::string(info.param.vga ? "Vga" : "Small"); });
 
