@@ -42,10 +42,11 @@ void ToggleToolbars(GraphScreen& screen) { screen.ToggleToolbars(); }
 
 bool TutorialRunning(const GraphScreen& screen) { return screen.TutorialRunning(); }
 void EndTutorial(GraphScreen& screen) { screen.EndTutorial(); }
-bool TakeTutorialIconRequest(GraphScreen& screen, int32_t& frame) {
+bool TakeTutorialIconRequest(GraphScreen& screen, int32_t& frame, int32_t& x) {
   if (!screen.highlightedIconShown) return false;
   screen.highlightedIconShown = false;
   frame = screen.highlightedIcon;
+  x = screen.highlightedIconX;
   return true;
 }
 

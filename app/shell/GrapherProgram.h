@@ -80,7 +80,7 @@ void ToggleToolbars(GraphScreen& screen);
 // frame (true once per request, with the icon strip's frame).
 bool TutorialRunning(const GraphScreen& screen);
 void EndTutorial(GraphScreen& screen);
-bool TakeTutorialIconRequest(GraphScreen& screen, int32_t& frame);
+bool TakeTutorialIconRequest(GraphScreen& screen, int32_t& frame, int32_t& x);
 
 }  // namespace grapher
 

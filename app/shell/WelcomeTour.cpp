@@ -219,14 +219,13 @@ void Application::DrawTutorialIcon() {
     DrawImageFrame(IconButton::GetIconSkin(), tourIcon_.x, tourIcon_.y, tourIcon_.frame);
     return;
   }
-  int32_t iconFrame = kNoIcon;
+  int32_t iconFrame = kNoIcon, x = 0;
   if (CurrentProgram() != kProgramGraphing || !screens_.grapher ||
-      !grapher::TakeTutorialIconRequest(*screens_.grapher, iconFrame))
+      !grapher::TakeTutorialIconRequest(*screens_.grapher, iconFrame, x))
     return;
-  // Beside the step number, which takes one digit more from step 10 on.
+  // On the step's first line, where the grapher measured room for it.
   const int32_t unit = IsVgaSkin() ? 2 : 1;
-  const int32_t x = frame.x + 16 + (frame.GetCurrentStep() >= 9 ? 5 : 0);
-  DrawImageFrame(IconButton::GetIconSkin(), x * unit, (frame.y + kIconTop) * unit, iconFrame);
+  DrawImageFrame(IconButton::GetIconSkin(), frame.x * unit + x, (frame.y + kIconTop) * unit, iconFrame);
 }
 
 }  // namespace qm

@@ -783,7 +783,8 @@ public:
   // start's copy, the user's graphs read back from their file.
   void EndTutorial();
   // The tool-bar tutorials' step: k + ")    [yellow]" + name + "[/]\n\n" +
-  // description, and the icon the shell draws beside the step number.
+  // description, and the icon the shell draws on that first line, right
+  // of the name (the gap after "k)" is narrower than the icon).
   void ShowToolbarStep(std::u16string_view name, std::u16string_view description, int32_t k, int32_t icon);
   // The scatter tutorial's palette steps: "Tap the " + name + " square to
   // change the color.[/]", and the palette cell of the colour as the one
@@ -813,6 +814,8 @@ public:
   int32_t tutorialIndex = 0;
   int32_t highlightedIcon = 0;
   bool highlightedIconShown = false;
+  // The icon's left in screen pixels.
+  int32_t highlightedIconX = 0;
   // The Graphs tab shows an equation graph's editor rather than a
   // statistics plot's controls.
   bool equationEditorShown = false;

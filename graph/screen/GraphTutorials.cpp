@@ -15,6 +15,7 @@
 #include "tools/shell/ShellGlobals.h"
 #include "tools/tutorial/TutorialRunner.h"
 #include "ui/bars/TabControl.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/UiSettings.h"
@@ -143,17 +144,35 @@ void GraphScreen::EndTutorial() {
   OnEnter();
 }
 
+namespace {
+
+// Where the band lays out the character at index of its text (tags count
+// as characters of the text), the first line at y 0.
+Rect BandCharRect(std::u16string_view text, int32_t index) {
+  Rect rect{};
+  if (gTextRenderer != nullptr)
+    gTextRenderer->Layout(text, TutorialFrame::TextLeft(), 0, false, &rect, &index, nullptr, false, 0, false);
+  return rect;
+}
+
+}  // namespace
+
 void GraphScreen::ShowToolbarStep(std::u16string_view name, std::u16string_view description, int32_t k,
                                   int32_t icon) {
   std::u16string text;
   for (const char c : std::to_string(k)) text += static_cast<char16_t>(c);
   text += u")    [yellow]";
+  const int32_t lastGap = static_cast<int32_t>(text.find(u'[')) - 1;
   text += name;
+  const int32_t lastLetter = static_cast<int32_t>(text.size()) - 1;
   text += u"[/]\n\n";
   text += description;
   gTutorialFrame->SetText(text);
   highlightedIcon = icon;
   highlightedIconShown = true;
+  // One space's width right of the name, as the band lays the line out.
+  const Rect gap = BandCharRect(text, lastGap), letter = BandCharRect(text, lastLetter);
+  highlightedIconX = letter.right + (gap.right - gap.left);
 }
 
 void GraphScreen::ShowColorCellStep(ColorSelector& selector, std::u16string_view name, uint32_t color) {

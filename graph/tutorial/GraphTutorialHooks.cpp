@@ -95,16 +95,26 @@ Rect CutToRect(const Rect& area, const Rect& bound) {
   return cut.left < cut.right && cut.top < cut.bottom ? cut : Rect{};
 }
 
+namespace {
+
+// Small-skin units, doubled with the VGA skin like the bands and every
+// other area: taken as pixels there, a drag step's rectangle would cover
+// only the upper part of the plot.
+Rect FixedArea(const GraphScreen& graph, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
+  const int32_t u = IsVgaSkin() ? 2 : 1;
+  return Rect{left * u, top * u, ScreenWidth(graph) - rightInset * u, bottom * u};
+}
+
+}  // namespace
+
 Rect FixedPlotArea2D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
   if (context.graph == nullptr || context.graph->plotView == nullptr) return Rect{};
-  const Rect fixed{left, top, ScreenWidth(*context.graph) - rightInset, bottom};
-  return CutToRect(fixed, context.graph->plotView->GetRect());
+  return CutToRect(FixedArea(*context.graph, left, top, rightInset, bottom), context.graph->plotView->GetRect());
 }
 
 Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
   if (context.graph == nullptr || context.graph->view3D == nullptr) return Rect{};
-  const Rect fixed{left, top, ScreenWidth(*context.graph) - rightInset, bottom};
-  return CutToRect(fixed, context.graph->view3D->GetRect());
+  return CutToRect(FixedArea(*context.graph, left, top, rightInset, bottom), context.graph->view3D->GetRect());
 }
 
 Rect DragArea2D(TutorialContext& context) { return FixedPlotArea2D(context, 10, 24, 10, 134); }

@@ -57,10 +57,10 @@ Rect GraphColorCellOf(TutorialContext& context, uint32_t color);
 template <uint32_t Color>
 Rect GraphColorCell(TutorialContext& context) { return GraphColorCellOf(context, Color); }
 
-// The plot steps' fixed rectangles, screen pixels from (left, top) to
-// (screen width - rightInset, bottom), cut to the plot view's rectangle so
-// that they never take in the plot tool bar (the VGA skin's bar is taller
-// than the small skin's top).
+// The plot steps' fixed rectangles from (left, top) to (screen width -
+// rightInset, bottom) in small-skin units (doubled with the VGA skin), cut
+// to the plot view's rectangle so that they never take in the plot tool
+// bar.
 Rect CutToRect(const Rect& area, const Rect& bound);
 Rect FixedPlotArea2D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom);
 Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom);

@@ -65,6 +65,8 @@ public:
   void SetCurrentStep(int32_t step) override { currentStep = step; }
   // The step text exactly as given.
   void SetText(std::u16string_view text) override { caption.assign(text); }
+  // Where the step text's lines start, in screen pixels.
+  static int32_t TextLeft();
 
   // A step that only explains: the text with the closing line, and the
   // next arrow as the allowed rectangle.

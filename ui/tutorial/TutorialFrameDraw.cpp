@@ -37,10 +37,12 @@ void FrameAllowedRect(const Rect& r) {
 
 }  // namespace
 
+int32_t TutorialFrame::TextLeft() { return IsVgaSkin() ? 3 << 1 : 3; }
+
 int32_t TutorialFrame::BandHeight(int32_t top) const {
   if (gTextRenderer == nullptr) return 0;
   const int32_t s = IsVgaSkin() ? 1 : 0;
-  const int32_t lines = gTextRenderer->CountLines(caption, 3 << s, top + (23 << s));
+  const int32_t lines = gTextRenderer->CountLines(caption, TextLeft(), top + (23 << s));
   return (lines + 2) * (gTextRenderer->GetLineHeight() + 1);
 }
 
@@ -57,7 +59,7 @@ void TutorialFrame::DrawBand(int32_t top, int32_t bandHeight) const {
   gTextRenderer->SetColor(kStepColor);
   gTextRenderer->DrawMarkup(step, 45 << s, top + (4 << s));
   gTextRenderer->ResetColor();
-  gTextRenderer->DrawMarkup(caption, 3 << s, top + (23 << s));
+  gTextRenderer->DrawMarkup(caption, TextLeft(), top + (23 << s));
 }
 
 void TutorialFrame::DrawArrows() {

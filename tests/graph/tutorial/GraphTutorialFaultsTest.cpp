@@ -99,27 +99,38 @@ TEST_P(GraphTutorialFaultsTest, AGraphFileThatCannotBeWrittenKeepsTheGraphsAndSt
   EXPECT_EQ(last.Get("gtutorial").substr(0, 1), "0");
 }
 
-// The drag steps' fixed rectangles stop at the plot area: on the VGA skin
-// the tool bars are taller than the rectangles' tops, which would otherwise
-// take in the bar's cells. The small skin keeps the rectangles as they are.
-TEST_P(GraphTutorialFaultsTest, TheDragAreasStayInsideThePlotAreas) {
+// The drag steps' fixed rectangles are small-skin units, doubled with the
+// VGA skin as the bands are, and stop at the plot area (the VGA tool bars
+// are taller than the rectangles' tops). The shots of the drag steps show
+// the red frame's bottom edge where the doubled rectangle ends: well down
+// the plot, not across its top only.
+TEST_P(GraphTutorialFaultsTest, TheDragAreasAreDoubledWithTheVgaSkinAndStayInsideThePlotAreas) {
   const Rect area2D = DragArea2DHere(10, 24, 10, 134);
   const Rect area3D = DragArea3DHere(5, 26, 10, 180);
   const Rect view2D = Screen().plotView->GetRect(), view3D = Screen().view3D->GetRect();
-  const int32_t w = GetParam().width;
-  if (w == 240) {
+  const int32_t w = GetParam().width, u = IsVgaSkin() ? 2 : 1;
+  EXPECT_EQ(Allowed(area2D), Allowed(tutorial::CutToRect(Rect{10 * u, 24 * u, w - 10 * u, 134 * u}, view2D)));
+  EXPECT_EQ(Allowed(area3D), Allowed(tutorial::CutToRect(Rect{5 * u, 26 * u, w - 10 * u, 180 * u}, view3D)));
+  if (u == 1) {
     EXPECT_EQ(Allowed(area2D), Allowed(Rect{10, 24, w - 10, 134}));
     EXPECT_EQ(Allowed(area3D), Allowed(Rect{5, 26, w - 10, 180}));
-  } else {
-    EXPECT_EQ(area2D.top, view2D.top);
-    EXPECT_EQ(area3D.top, view3D.top);
-    EXPECT_GT(area2D.top, 24);
-    EXPECT_GT(area3D.top, 26);
   }
-  const AppRun run2D = RunTutorial("fault-area-2d", StartTutorial(0) + PressNext(7));
-  EXPECT_EQ(LastTutorialState(States(run2D)).Get("allowed"), Allowed(area2D));
-  const AppRun run3D = RunTutorial("fault-area-3d", StartTutorial(1) + PressNext(12));
-  EXPECT_EQ(LastTutorialState(States(run3D)).Get("allowed"), Allowed(area3D));
+  constexpr uint16_t kRed565 = 0xF800;
+  const struct {
+    const char* name;
+    int32_t tutorial, presses;
+    Rect area;
+  } cases[] = {{"2d", 0, 7, area2D}, {"3d", 1, 12, area3D}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AppRun run =
+        RunTutorial(std::string("fault-area-") + c.name, StartTutorial(c.tutorial) + PressNext(c.presses) + Shoot("drag.png"));
+    ASSERT_EQ(run.exit, 0) << run.output;
+    EXPECT_EQ(LastTutorialState(States(run)).Get("allowed"), Allowed(c.area));
+    const DecodedImage shot = Shot(run, "drag.png");
+    const int32_t middle = (c.area.left + c.area.right) / 2;
+    EXPECT_EQ(shot.pixels[static_cast<size_t>(c.area.bottom * shot.width + middle)], kRed565);
+  }
 }
 
 // Fault 8's 3D half: a sideways drag turns the graph about y only, and the

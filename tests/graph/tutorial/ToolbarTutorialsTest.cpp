@@ -1,11 +1,12 @@
 // "The Graph 2D Toolbar" and "The Graph 3D Toolbar" through the program:
 // every step's text and band top as the next arrow walks them, the tool's
-// icon beside the step number, the walks by the arrows and by the allowed
+// icon on the step's first line, clear of its text, the walks by the arrows and by the allowed
 // taps, the way back, the 2D view that takes no stylus meanwhile, and the
 // user's files and settings as they were once the tutorial is over.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "tests/app/TutorialStepVisits.h"
 #include "tests/graph/tutorial/GraphTutorialFixture.h"
 #include "ui/controls/IconButton.h"
+#include "ui/text/TextRenderer.h"
+#include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::test {
@@ -28,13 +31,17 @@ const std::string kFinished = "You've finished this tutorial!\\n\\n[green]Tap th
 struct ToolStep {
   std::string text;
   int32_t icon;
+  // A tool's step: its number and name, the first line "k)    name".
+  std::string number, name;
 };
 
-ToolStep Reading(const std::string& text) { return {text + kContinue, kNoIcon}; }
+ToolStep Reading(const std::string& text) { return {text + kContinue, kNoIcon, "", ""}; }
 ToolStep Tool(int k, const std::string& name, const std::string& description, int32_t icon) {
-  return {std::to_string(k) + ")    [yellow]" + name + "[/]\\n\\n" + description, icon};
+  return {std::to_string(k) + ")    [yellow]" + name + "[/]\\n\\n" + description, icon, std::to_string(k), name};
 }
-ToolStep Finished() { return {kFinished, kNoIcon}; }
+ToolStep Finished() { return {kFinished, kNoIcon, "", ""}; }
+
+std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 struct ToolbarTutorial {
   int32_t index;
@@ -101,26 +108,52 @@ protected:
     }
     return script;
   }
-  // The tool's icon stands beside the step number, at (16, band top + 20)
-  // in small-skin units; no tool's icon stands there on the other steps.
-  void ExpectIcon(const AppRun& run, const std::string& shotName, int32_t icon) {
+  // The tool's icon stands on the step's first line, at band top + 20
+  // (small-skin units), right of the tool's name and clear of it: the name
+  // starts where the band lays out its first letter, and no yellow of it
+  // lies under or right of the icon. No tool's icon stands anywhere on
+  // that line on the other steps.
+  static int32_t FindIcon(const DecodedImage& shot, int32_t y, int32_t icon) {
+    for (int32_t x = 0; x < shot.width; ++x)
+      if (ImageShare(shot, IconButton::GetIconSkin(), x, y, icon) > 0.9) return x;
+    return -1;
+  }
+  static int32_t NameLeft(const ToolStep& step) {
+    const std::u16string text = Wide(step.text);
+    int32_t index = static_cast<int32_t>(text.find(u"[yellow]") + 8);
+    Rect first{};
+    gTextRenderer->Layout(text, TutorialFrame::TextLeft(), 0, false, &first, &index, nullptr, false, 0, false);
+    return first.left;
+  }
+  void ExpectIcon(const AppRun& run, const std::string& shotName, const ToolStep& shown) {
     const DecodedImage shot = Shot(run, shotName.c_str());
     const int32_t unit = IsVgaSkin() ? 2 : 1;
-    const int32_t x = 16 * unit, y = (kBandTop + 20) * unit;
-    const Sprite* strip = IconButton::GetIconSkin();
-    if (icon != kNoIcon) {
-      EXPECT_GT(ImageShare(shot, strip, x, y, icon), 0.9) << shotName;
+    const int32_t y = (kBandTop + 20) * unit;
+    if (shown.icon == kNoIcon) {
+      for (const ToolbarTutorial& t : ToolbarTutorials())
+        for (const ToolStep& step : t.steps)
+          if (step.icon != kNoIcon) {
+            EXPECT_EQ(FindIcon(shot, y, step.icon), -1) << shotName << " " << step.icon;
+          }
       return;
     }
-    for (const ToolbarTutorial& t : ToolbarTutorials())
-      for (const ToolStep& step : t.steps)
-        if (step.icon != kNoIcon) {
-          EXPECT_LT(ImageShare(shot, strip, x, y, step.icon), 0.6) << shotName;
+    const int32_t iconX = FindIcon(shot, y, shown.icon);
+    ASSERT_GE(iconX, 0) << shotName;
+    constexpr uint16_t kYellow565 = 0xFFE0;
+    const int32_t lineTop = (kBandTop + 23) * unit;
+    int32_t firstYellow = shot.width, lastYellow = -1;
+    for (int32_t py = lineTop; py < lineTop + gTextRenderer->GetLineHeight(); ++py)
+      for (int32_t px = 0; px < shot.width; ++px)
+        if (shot.pixels[static_cast<size_t>(py * shot.width + px)] == kYellow565) {
+          firstYellow = std::min(firstYellow, px);
+          lastYellow = std::max(lastYellow, px);
         }
+    EXPECT_EQ(firstYellow, NameLeft(shown)) << shotName;
+    EXPECT_LT(lastYellow, iconX) << shotName;
   }
 };
 
-TEST_P(ToolbarTutorialsTest, TheNextArrowShowsEveryStepsTextAtBandTop50WithTheToolsIconBesideItsNumber) {
+TEST_P(ToolbarTutorialsTest, TheNextArrowShowsEveryStepsTextAtBandTop50WithTheToolsIconBesideItsName) {
   for (const ToolbarTutorial& t : ToolbarTutorials()) {
     SCOPED_TRACE(t.name);
     const AppRun run = RunTutorial(std::string("texts") + t.name, WalkWithShots(t, "next", PressNext(), false));
@@ -138,7 +171,7 @@ TEST_P(ToolbarTutorialsTest, TheNextArrowShowsEveryStepsTextAtBandTop50WithTheTo
         EXPECT_EQ(first[static_cast<size_t>(step)]->Get("gtutorial"),
                   "1 " + std::to_string(t.index) + " " + std::to_string(icon));
       }
-      ExpectIcon(run, ShotName(t, "next", step), icon);
+      ExpectIcon(run, ShotName(t, "next", step), t.steps[static_cast<size_t>(step)]);
     }
     EXPECT_EQ(LastTutorialState(states).step, Steps(t) - 1);
   }
@@ -164,7 +197,7 @@ TEST_P(ToolbarTutorialsTest, TheAllowedTapsWalkThePlotWithoutGraphsToTheFinished
       if (t.index == 4) {
         EXPECT_EQ(state->Get("drag2d").back(), '0') << state->Get("drag2d");
       }
-      ExpectIcon(run, ShotName(t, "taps", step), t.steps[static_cast<size_t>(step)].icon);
+      ExpectIcon(run, ShotName(t, "taps", step), t.steps[static_cast<size_t>(step)]);
     }
     EXPECT_EQ(LastTutorialState(states).step, Steps(t) - 1);
     // The close box on the finished step ended it and closed the plot.
@@ -195,7 +228,7 @@ TEST_P(ToolbarTutorialsTest, ThePreviousArrowReturnsToEachStepAsItWasEnteredAndT
       EXPECT_EQ(visit.returned->bandText, visit.entered->bandText);
       EXPECT_EQ(visit.returned->bandTop, visit.entered->bandTop);
       EXPECT_EQ(visit.returned->Lines(kStepKeys), visit.entered->Lines(kStepKeys));
-      ExpectIcon(run, ShotName(t, "back", step), t.steps[static_cast<size_t>(step)].icon);
+      ExpectIcon(run, ShotName(t, "back", step), t.steps[static_cast<size_t>(step)]);
     }
     EXPECT_EQ(states.back().step, last);
   }
