@@ -21,15 +21,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/FloatScanlineFill.h"
+#include "bench/support/FrameHash.h"
 #include "bench/support/Graph3DFrameHashes.h"
 #include "graph/controls/RenderOptionsPopup.h"
 #include "graph/engine3d/Rasterizer.h"
@@ -195,15 +195,6 @@ BENCHMARK(Reference)->Arg(200)->Unit(benchmark::kMicrosecond);
 // (bench/support/Graph3DFrameHashes.h): frames_differing must stay 0. When
 // a frame differs the hashes drawn now are printed, to be looked at and
 // kept only by a change that means to alter the picture.
-uint64_t HashOfPixels(const uint16_t* pixels, size_t count) {
-  uint64_t h = 1469598103934665603ull;  // FNV-1a
-  for (size_t i = 0; i < count; ++i) {
-    h = (h ^ (pixels[i] & 0xFF)) * 1099511628211ull;
-    h = (h ^ (pixels[i] >> 8)) * 1099511628211ull;
-  }
-  return h;
-}
-
 void FramesOverT(benchmark::State& state) {
   Screen& screen = TheScreen();
   const int32_t n = static_cast<int32_t>(state.range(0));
@@ -219,17 +210,11 @@ void FramesOverT(benchmark::State& state) {
       screen.ClearColour();
       graph->BuildVertices(mapping, windows, 0.1 * k);
       graph->RenderAt(kCamera, {kRotation[0] + k, kRotation[1] + 3 * k, kRotation[2]});
-      hashes.push_back(HashOfPixels(screen.surface.PixelData(), static_cast<size_t>(kWidth) * kHeight));
+      hashes.push_back(qm::bench::HashOfPixels(screen.surface.PixelData(), static_cast<size_t>(kWidth) * kHeight));
     }
   }
-  const std::span<const uint64_t> kept = qm::bench::KeptFrameHashes(n);
-  int differing = std::abs(static_cast<int>(kept.size()) - frames);
-  for (size_t k = 0; k < std::min(kept.size(), hashes.size()); ++k) differing += kept[k] != hashes[k] ? 1 : 0;
-  if (differing != 0) {
-    std::fprintf(stderr, "frames of %d x %d drawn now:\n", n, n);
-    for (uint64_t h : hashes) std::fprintf(stderr, "    0x%016llxull,\n", static_cast<unsigned long long>(h));
-  }
-  state.counters["frames_differing"] = differing;
+  const std::string title = "frames of " + std::to_string(n) + " x " + std::to_string(n) + " drawn now";
+  state.counters["frames_differing"] = qm::bench::CountDifferingFrames(qm::bench::KeptFrameHashes(n), hashes, title.c_str());
 }
 BENCHMARK(FramesOverT)->Arg(20)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

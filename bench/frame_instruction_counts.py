@@ -7,8 +7,10 @@ Each row names a benchmark and the function its loop calls once a frame
 instructions divided by its calls, for the row and for its reference.
 
   bench/frame_instruction_counts.py build/bench/bench_Graph3DBench
+  bench/frame_instruction_counts.py build/bench/bench_PlotView2DBench
 """
 
+import functools
 import re
 import subprocess
 import sys
@@ -21,11 +23,15 @@ ROWS = {
         (("Frame/100", "DrawFrame"), ("Reference/100", "DrawReference")),
         (("Frame/1000", "DrawFrame"), ("Reference/1000", "DrawReference")),
     ],
+    "bench_PlotView2DBench": [
+        (("AnimatedFrame/iterations:200", "DrawPlotFrame"), ("PlainFrame/iterations:200", "DrawPlainFrame")),
+    ] + [((f"FrameAt/{t}", "DrawPlotFrame"), ("FrameAt/0", "DrawPlotFrame")) for t in (20, 50, 100, 200, 500, 1000)],
 }
 TOTAL = re.compile(r"^\s*([\d,]+) \(100\.0%\)\s+PROGRAM TOTALS")
 CALLS = re.compile(r"^calls=(\d+)")
 
 
+@functools.lru_cache(maxsize=None)
 def per_call(binary, benchmark, function):
     with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
         subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}",

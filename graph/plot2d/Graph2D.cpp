@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
+#include "ui/draw/ColumnRuns.h"
 #include "ui/draw/Draw.h"
 
 namespace qm {
@@ -59,12 +61,6 @@ void Graph2D::BindLetters(double value, bool withTime, double t) const {
   gGraphVariableValues[2] = 0.0;
 }
 
-bool Graph2D::AppendPoint(int32_t x, int32_t y) {
-  if (static_cast<std::size_t>(count_) >= points_.size()) return false;
-  points_[static_cast<std::size_t>(count_++)] = Point{x, y};
-  return true;
-}
-
 bool Graph2D::ReserveSamples(std::size_t n, bool withY) {
   try {
     if (sampleInputs_.size() < n) sampleInputs_.resize(n);
@@ -93,6 +89,11 @@ void Graph2D::DrawConnectingLines(uint32_t color) const {
   }
 }
 
+void Graph2D::ShadeTo(int32_t row) const {
+  const ColumnRuns runs(color_);
+  for (const Point& p : std::span(points_.data(), static_cast<std::size_t>(count_))) runs.Draw(p.x, p.y, row);
+}
+
 void Graph2D::Draw(int32_t bottomRow, int32_t, int32_t, int32_t originRow) {
   if (!valid_ || !visible_) return;
   const Point* p = points_.data();
@@ -100,28 +101,30 @@ void Graph2D::Draw(int32_t bottomRow, int32_t, int32_t, int32_t originRow) {
     case LineStyleDotted:
       for (int32_t i = 0; i < count_; ++i) DrawPixel(p[i].x, p[i].y, color_);
       break;
-    case LineStyleLine:
+    case LineStyleLine: {
       if (!columnLines_) {
         DrawConnectingLines(color_);
         break;
       }
       // One run per column, ending a pixel short of the next point's row so
       // that the next run starts the curve there (lines include both ends).
+      const ColumnRuns runs(color_);
       for (int32_t i = 0; i + 1 < count_; ++i) {
         const int32_t from = p[i].y;
         const int32_t to = p[i + 1].y;
         const int32_t end = to > from ? to - 1 : to < from ? to + 1 : to;
-        DrawVLine(p[i].x, from, end, color_);
+        runs.Draw(p[i].x, from, end);
       }
       break;
+    }
     case LineStyleBottomShade:
-      for (int32_t i = 0; i < count_; ++i) DrawVLine(p[i].x, p[i].y, bottomRow, color_);
+      ShadeTo(bottomRow);
       break;
     case LineStyleTopShade:
-      for (int32_t i = 0; i < count_; ++i) DrawVLine(p[i].x, p[i].y, 0, color_);
+      ShadeTo(0);
       break;
     case LineStyleOriginShade:
-      for (int32_t i = 0; i < count_; ++i) DrawVLine(p[i].x, p[i].y, originRow, color_);
+      ShadeTo(originRow);
       break;
     default:
       break;

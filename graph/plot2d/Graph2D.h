@@ -10,6 +10,7 @@
 //  - sampling goes through the expression's batch evaluation into buffers
 //    kept between frames, so a frame allocates nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -85,7 +86,11 @@ class Graph2D {
   // withTime is set (else nothing), then nothing.
   void BindLetters(double value, bool withTime, double t) const;
   // Appends a point when there is room; false when the array is full.
-  bool AppendPoint(int32_t x, int32_t y);
+  bool AppendPoint(int32_t x, int32_t y) {
+    if (static_cast<std::size_t>(count_) >= points_.size()) return false;
+    points_[static_cast<std::size_t>(count_++)] = Point{x, y};
+    return true;
+  }
   // The buffers of the batch evaluation (with the y outputs when asked),
   // grown (never shrunk) to n entries. Out of memory: false, and the graph
   // is left without points.
@@ -96,6 +101,8 @@ class Graph2D {
   std::size_t SweepParameter(double start, double end, double step, int64_t maxSamples);
   // Draws the points as lines between consecutive ones in the colour.
   void DrawConnectingLines(uint32_t color) const;
+  // A vertical run from every point to the row, in the graph's colour.
+  void ShadeTo(int32_t row) const;
 
   uint32_t color_ = 0xFFFFFF;
   int style_ = LineStyleLine;

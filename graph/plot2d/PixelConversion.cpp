@@ -4,20 +4,6 @@
 
 namespace qm {
 
-int64_t TruncatedOffset(double scaled) {
-  if (std::isnan(scaled)) return 0;
-  constexpr double limit = 2.0 * kPixelLimit;
-  if (scaled > limit) scaled = limit;
-  if (scaled < -limit) scaled = -limit;
-  return static_cast<int64_t>(scaled);
-}
-
-int32_t SaturatePixel(int64_t position) {
-  if (position > kPixelLimit) return kPixelLimit;
-  if (position < -kPixelLimit) return -kPixelLimit;
-  return static_cast<int32_t>(position);
-}
-
 int32_t PixelColumn(int32_t origin, double value, double scale) {
   return SaturatePixel(origin + TruncatedOffset(value * scale));
 }

@@ -7,16 +7,28 @@
 // of two saturated values still fits an int32_t. Plots convert through a
 // PixelMapping (below), which keeps a narrow window far from 0 exact.
 
+#include <cmath>
 #include <cstdint>
 
 namespace qm {
 
 inline constexpr int32_t kPixelLimit = (1 << 30) - 1;
 
-// trunc(scaled), saturated; a value that is not a number gives 0.
-int64_t TruncatedOffset(double scaled);
+// trunc(scaled), saturated; a value that is not a number gives 0. Inline:
+// every sample of every graph passes through it each frame.
+inline int64_t TruncatedOffset(double scaled) {
+  if (std::isnan(scaled)) return 0;
+  constexpr double limit = 2.0 * kPixelLimit;
+  if (scaled > limit) scaled = limit;
+  if (scaled < -limit) scaled = -limit;
+  return static_cast<int64_t>(scaled);
+}
 // A 64-bit pixel position brought back into +-kPixelLimit.
-int32_t SaturatePixel(int64_t position);
+inline int32_t SaturatePixel(int64_t position) {
+  if (position > kPixelLimit) return kPixelLimit;
+  if (position < -kPixelLimit) return -kPixelLimit;
+  return static_cast<int32_t>(position);
+}
 // origin + trunc(value * scale), saturated.
 int32_t PixelColumn(int32_t origin, double value, double scale);
 // origin - trunc(value * scale), saturated.

@@ -19,25 +19,42 @@ constexpr double kNoGap = std::numeric_limits<double>::infinity();
 constexpr int kTouchSearchSteps = 80;
 constexpr double kGoldenRatio = 0.6180339887498949;
 
+// Curves that only run close have a smooth lowest gap well above the
+// tolerance: once the gaps at the bracket's two inner points agree with
+// the lowest one to this part of it for kFlatSteps steps in a row, the
+// gap is flat across the bracket and narrowing it cannot bring the curves
+// to the same value. A level this far above the tolerance leaves rounding
+// no say, and the steps in a row leave chance none on a curve that
+// oscillates within the bracket.
+constexpr double kFlatSpread = 1e-4;
+constexpr double kFlatLevel = 1e3 * kSameValueTolerance;
+constexpr int kFlatSteps = 3;
+
+bool IsFlatAbove(double lowest, double gc, double gd) {
+  return lowest > kFlatLevel && std::max(gc, gd) - lowest <= kFlatSpread * lowest;
+}
+
 enum Side : int8_t { kBelow = -1, kSame = 0, kAbove = 1, kUnknown = 2 };
 
 // Which side of b the value a lies on at x, and how far apart the two are as
 // a part of the larger of them (or of 1, near 0): kNoGap where they cannot
-// be evaluated.
-Side SideOf(const PlotPair& pair, double x, double& gap) {
+// be evaluated. difference gets a - b.
+Side SideOf(const PlotPair& pair, double x, double& gap, double& difference) {
   double a = 0.0;
   double b = 0.0;
   gap = kNoGap;
   if (!pair(x, a, b) || !std::isfinite(a) || !std::isfinite(b)) return kUnknown;
   const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
-  gap = std::fabs(a - b) / scale;
+  difference = a - b;
+  gap = std::fabs(difference) / scale;
   if (gap <= kSameValueTolerance) return kSame;
   return a < b ? kBelow : kAbove;
 }
 
 double GapAt(const PlotPair& pair, double x) {
   double gap = kNoGap;
-  SideOf(pair, x, gap);
+  double difference = 0.0;
+  SideOf(pair, x, gap, difference);
   return gap;
 }
 
@@ -66,7 +83,10 @@ Lowest SmallestGapBetween(const PlotPair& pair, double lo, double hi) {
   double gd = GapAt(pair, d);
   lowest.Take(c, gc);
   lowest.Take(d, gd);
+  int flatSteps = 0;
   for (int step = 0; step < kTouchSearchSteps && lowest.gap > kSameValueTolerance; ++step) {
+    flatSteps = IsFlatAbove(lowest.gap, gc, gd) ? flatSteps + 1 : 0;
+    if (flatSteps == kFlatSteps) break;
     if (gc < gd) {
       hi = d;
       d = c;
@@ -103,9 +123,11 @@ void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std
   std::size_t closest = 0;
   double closestGap = kNoGap;
   Side before = kUnknown;
+  double differenceBefore = 0.0;
   for (std::size_t k = 0; k < count; ++k) {
     double gap = kNoGap;
-    const Side side = SideOf(pair, xs[k], gap);
+    double d = 0.0;
+    const Side side = SideOf(pair, xs[k], gap, d);
     if (gap < closestGap) {
       closest = k;
       closestGap = gap;
@@ -113,10 +135,12 @@ void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std
     // The column before the run only gives the side the run starts from.
     if (k > 0 && side == kSame) {
       if (before != kSame || k == 1) at.push_back(k);
-    } else if (k > 0 && ChangesSides(before, side) && ConfirmZeroBetween(difference, xs[k - 1], xs[k])) {
+    } else if (k > 0 && ChangesSides(before, side) &&
+               ConfirmZeroBetween(difference, xs[k - 1], differenceBefore, xs[k], d)) {
       at.push_back(k);
     }
     before = side;
+    differenceBefore = d;
   }
   if (!at.empty()) return;
 

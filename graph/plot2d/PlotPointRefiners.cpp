@@ -108,11 +108,50 @@ bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1) {
   double f0 = 0.0;
   double f1 = 0.0;
   if (!f(x0, f0) || !f(x1, f1)) return false;
+  return ConfirmZeroBetween(f, x0, f0, x1, f1);
+}
+
+namespace {
+
+// Regula falsi with the Illinois rule: each step takes the point where the
+// line through the bracket's ends crosses 0 and keeps the part that still
+// changes sign; an end kept twice in a row has its value halved, so the
+// bracket closes from both sides. Near a simple zero each step multiplies
+// the digits found by about 1.4, so a zero a pixel wide is found within the
+// tolerance in a handful of evaluations, where halving takes some fifteen.
+// Gives up (false) after kInterpolationSteps, when an evaluation fails or
+// when the line leaves the bracket, which only a pole or a jump does.
+constexpr int kInterpolationSteps = 10;
+
+bool InterpolateToZero(const PlotFunction& f, double x0, double f0, double x1, double f1) {
+  for (int step = 0; step < kInterpolationSteps; ++step) {
+    const double x = x1 - f1 * (x1 - x0) / (f1 - f0);
+    if (!(std::fmin(x0, x1) < x && x < std::fmax(x0, x1))) return false;
+    double fx = 0.0;
+    if (!f(x, fx)) return false;
+    if (std::fabs(fx) < kRefineTolerance) return true;
+    if ((fx < 0) != (f1 < 0)) {
+      x0 = x1;
+      f0 = f1;
+    } else {
+      f0 /= 2;
+    }
+    x1 = x;
+    f1 = fx;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ConfirmZeroBetween(const PlotFunction& f, double x0, double f0, double x1, double f1) {
   if (std::fabs(f0) < kRefineTolerance || std::fabs(f1) < kRefineTolerance) return true;
   if ((f0 < 0) == (f1 < 0)) return false;
-  // Each halving keeps the half whose ends still lie on opposite sides; it
-  // ends when the middle is one of the ends (some 60 halvings for a bracket
-  // a pixel wide).
+  if (InterpolateToZero(f, x0, f0, x1, f1)) return true;
+  // Nothing within the tolerance yet: a pole, a jump, or a zero the lines
+  // did not reach. Each halving keeps the half whose ends still lie on
+  // opposite sides; it ends when the middle is one of the ends (some 60
+  // halvings for a bracket a pixel wide).
   for (int halving = 0; halving < 2100; ++halving) {
     const double middle = x0 + (x1 - x0) / 2;
     if (middle == x0 || middle == x1) break;

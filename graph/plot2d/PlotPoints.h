@@ -52,6 +52,19 @@ void FindZeros(const Point* points, std::size_t count, int32_t originRow, std::v
 void FindIntersections(const Point* a, std::size_t countA, const Point* b, std::size_t countB,
                        std::vector<Point>& out, const MeetingSearch& search = {});
 
+// A curve's points with the range of their rows, which the intersection
+// finder reads to skip curves that cannot meet; described once a frame, it
+// serves every pair the curve is in.
+struct CurvePoints {
+  const Point* points = nullptr;
+  std::size_t count = 0;
+  int32_t topRow = 0;      // the smallest row
+  int32_t bottomRow = -1;  // the largest
+};
+CurvePoints DescribeCurve(const Point* points, std::size_t count);
+void FindIntersections(const CurvePoints& a, const CurvePoints& b, std::vector<Point>& out,
+                       const MeetingSearch& search = {});
+
 // y = f(x); false when f cannot be evaluated there.
 using PlotFunction = std::function<bool(double x, double& y)>;
 
@@ -74,11 +87,15 @@ bool RefineZero(const PlotFunction& f, double x0, RefinedPoint& out);
 bool RefineIntersection(const PlotFunction& a, const PlotFunction& b, double x0, RefinedPoint& out);
 
 // Whether f has a zero between x0 and x1, where its samples lie on opposite
-// sides of 0: the bracket is halved down to the last bit, and a zero is a
-// point where |f| < kRefineTolerance. At a pole (or a jump) |f| stays large
-// however close the halving gets, so it is no zero; a failed evaluation
-// confirms nothing.
+// sides of 0: a zero is a point where |f| < kRefineTolerance, searched for
+// by interpolation and, where that finds none, by halving the bracket down
+// to the last bit. At a pole (or a jump) |f| stays large however close the
+// halving gets, so it is no zero; a failed evaluation during the halving
+// confirms nothing. The search stops at the first point within the
+// tolerance: the mark's pixel is the column's, whatever the zero's digits.
 bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1);
+// The same with f's values at the ends already known.
+bool ConfirmZeroBetween(const PlotFunction& f, double x0, double f0, double x1, double f1);
 
 // The two values compared at x (two curves, or a curve and 0); false when
 // either cannot be evaluated there.

@@ -209,8 +209,12 @@ private:
   // The search for where two curves meet along a run of columns (pair must
   // outlive the search).
   MeetingSearch MeetingsOf(const PlotPair& pair) const;
-  // The crossings of graphs a and b (a < b) into out.
+  // The crossings of graphs a and b (a < b) into out, from their points as
+  // CurveOf describes them.
   void BuildIntersections(size_t a, size_t b, std::vector<Point>& out) const;
+  void BuildIntersections(size_t a, const CurvePoints& firstPoints, size_t b, const CurvePoints& secondPoints,
+                          std::vector<Point>& out) const;
+  static CurvePoints CurveOf(const Graph2D& graph);
   // Refines a tapped point; false selects nothing.
   bool RefineAt(int graph, int partner, int kind, double x0, RefinedPoint& out);
   bool HitTestPoints(const std::vector<Point>& points, const Point& pen, int graph, int partner,
@@ -238,6 +242,8 @@ private:
   std::vector<Point> zeros_;
   std::vector<Point> intersections_;
   std::vector<Point> pairScratch_;  // one pair's crossings, kept between frames
+  std::vector<CurvePoints> curveScratch_;  // every graph's points for the crossings, the same
+  mutable std::vector<double> runColumns_;  // one run's columns as x, the same
   TraceCursor cursor_;
   FoundPoint found_;
   Selection selection_;

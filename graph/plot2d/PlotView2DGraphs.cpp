@@ -193,26 +193,41 @@ std::vector<Point>& PlotView2D::KindList(int kind) {
 MeetingSearch PlotView2D::MeetingsOf(const PlotPair& pair) const {
   return [this, &pair](const int32_t* columns, size_t count, std::vector<size_t>& at) {
     GraphRadiansScope radians(gPlot2DRadians);
-    std::vector<double> xs(count);
+    std::vector<double>& xs = runColumns_;
+    xs.resize(count);
     for (size_t k = 0; k < count; ++k) xs[k] = PixelToX(columns[k]);
     FindMeetings(pair, xs.data(), count, at);
   };
 }
 
+// What the intersection finder reads of a graph: nothing unless it has
+// findable points.
+CurvePoints PlotView2D::CurveOf(const Graph2D& graph) {
+  if (!HasFindablePoints(graph)) return CurvePoints{};
+  return DescribeCurve(graph.GetPoints(), static_cast<size_t>(std::max(graph.GetPointCount(), 0)));
+}
+
 void PlotView2D::BuildIntersections(size_t a, size_t b, std::vector<Point>& out) const {
+  BuildIntersections(a, CurveOf(*graphs[a]), b, CurveOf(*graphs[b]), out);
+}
+
+void PlotView2D::BuildIntersections(size_t a, const CurvePoints& firstPoints, size_t b,
+                                    const CurvePoints& secondPoints, std::vector<Point>& out) const {
   out.clear();
   Graph2D& first = *graphs[a];
   Graph2D& second = *graphs[b];
-  if (!HasFindablePoints(first) || !HasFindablePoints(second)) return;
+  if (firstPoints.count == 0 || secondPoints.count == 0) return;
   // The curves meet where their values are the same, cross where their
   // difference changes sign through 0; where one of them has a pole they
   // only change sides.
-  const PlotFunction fa = TraceFunction(first, t_);
-  const PlotFunction fb = TraceFunction(second, t_);
-  const PlotPair values = [&fa, &fb](double x, double& ya, double& yb) { return fa(x, ya) && fb(x, yb); };
-  FindIntersections(first.GetPoints(), static_cast<size_t>(std::max(first.GetPointCount(), 0)),
-                    second.GetPoints(), static_cast<size_t>(std::max(second.GetPointCount(), 0)), out,
-                    MeetingsOf(values));
+  const double t = t_;
+  const PlotPair values = [&first, &second, t](double x, double& ya, double& yb) {
+    double parameter = x;
+    if (!first.Trace(parameter, t, ya)) return false;
+    parameter = x;
+    return second.Trace(parameter, t, yb);
+  };
+  FindIntersections(firstPoints, secondPoints, out, MeetingsOf(values));
 }
 
 void PlotView2D::DrawPointsOfInterest() {
@@ -229,9 +244,12 @@ void PlotView2D::DrawPointsOfInterest() {
   intersections_.clear();
   int selectedPoint = -1;
   std::vector<Point>& pair = pairScratch_;
+  // Each graph's points are described once for all the pairs it is in.
+  curveScratch_.clear();
+  for (const Graph2D* graph : graphs) curveScratch_.push_back(CurveOf(*graph));
   for (size_t i = 0; i < graphs.size(); ++i) {
     for (size_t k = i + 1; k < graphs.size(); ++k) {
-      BuildIntersections(i, k, pair);
+      BuildIntersections(i, curveScratch_[i], k, curveScratch_[k], pair);
       if (selection_.kind == PointKindIntersection && selection_.graph == static_cast<int>(i) &&
           selection_.partner == static_cast<int>(k) && selection_.point >= 0 &&
           static_cast<size_t>(selection_.point) < pair.size()) {

@@ -131,6 +131,51 @@ TEST(PlotView2DFinders, NeighbouringCandidatesAreOneRunForTheSearch) {
   EXPECT_EQ(Columns(found), (std::vector<int32_t>{3, 10})) << "positions outside the run are dropped";
 }
 
+// Curves with a point at every column from the same first one are compared
+// four columns at a time; a curve that starts a column earlier goes through
+// the merge instead. Both must find the same marks and hand the search the
+// same runs, wherever the candidates fall among the groups of four.
+TEST(PlotView2DFinders, LockstepAndMergeAgree) {
+  uint32_t seed = 5;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
+  };
+  for (int i = 0; i < 300; ++i) {
+    const size_t count = 1 + static_cast<size_t>(next(40));
+    // Rows close enough to meet at most columns, or apart enough that whole
+    // groups of four have no candidate; now and then one far off.
+    const int spread = i % 2 == 0 ? 8 : 80;
+    std::vector<int32_t> rowsA, rowsB;
+    for (size_t k = 0; k < count; ++k) {
+      rowsA.push_back(next(spread) + (next(10) == 0 ? 1000 : 0));
+      rowsB.push_back(next(spread));
+    }
+    const std::vector<Point> a = Curve(0, rowsA);
+    const std::vector<Point> b = Curve(0, rowsB);
+    std::vector<int32_t> earlier{next(8)};
+    earlier.insert(earlier.end(), rowsB.begin(), rowsB.end());
+    const std::vector<Point> bEarlier = Curve(-1, earlier);
+
+    std::vector<std::vector<int32_t>> runs;
+    const MeetingSearch search = [&runs](const int32_t* columns, size_t n, std::vector<size_t>& at) {
+      runs.emplace_back(columns, columns + n);
+      at.assign(1, n / 2);
+    };
+    std::vector<Point> lockstep, merged;
+    FindIntersections(a.data(), a.size(), b.data(), b.size(), lockstep, search);
+    const auto lockstepRuns = runs;
+    runs.clear();
+    FindIntersections(a.data(), a.size(), bEarlier.data(), bEarlier.size(), merged, search);
+    ASSERT_EQ(Columns(lockstep), Columns(merged)) << i;
+    ASSERT_EQ(lockstepRuns, runs) << i;
+    runs.clear();
+    FindIntersections(a.data(), a.size(), b.data(), b.size(), lockstep);
+    FindIntersections(a.data(), a.size(), bEarlier.data(), bEarlier.size(), merged);
+    ASSERT_EQ(Columns(lockstep), Columns(merged)) << i << ", without a search";
+  }
+}
+
 // The search on model values along one run of columns 1/12 apart, the
 // standard window's: where the run's columns get a mark.
 TEST(PlotView2DFinders, MeetingsAlongARun) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "DrawTestSupport.h"
+#include "ui/draw/ColumnRuns.h"
 #include "ui/draw/DrawHelpers.h"
 
 namespace qm {
@@ -111,6 +113,41 @@ TEST(DrawPrimitives, BoxFillsAreTheRowsOfLinesTheyStandFor) {
     for (int row = y; row < y + h; ++row) DrawLine(x, row, x + w, row, 0xFFFFFF);
     ASSERT_EQ(box.Picture(), rows.Picture()) << x << "," << y << " " << w << "x" << h;
   }
+}
+
+// The column runs stand for vertical lines: the same pixels, whatever the
+// run's order, length and clip; a locked target draws nothing.
+TEST(DrawPrimitives, ColumnRunsAreTheVerticalLinesTheyStandFor) {
+  uint32_t seed = 7;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range)) - range / 3;
+  };
+  for (int i = 0; i < 500; ++i) {
+    const Rect clip{next(20) + 5, next(20) + 5, next(20) + 12, next(20) + 12};
+    struct Run {
+      int x, y1, y2;
+    };
+    std::vector<Run> list;
+    for (int k = 0; k < 8; ++k) list.push_back({next(30), next(30), k == 7 ? INT32_MIN / 2 : next(30)});
+    DrawTarget runs(20, 20), lines(20, 20);
+    SetDrawTarget(&runs.surface);
+    SetDrawClip(clip);
+    {
+      const ColumnRuns column(0xFFFFFF);
+      for (const Run& r : list) column.Draw(r.x, r.y1, r.y2);
+    }
+    SetDrawTarget(&lines.surface);
+    SetDrawClip(clip);
+    for (const Run& r : list) DrawVLine(r.x, r.y1, r.y2, 0xFFFFFF);
+    ASSERT_EQ(runs.Picture(), lines.Picture()) << i;
+  }
+  DrawTarget locked(4, 4);
+  KitLockedPixels lock;
+  ASSERT_EQ(locked.surface.LockPixels(lock), kKitOk);
+  ColumnRuns(0xFFFFFF).Draw(1, 0, 3);
+  locked.surface.UnlockPixels();
+  EXPECT_EQ(locked.Picture(), "....\n....\n....\n....\n");
 }
 
 TEST(DrawPrimitives, Circles) {
