@@ -249,6 +249,10 @@ private:
   Selection selection_;
   bool paused_ = false;
   double t_ = 0.0;
+  // The T the graphs that use T were last computed at. A frame draws them,
+  // then moves t_ on, then finds the points of interest: the curves' values
+  // are looked at where the curves were drawn, at this T.
+  double pointsTime_ = 0.0;
   bool advancing_ = false;
   int direction_ = 1;
   int32_t width_ = 100;

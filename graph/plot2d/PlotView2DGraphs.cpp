@@ -45,6 +45,7 @@ constexpr int kOwnKinds[] = {PointKindMinimum, PointKindMaximum, PointKindZero};
 void PlotView2D::ComputeGraph(Graph2D& graph) {
   GraphRadiansScope radians(gPlot2DRadians);
   graph.ComputePoints(pixels_, left_, width_, xAxis, t_);
+  if (graph.UsesTime()) pointsTime_ = t_;
 }
 
 void PlotView2D::RecomputeAll() {
@@ -154,7 +155,7 @@ void PlotView2D::BuildPointList(Graph2D& graph, int kind, std::vector<Point>& ou
     case PointKindZero: {
       // A pole changes sides too; only a change the curve makes through 0
       // is a zero.
-      const PlotFunction f = TraceFunction(graph, t_);
+      const PlotFunction f = TraceFunction(graph, pointsTime_);
       FindZeros(points, count, origin_.y, out, CrossingOf(f));
       break;
     }
@@ -220,7 +221,7 @@ void PlotView2D::BuildIntersections(size_t a, const CurvePoints& firstPoints, si
   // The curves meet where their values are the same, cross where their
   // difference changes sign through 0; where one of them has a pole they
   // only change sides.
-  const double t = t_;
+  const double t = pointsTime_;
   const PlotPair values = [&first, &second, t](double x, double& ya, double& yb) {
     double parameter = x;
     if (!first.Trace(parameter, t, ya)) return false;

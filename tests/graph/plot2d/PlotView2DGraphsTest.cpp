@@ -178,6 +178,34 @@ TEST_F(PlotView2DWithGraphs, IntersectionsOfCurvesThatStartApart) {
   EXPECT_TRUE(target.Has(132 - 5, 144, 0x0080FF));
 }
 
+// While the time runs, a frame draws the curves at its T and then moves the
+// clock on; the points of interest it circles are those of the curves as
+// drawn. A steep line whose zero moves by more than a column a frame gets
+// its zero and its crossing with y = 0.5 circled in every frame.
+TEST_F(PlotView2DWithGraphs, MovingZerosAndCrossingsAreCircledWhereTheCurvesAreDrawn) {
+  AddFunction(u"8(x-T)");
+  AddFunction(u"0.5");
+  view.findZeros = true;
+  view.findIntersections = true;
+  view.RecomputeAll();
+  view.Play();
+  // A circle of radius 5 around a column within 2 of cx: its top pixel.
+  auto circledNear = [&](double cx, int32_t cy, uint32_t color) {
+    for (int32_t dx = -2; dx <= 2; ++dx) {
+      if (target.Has(static_cast<int32_t>(std::lround(cx)) + dx, cy - 5, color)) return true;
+    }
+    return false;
+  };
+  for (int frame = 0; frame < 30; ++frame) {
+    const double t = view.GetTime();
+    Frame();
+    // 12 pixels a unit across, 16 up: the zero at x = T, the crossing at
+    // x = T + 1/16, 8 rows above the axis.
+    EXPECT_TRUE(circledNear(120 + 12 * t, 160, kZeros)) << "T = " << t;
+    EXPECT_TRUE(circledNear(120 + 12 * (t + 1.0 / 16), 152, 0x0080FF)) << "T = " << t;
+  }
+}
+
 TEST_F(PlotView2DWithGraphs, TraceReadoutsAndTheKeysThatSwitchGraphs) {
   ASSERT_NE(target.renderer, nullptr);
   AddFunction(u"x^2-2");
