@@ -109,7 +109,8 @@ Lowest SmallestGapBetween(const PlotPair& pair, double lo, double hi) {
 
 }  // namespace
 
-void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std::vector<std::size_t>& at) {
+void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std::vector<std::size_t>& at,
+                  double tolerance) {
   at.clear();
   if (count < 2) return;
   const PlotFunction difference = [&pair](double x, double& d) {
@@ -136,7 +137,7 @@ void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std
     if (k > 0 && side == kSame) {
       if (before != kSame || k == 1) at.push_back(k);
     } else if (k > 0 && ChangesSides(before, side) &&
-               ConfirmZeroBetween(difference, xs[k - 1], differenceBefore, xs[k], d)) {
+               ConfirmZeroFrom(difference, xs[k - 1], differenceBefore, xs[k], d, tolerance)) {
       at.push_back(k);
     }
     before = side;

@@ -104,11 +104,11 @@ bool RefineIntersection(const PlotFunction& a, const PlotFunction& b, double x0,
   return false;
 }
 
-bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1) {
+bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1, double tolerance) {
   double f0 = 0.0;
   double f1 = 0.0;
   if (!f(x0, f0) || !f(x1, f1)) return false;
-  return ConfirmZeroBetween(f, x0, f0, x1, f1);
+  return ConfirmZeroFrom(f, x0, f0, x1, f1, tolerance);
 }
 
 namespace {
@@ -117,19 +117,19 @@ namespace {
 // line through the bracket's ends crosses 0 and keeps the part that still
 // changes sign; an end kept twice in a row has its value halved, so the
 // bracket closes from both sides. Near a simple zero each step multiplies
-// the digits found by about 1.4, so a zero a pixel wide is found within the
-// tolerance in a handful of evaluations, where halving takes some fifteen.
-// Gives up (false) after kInterpolationSteps, when an evaluation fails or
-// when the line leaves the bracket, which only a pole or a jump does.
+// the digits found by about 1.4, so a zero is found within the tolerance in
+// a handful of evaluations, where halving takes some fifteen. Gives up
+// (false) after kInterpolationSteps, when an evaluation fails or when the
+// line leaves the bracket, which only a pole or a jump does.
 constexpr int kInterpolationSteps = 10;
 
-bool InterpolateToZero(const PlotFunction& f, double x0, double f0, double x1, double f1) {
+bool InterpolateToZero(const PlotFunction& f, double x0, double f0, double x1, double f1, double tolerance) {
   for (int step = 0; step < kInterpolationSteps; ++step) {
     const double x = x1 - f1 * (x1 - x0) / (f1 - f0);
     if (!(std::fmin(x0, x1) < x && x < std::fmax(x0, x1))) return false;
     double fx = 0.0;
     if (!f(x, fx)) return false;
-    if (std::fabs(fx) < kRefineTolerance) return true;
+    if (std::fabs(fx) < tolerance) return true;
     if ((fx < 0) != (f1 < 0)) {
       x0 = x1;
       f0 = f1;
@@ -144,10 +144,10 @@ bool InterpolateToZero(const PlotFunction& f, double x0, double f0, double x1, d
 
 }  // namespace
 
-bool ConfirmZeroBetween(const PlotFunction& f, double x0, double f0, double x1, double f1) {
-  if (std::fabs(f0) < kRefineTolerance || std::fabs(f1) < kRefineTolerance) return true;
+bool ConfirmZeroFrom(const PlotFunction& f, double x0, double f0, double x1, double f1, double tolerance) {
+  if (std::fabs(f0) < tolerance || std::fabs(f1) < tolerance) return true;
   if ((f0 < 0) == (f1 < 0)) return false;
-  if (InterpolateToZero(f, x0, f0, x1, f1)) return true;
+  if (InterpolateToZero(f, x0, f0, x1, f1, tolerance)) return true;
   // Nothing within the tolerance yet: a pole, a jump, or a zero the lines
   // did not reach. Each halving keeps the half whose ends still lie on
   // opposite sides; it ends when the middle is one of the ends (some 60
@@ -157,7 +157,7 @@ bool ConfirmZeroBetween(const PlotFunction& f, double x0, double f0, double x1, 
     if (middle == x0 || middle == x1) break;
     double fm = 0.0;
     if (!f(middle, fm)) return false;
-    if (std::fabs(fm) < kRefineTolerance) return true;
+    if (std::fabs(fm) < tolerance) return true;
     if ((fm < 0) == (f0 < 0)) {
       x0 = middle;
       f0 = fm;

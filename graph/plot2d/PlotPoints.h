@@ -87,15 +87,17 @@ bool RefineZero(const PlotFunction& f, double x0, RefinedPoint& out);
 bool RefineIntersection(const PlotFunction& a, const PlotFunction& b, double x0, RefinedPoint& out);
 
 // Whether f has a zero between x0 and x1, where its samples lie on opposite
-// sides of 0: a zero is a point where |f| < kRefineTolerance, searched for
-// by interpolation and, where that finds none, by halving the bracket down
-// to the last bit. At a pole (or a jump) |f| stays large however close the
+// sides of 0: a zero is a point where |f| < tolerance, searched for by
+// interpolation and, where that finds none, by halving the bracket down to
+// the last bit. At a pole (or a jump) |f| stays large however close the
 // halving gets, so it is no zero; a failed evaluation during the halving
 // confirms nothing. The search stops at the first point within the
-// tolerance: the mark's pixel is the column's, whatever the zero's digits.
-bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1);
+// tolerance: the mark's pixel is the column's, so a plot asks for no more
+// than that the value comes within half a pixel of 0.
+bool ConfirmZeroBetween(const PlotFunction& f, double x0, double x1, double tolerance = kRefineTolerance);
 // The same with f's values at the ends already known.
-bool ConfirmZeroBetween(const PlotFunction& f, double x0, double f0, double x1, double f1);
+bool ConfirmZeroFrom(const PlotFunction& f, double x0, double f0, double x1, double f1,
+                     double tolerance = kRefineTolerance);
 
 // The two values compared at x (two curves, or a curve and 0); false when
 // either cannot be evaluated there.
@@ -110,11 +112,12 @@ constexpr double kSameValueTolerance = 16 * 2.220446049250313e-16;
 //  - each group of neighbouring columns at which the two values are the
 //    same, marked at its first column;
 //  - each change of sides between two columns that ConfirmZeroBetween
-//    accepts on the difference (a pole changes sides without crossing),
-//    marked at the column after it;
+//    accepts on the difference with the tolerance given (a pole changes
+//    sides without crossing), marked at the column after it;
 //  - with neither, a touch: the smallest gap between the columns, searched
 //    down to where the values are the same, marked at the nearest column.
 // Curves that only run close (x^2 and x^2 + 1E-9) get none.
-void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std::vector<std::size_t>& at);
+void FindMeetings(const PlotPair& pair, const double* xs, std::size_t count, std::vector<std::size_t>& at,
+                  double tolerance = kRefineTolerance);
 
 }  // namespace qm

@@ -203,6 +203,9 @@ private:
   std::vector<Point>& KindList(int kind);
   // The graph's points of one kind (minima, maxima or zeros) into out.
   void BuildPointList(Graph2D& graph, int kind, std::vector<Point>& out) const;
+  // How close to 0 a value between two columns must come for a change of
+  // sides there to be a zero or crossing.
+  double CrossingTolerance() const;
   // A crossing check on f between two columns of the plot (f must outlive
   // the check).
   CrossingCheck CrossingOf(const PlotFunction& f) const;

@@ -137,10 +137,15 @@ void PlotView2D::Trace(const Point& point) {
   cursor_.row = pixels_.Row(y);
 }
 
+// Half a pixel of the y axis: a value that comes this close to 0 between
+// two columns puts the crossing on the mark's row. A plot zoomed in so far
+// that half a pixel is below the refiners' tolerance keeps that one.
+double PlotView2D::CrossingTolerance() const { return std::max(kRefineTolerance, 0.5 / yScale_); }
+
 CrossingCheck PlotView2D::CrossingOf(const PlotFunction& f) const {
   return [this, &f](int32_t columnBefore, int32_t columnAfter) {
     GraphRadiansScope radians(gPlot2DRadians);
-    return ConfirmZeroBetween(f, PixelToX(columnBefore), PixelToX(columnAfter));
+    return ConfirmZeroBetween(f, PixelToX(columnBefore), PixelToX(columnAfter), CrossingTolerance());
   };
 }
 
@@ -197,7 +202,7 @@ MeetingSearch PlotView2D::MeetingsOf(const PlotPair& pair) const {
     std::vector<double>& xs = runColumns_;
     xs.resize(count);
     for (size_t k = 0; k < count; ++k) xs[k] = PixelToX(columns[k]);
-    FindMeetings(pair, xs.data(), count, at);
+    FindMeetings(pair, xs.data(), count, at, CrossingTolerance());
   };
 }
 

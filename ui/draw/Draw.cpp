@@ -160,9 +160,34 @@ void PlotOctants(const LockedTarget& target, int64_t cx, int64_t cy, int64_t i, 
   target.Put(cx - j, cy + i);
 }
 
+// A circle wholly inside the clip (the grapher's marks, hundreds a frame):
+// the same offsets from 0 up, written without a test per pixel.
+void PlotCircleInside(const LockedTarget& target, int64_t cx, int64_t cy, int64_t radius) {
+  uint16_t* const centre = target.pixels + cy * target.pitch + cx;
+  const int64_t pitch = target.pitch;
+  const uint16_t pixel = target.pixel;
+  for (int64_t i = 0;; ++i) {
+    const int64_t j = i == 0 ? radius : CircleOffset(radius, i);
+    if (j < i) return;
+    centre[-j * pitch + i] = pixel;
+    centre[-j * pitch - i] = pixel;
+    centre[j * pitch + i] = pixel;
+    centre[j * pitch - i] = pixel;
+    centre[-i * pitch + j] = pixel;
+    centre[-i * pitch - j] = pixel;
+    centre[i * pitch + j] = pixel;
+    centre[i * pitch - j] = pixel;
+  }
+}
+
 void PlotCircle(const LockedTarget& target, int32_t cx, int32_t cy, int32_t r) {
   const Rect& clip = target.clip;
   const int64_t radius = r;
+  if (cx - radius >= clip.left && cx + radius < clip.right && cy - radius >= clip.top &&
+      cy + radius < clip.bottom) {
+    PlotCircleInside(target, cx, cy, radius);
+    return;
+  }
   // Every pixel has a coordinate at offset i from the centre on one axis.
   std::array<std::pair<int64_t, int64_t>, 4> ranges;
   auto axis = [&](size_t slot, int64_t center, int64_t low, int64_t high) {  // [low, high)

@@ -234,6 +234,33 @@ PlotFunction Fn(double (*f)(double)) {
   };
 }
 
+// A change of sides between two columns 1/12 apart is a zero where the
+// values come within the tolerance of 0 between them: the plot asks for
+// half a pixel (here 1/32), the default is the refiners' 1e-5. Poles and
+// jumps stay away from 0 however close to them the search gets.
+TEST(PlotView2DFinders, ChangesOfSidesThatAreZeros) {
+  struct Case {
+    const char* why;
+    double (*f)(double);
+    double from;
+    bool zero;          // with the plot's tolerance
+    bool zeroAtDefault;  // with 1e-5
+  };
+  const Case cases[] = {
+      {"a line", [](double x) { return x - 0.3; }, 0.25, true, true},
+      {"a curve that turns within the column", [](double x) { return std::sin(40 * x); }, 0.01, true, true},
+      {"a pole", [](double x) { return 1 / (x - 0.3); }, 0.25, false, false},
+      {"a pole beside a small value", [](double x) { return 0.01 / (x - 0.3); }, 0.25, false, false},
+      {"a jump", [](double x) { return std::floor(x) - 0.5; }, 0.96, false, false},
+      {"a step across 0 smaller than half a pixel, which the plot cannot tell from a crossing",
+       [](double x) { return x < 0.3 ? -0.02 : 0.02; }, 0.25, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfirmZeroBetween(Fn(c.f), c.from, c.from + 1 / 12.0, 1 / 32.0), c.zero) << c.why;
+    EXPECT_EQ(ConfirmZeroBetween(Fn(c.f), c.from, c.from + 1 / 12.0), c.zeroAtDefault) << c.why;
+  }
+}
+
 TEST(PlotView2DRefiners, WalkToThePointWithinOneStep) {
   RefinedPoint p;
   const PlotFunction bowl = Fn([](double x) { return 1.44 * (x - 1.03) * (x - 1.03) + 2; });

@@ -172,6 +172,20 @@ TEST(DrawPrimitives, Circles) {
   DrawCircle(3, 2000000003, 2000000000, 0xFFFFFF);
   EXPECT_EQ(t.Picture(), ".......\n.......\n.......\n#######\n.......\n.......\n.......\n");
   DrawCircle(INT32_MAX, INT32_MIN, INT32_MAX, 0xFFFFFF);
+
+  // A circle wholly inside the clip is written without clipping; drawn a
+  // quarter at a time, each quarter clipped, it is the same outline.
+  for (int r = 0; r <= 40; ++r) {
+    DrawTarget whole(90, 90), quarters(90, 90);
+    SetDrawTarget(&whole.surface);
+    DrawCircle(45, 44, r, 0xFFFFFF);
+    SetDrawTarget(&quarters.surface);
+    for (const Rect& part : {Rect{0, 0, 45, 44}, Rect{45, 0, 90, 44}, Rect{0, 44, 45, 90}, Rect{45, 44, 90, 90}}) {
+      SetDrawClip(part);
+      DrawCircle(45, 44, r, 0xFFFFFF);
+    }
+    ASSERT_EQ(whole.Picture(), quarters.Picture()) << r;
+  }
 }
 
 TEST(DrawClipLine, CohenSutherlandCases) {
