@@ -14,8 +14,8 @@
 
 #include "graph/screen/GraphScreen.h"
 #include "tests/app/shell/InProcessApplication.h"
+#include "tests/app/shell/GrapherSteps.h"
 #include "tests/app/shell/UserSteps.h"
-#include "tests/tools/dataeditor/SampleDataFiles.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/lists/ListSelector.h"
@@ -26,10 +26,10 @@ namespace qm::test {
 namespace {
 
 using graphscreen::kCellAdd;
+using graphscreen::kCellRemove;
 using graphscreen::kStatScatter;
 
 DataEditorScreen& Editor(WatchedApplication& app) { return *app.Screens().dataEditor; }
-GraphScreen& Grapher(WatchedApplication& app) { return *app.Screens().grapher; }
 
 Step EditorTab(int32_t tab) {
   return Tap([tab](WatchedApplication& app) { return Editor(app).pages.GetTabRect(tab); });
@@ -42,23 +42,18 @@ Step FirstCell() {
     return cell != nullptr ? cell->GetRect() : Rect{};
   });
 }
-Step GrapherCell(int32_t cell) {
-  return Tap([cell](WatchedApplication& app) { return Grapher(app).StripCellRect(cell); });
+Step EditorButton(TextButton DataEditorScreen::*button) {
+  return Tap([button](WatchedApplication& app) { return (Editor(app).*button).GetRect(); });
 }
-Step MenuItem(MenuList GraphScreen::*menu, int32_t row) {
-  return Tap([menu, row](WatchedApplication& app) { return (Grapher(app).*menu).GetItemRect(row); });
+// The data editor on its set's first cell, typed in: its dialogs give the
+// focus back to that cell.
+std::vector<Step> TypedCell() {
+  return {Enter(kProgramDataEditor), EditorTab(2), FirstCell(), Type("5")};
 }
-// A function of x, its row focused and typed in.
-std::vector<Step> AddFunction() {
-  return {Enter(kProgramGraphing), GrapherCell(kCellAdd), MenuItem(&GraphScreen::equationMenu, 0), Type("X")};
-}
-std::vector<Step> AddScatterPlot() {
-  return {Enter(kProgramGraphing), GrapherCell(kCellAdd), MenuItem(&GraphScreen::statMenu, kStatScatter)};
-}
-
-std::vector<Step> Join(std::vector<Step> first, const std::vector<Step>& then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
+// A function of x whose text does not compile.
+std::vector<Step> BrokenFunction() {
+  return {Enter(kProgramGraphing), StripCell(kCellAdd), MenuRow(&GraphScreen::equationMenu, 0), Type("X"),
+          PadKey(u"+")};
 }
 
 struct PageCase {
@@ -66,6 +61,8 @@ struct PageCase {
   std::vector<Step> steps;
   // What shows that the page is still open when the run ends.
   std::function<bool(WatchedApplication& app)> open;
+  const char* screen = "240x320";
+  bool rpn = false;  // the calculator in RPN mode
 };
 
 bool Modal(WatchedApplication&) { return gModalActive; }
@@ -75,49 +72,63 @@ bool ListPicker(WatchedApplication&) { return gListPicker != nullptr && gListPic
 
 std::vector<PageCase> Cases() {
   const Step calculatorRow = Type("12");
+  const Step shown = [](WatchedApplication&) {};
   return {
-      // The calculator: its row typed in, then each page of its File menu.
+      // The calculator: its row typed in, then each page of its File menu,
+      // a pop-up, and in RPN mode the message of an entry that fails.
       {"calculator New question", {calculatorRow, FileTitle(), FileRow(0)}, Question},
       {"calculator Open browser", {calculatorRow, FileTitle(), FileRow(1)}, Modal},
       {"calculator Save As dialog", {calculatorRow, FileTitle(), FileRow(3), Type("NOTES")}, Modal},
       {"calculator Vars pop-up", {calculatorRow, PadKey(u"Vars")}, PadPopup},
-      // The data editor on its set's first cell, typed in; the dialogs give
-      // the focus back to that cell.
-      {"data editor New List Set dialog",
-       {Enter(kProgramDataEditor), EditorTab(2), FirstCell(), Type("5"), FileTitle(), FileRow(0), Type("SET")},
-       Modal},
-      {"data editor New Matrix dialog",
-       {Enter(kProgramDataEditor), EditorTab(2), FirstCell(), Type("5"), FileTitle(), FileRow(1), Type("M")},
-       Modal},
-      {"data editor List pop-up",
-       {Enter(kProgramDataEditor), EditorTab(2), FirstCell(), PadKey(u"List")},
-       PadPopup},
+      {"calculator RPN message",
+       {Type("1"), Plot(), Type("0"), Plot(), PadKey(u"/"), shown},
+       [](WatchedApplication& app) { return app.Screens().calculator->Rpn().errorPrompt.IsShown(); },
+       "240x320",
+       true},
+      // The data editor: its dialogs over a typed cell, its question, a
+      // pop-up and the list picker.
+      {"data editor New List Set dialog", Join(TypedCell(), {FileTitle(), FileRow(0), Type("SET")}), Modal},
+      {"data editor New Matrix dialog", Join(TypedCell(), {FileTitle(), FileRow(1), Type("M")}), Modal},
+      {"data editor Copy dialog",
+       Join(TypedCell(), {EditorTab(4), EditorButton(&DataEditorScreen::copyButton), Type("C")}), Modal},
+      {"data editor Delete question",
+       Join(TypedCell(), {EditorTab(4), EditorButton(&DataEditorScreen::deleteButton)}), Question},
+      {"data editor List pop-up", Join(TypedCell(), {PadKey(u"List")}), PadPopup},
       {"data editor Stat list picker",
        {Enter(kProgramDataEditor), EditorTab(3),
         Tap([](WatchedApplication& app) { return Editor(app).xSelector.GetBox().GetRect(); })},
        ListPicker},
-      // The grapher: a function typed in, then its File menu's pages and
-      // the Graphs tab's pop-ups; a scatter plot's list and regression
-      // pickers.
-      {"grapher New question", Join(AddFunction(), {FileTitle(), FileRow(0)}), Question},
-      {"grapher Open browser", Join(AddFunction(), {FileTitle(), FileRow(1)}), Modal},
-      {"grapher Save As dialog", Join(AddFunction(), {FileTitle(), FileRow(3), Type("GRAPHS")}), Modal},
-      {"grapher colour palette",
-       Join(AddFunction(), {Tap([](WatchedApplication& app) { return Grapher(app).graphColor.GetRect(); })}),
+      // The grapher: a function typed in, then its File menu's pages, its
+      // questions and messages and the Graphs tab's pop-ups; a scatter
+      // plot's pickers; a surface's display options.
+      {"grapher New question", Join(Function2D(), {FileTitle(), FileRow(0)}), Question},
+      {"grapher Open browser", Join(Function2D(), {FileTitle(), FileRow(1)}), Modal},
+      {"grapher Save As dialog", Join(Function2D(), {FileTitle(), FileRow(3), Type("GRAPHS")}), Modal},
+      {"grapher Remove question", Join(Function2D(), {StripCell(kCellRemove)}), Question},
+      {"grapher plot message", Join(BrokenFunction(), {Plot(), shown}),
+       [](WatchedApplication& app) { return Grapher(app).messageBox.IsShown(); }},
+      {"grapher colour palette", Join(Function2D(), {On([](GraphScreen& g) { return g.graphColor.GetRect(); })}),
        Modal},
-      {"grapher add menu",
-       Join(AddFunction(), {GrapherCell(kCellAdd)}),
+      {"grapher line style list", Join(Function2D(), {On([](GraphScreen& g) { return g.stylePicker.GetRect(); })}),
+       [](WatchedApplication& app) { return Grapher(app).stylePicker.IsOpen(); }},
+      {"grapher add menu", Join(Function2D(), {StripCell(kCellAdd)}),
        [](WatchedApplication& app) { return Grapher(app).equationMenu.IsOpen(); }},
-      {"grapher Vars pop-up", Join(AddFunction(), {PadKey(u"Vars")}), PadPopup},
+      {"grapher Vars pop-up", Join(Function2D(), {PadKey(u"Vars")}), PadPopup},
       {"grapher scatter list picker",
-       Join(AddScatterPlot(),
-            {Tap([](WatchedApplication& app) { return Grapher(app).statControls.xList.GetBox().GetRect(); })}),
+       Join(AddStatPlot(kStatScatter), {On([](GraphScreen& g) { return g.statControls.xList.GetBox().GetRect(); })}),
        ListPicker},
       {"grapher regression list",
-       Join(AddScatterPlot(),
-            {Tap([](WatchedApplication& app) { return Grapher(app).statControls.regression.GetButtonRect(); })}),
+       Join(AddStatPlot(kStatScatter),
+            {On([](GraphScreen& g) { return g.statControls.regression.GetButtonRect(); })}),
        [](WatchedApplication& app) { return Grapher(app).statControls.regression.IsOpen(); }},
-      // Formulas, finance and screenshots: their pop-ups over a typed row.
+      {"grapher symbol list",
+       Join(AddStatPlot(kStatScatter), {On([](GraphScreen& g) { return g.statControls.symbolPicker.GetRect(); })}),
+       [](WatchedApplication& app) { return Grapher(app).statControls.symbolPicker.IsOpen(); }},
+      {"grapher 3D display options",
+       Join(Surface(), {On([](GraphScreen& g) { return g.displayOptions.GetRect(); })}),
+       [](WatchedApplication& app) { return Grapher(app).IsDisplayOptionsOpen(); }},
+      // Formulas, finance and screenshots: their pop-ups over a typed row;
+      // the settings' palette and question.
       {"formulas chooser",
        {Enter(kProgramFormulas), Tap([](WatchedApplication& app) { return app.Screens().formulas->Chooser().GetRect(); })},
        [](WatchedApplication& app) { return app.Screens().formulas->Chooser().IsOpen(); }},
@@ -141,7 +152,24 @@ std::vector<PageCase> Cases() {
        {Enter(kProgramGeneralSettings),
         Tap([](WatchedApplication& app) { return app.Screens().settings->AnswerColorSelector().GetRect(); })},
        Modal},
+      // "Large Graphics" is offered on a 480 x 640 screen only.
+      {"settings Large Graphics question",
+       {Enter(kProgramGeneralSettings),
+        Tap([](WatchedApplication& app) { return app.Screens().settings->LargeGraphicsBox().GetRect(); })},
+       [](WatchedApplication& app) { return app.Screens().settings->LargeGraphicsPrompt().IsShown(); }, "480x640"},
   };
+}
+
+// The returning user's settings with the calculator in RPN mode (1 on the
+// eighth line).
+constexpr int kCalculatorModeLine = 7;
+constexpr int kCalculatorModeRpn = 1;
+std::string RpnSettings() {
+  std::string text = ReturningUserSettings();
+  size_t at = 0;
+  for (int line = 0; line < kCalculatorModeLine; ++line) at = text.find('\n', at) + 1;
+  text.replace(at, text.find('\n', at) - at, std::to_string(kCalculatorModeRpn));
+  return text;
 }
 
 enum class Ending { CloseBox, WindowClose };
@@ -154,12 +182,10 @@ TEST(PagesOpenAtEnd, EveryProgramEndsCleanlyWithEachOfItsPagesOpen) {
       // The steps, one a frame, then a frame that shows the page; the
       // script's end is the window's close.
       const size_t frames = c.steps.size() + 2;
-      InProcessRun run("pages-open", "frames " + std::to_string(frames) + "\n", ProgramStart::Returning, "240x320");
-      std::filesystem::create_directories(SettingsFolder(run.Root()));
+      InProcessRun run("pages-open", "frames " + std::to_string(frames) + "\n", ProgramStart::Returning, c.screen);
+      if (c.rpn) WriteText(run.Settings(), RpnSettings());
       // The sample set, selected, so that its editor page has cells.
-      std::string tables = kSampleTables;
-      tables.replace(tables.rfind("-1\n"), 3, "0\n");
-      WriteText(SettingsFolder(run.Root()) / "tables.dat", tables);
+      WriteSelectedSampleSet(run.Root());
       bool openAtEnd = false;
       {
         WatchedApplication app;
