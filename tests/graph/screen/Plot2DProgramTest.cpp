@@ -561,24 +561,42 @@ TEST_P(Plot2DProgramTest, AHugeStepStopsTheClockAtTheLastFiniteT) {
   Script("frames 6\n");
   for (int i = 0; i < 6; ++i) Frame();
   Shot("stopped");
-  const AppRun run = Run("huge-step");
   ASSERT_TRUE(Screen().IsPlotted()) << std::string(Screen().messageBox.caption.begin(), Screen().messageBox.caption.end());
   EXPECT_EQ(View().tStep, 1e308);
   EXPECT_EQ(View().GetTime(), 1e308);
   EXPECT_FALSE(View().IsAdvancing());
   EXPECT_EQ(Screen().animationBar.timeReadout.find(u'\u00DB'), std::u16string::npos) << "no infinity glyph";
+  const DecodedImage here = Here();
+  const Point origin = View().GetOrigin();
+  const double xScale = View().GetXScale(), yScale = View().GetYScale();
+  // The same step on a bounded run without loop (Tmax 10): it ends after
+  // its first step, as a bounded run ends.
+  PlotButton();
+  ShowTab(kTabTime);
+  Tap(Centre(Screen().timeTab.unbounded.GetRect()));
+  ASSERT_TRUE(Screen().timeTab.loop.checked);
+  Tap(Centre(Screen().timeTab.loop.GetRect()));
+  PlotButton();
+  Script("frames 6\n");
+  for (int i = 0; i < 6; ++i) Frame();
+  Shot("bounded");
+  EXPECT_FALSE(View().unbounded);
+  EXPECT_FALSE(View().IsAdvancing());
+  EXPECT_EQ(View().GetTime(), 1e308);
+  const AppRun run = Run("huge-step");
   // The run stopped at the same T and still draws the line y = x: the whole
   // screen is this process's frame, and the curve's colour stands on the
-  // line halfway between grid lines.
+  // line halfway between grid lines. Its bar is the bar of the bounded run
+  // that ended.
   const DecodedImage stopped = ShotOf(run, "stopped");
-  EXPECT_TRUE(SameAsHere(stopped, Rect{0, 0, Width(), Height()}));
-  const Point origin = View().GetOrigin();
+  EXPECT_TRUE(SameAs(stopped, here, Rect{0, 0, Width(), Height()}));
   for (double x : {-7.5, -2.5, 2.5, 7.5}) {
-    const int32_t column = origin.x + static_cast<int32_t>(x * View().GetXScale());
-    const int32_t row = origin.y - static_cast<int32_t>(x * View().GetYScale());
+    const int32_t column = origin.x + static_cast<int32_t>(x * xScale);
+    const int32_t row = origin.y - static_cast<int32_t>(x * yScale);
     EXPECT_GT(Count(stopped, Rect{column, row - 2, column + 1, row + 3}, Screen().graphs2D.GetGraph(0)->GetColor()), 0)
         << "no curve at x = " << x;
   }
+  EXPECT_TRUE(SameAs(stopped, ShotOf(run, "bounded"), AnimationBarRow()));
 }
 
 // The standard window's numbers, in the "Default" preset and in "Bright":
