@@ -6,6 +6,7 @@
 // come from the real layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ui/bars/TabControl.h"
 #include "ui/graphics/ImageDecode.h"
 #include "ui/graphics/KitBlend.h"
+#include "ui/controls/ColorPalette.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 
 namespace qm::test {
@@ -597,6 +599,54 @@ TEST_P(Plot2DProgramTest, AHugeStepStopsTheClockAtTheLastFiniteT) {
         << "no curve at x = " << x;
   }
   EXPECT_TRUE(SameAs(stopped, ShotOf(run, "bounded"), AnimationBarRow()));
+}
+
+// sin(x) and tan(x) with the four finders on meet at every multiple of pi
+// at nearly the same slope, sharing rows for several columns: each crossing
+// gets one circle, centred where the curves meet, and nothing else on the
+// plot has the crossings' colour (picked on the Display tab), so no pole of
+// tan(x) and no column where the two run close is circled as a crossing.
+TEST_P(Plot2DProgramTest, EachCrossingOfSinAndTanIsCircledOnce) {
+  AddGraph(0, u"sin(x)", "sin(x)");
+  AddGraph(0, u"tan(x)", "tan(x)");
+  ShowTab(kTabDisplay);
+  constexpr int32_t kCell = 7 * kPaletteShades + 3;  // of the cyan to black ramp
+  const uint32_t crossings = PaletteCellColor(kCell);
+  Tap(Centre(Screen().displayTab.page2D.intersections.GetRect()));
+  Tap(Centre(PaletteCellRect(CurrentPaletteLayout(), kCell)));
+  PlotFromMenuBar();
+  for (const int32_t cell : {kCellIntersections, kCellZeros, kCellMinima, kCellMaxima}) Tap(CellCentre(cell));
+  Shot("crossings");
+  const AppRun run = Run("crossings");
+  ASSERT_TRUE(Screen().IsPlotted());
+  ASSERT_EQ(View().intersectionsColor, crossings);
+  ASSERT_TRUE(View().findIntersections && View().findZeros && View().findMinima && View().findMaxima);
+  const DecodedImage shot = ShotOf(run, "crossings");
+  const Rect plot = View().GetRect();
+  EXPECT_TRUE(SameAsHere(shot, plot));
+
+  const int32_t radius = Vga() ? 10 : 5;
+  const Point origin = View().GetOrigin();
+  int32_t circled = 0;
+  for (int k = -3; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const int32_t column = origin.x + static_cast<int32_t>(k * 3.141592653589793 * View().GetXScale());
+    const Rect around{column - 3 * radius, origin.y - 2 * radius, column + 3 * radius + 1, origin.y + 2 * radius + 1};
+    int32_t left = plot.right, right = plot.left - 1, top = plot.bottom, bottom = plot.top - 1, n = 0;
+    for (int32_t y = around.top; y < around.bottom; ++y)
+      for (int32_t x = around.left; x < around.right; ++x)
+        if (At(shot, x, y) == ReduceColor(crossings)) {
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+          ++n;
+        }
+    // One circle: 2r + 1 across both ways, centred on the crossing.
+    EXPECT_EQ(right - left, 2 * radius) << "columns " << left << " to " << right;
+    EXPECT_EQ(bottom - top, 2 * radius) << "rows " << top << " to " << bottom;
+    EXPECT_NEAR((left + right) / 2, column, 1);
+    EXPECT_NEAR((top + bottom) / 2, origin.y, 1);
+    circled += n;
+  }
+  EXPECT_EQ(Count(shot, plot, crossings), circled) << "the crossings' colour elsewhere";
 }
 
 // The standard window's numbers, in the "Default" preset and in "Bright":
