@@ -169,7 +169,11 @@ const ProgramRow kPrograms[kProgramCount] = {
     // 5: finance.
     {
         .exists = Exists<&AppScreens::finance>,
-        .draw = [](Application& app, const Rect&) { app.Screens().finance->Draw(); },
+        .draw =
+            [](Application& app, const Rect& area) {
+              app.Screens().finance->FitToWorkArea(area);
+              app.Screens().finance->Draw();
+            },
         .penDown = PenDown<&AppScreens::finance>,
         .penUp = PenUp<&AppScreens::finance>,
         .penMove = nullptr,

@@ -30,6 +30,16 @@ constexpr int32_t kLauncherX = 5;
 constexpr int32_t kLauncherDrop = 5;
 constexpr int32_t kListTopMargin = 1;
 
+// A landscape screen is too low for the rows and the timing stacked as
+// above (they would lie under the key pad), but wide: the rows fill the
+// height the shell leaves, scrolling when the pad or the keyboard takes
+// its share, and the timing stands in a column at their right, where it
+// never moves.
+constexpr int32_t kLandscapeTimingColumn = 95;
+constexpr int32_t kLandscapeCaptionDrop = 4;
+constexpr int32_t kLandscapeItemIndent = 5;
+constexpr int32_t kLandscapeItemPitch = 20;
+
 }  // namespace
 
 FinanceScreen::FinanceScreen(int32_t screenWidth, int32_t) {
@@ -91,6 +101,24 @@ void FinanceScreen::OnEnter() {
     gMenuBar->SetMode(5);
   }
   gInputPadHidden = false;
+}
+
+void FinanceScreen::FitToWorkArea(const Rect& workArea) {
+  if (!gLandscape) return;
+  const int32_t columnX = workArea.right - SkinScaled(kLandscapeTimingColumn);
+  const int32_t listHeight = workArea.bottom - inputs.y - header.GetHeight();
+  if (inputs.width != columnX || inputs.GetHeight() != listHeight) inputs.SetSize(columnX, listHeight);
+  // The rows end on the pad's, the keyboard's or the menu bar's own edge;
+  // the header, one skin image narrower than the screen, would only cut
+  // that edge short.
+  header.active = false;
+  header.SetPosition(0, inputs.y + inputs.GetHeight());
+  timingCaption.SetPosition(columnX, inputs.y + SkinScaled(kLandscapeCaptionDrop));
+  for (int32_t i = 0; i < paymentTiming.GetCount(); ++i) {
+    RadioButton& item = paymentTiming.items[static_cast<size_t>(i)];
+    item.SetPosition(columnX + SkinScaled(kLandscapeItemIndent),
+                     timingCaption.y + SkinScaled(kLandscapeItemPitch * (i + 1)) - SkinScaled(4));
+  }
 }
 
 void FinanceScreen::Draw() {

@@ -68,6 +68,9 @@ public:
   ~FinanceScreen();
 
   void OnEnter();
+  // In landscape, lays the rows and the payment timing out in the room the
+  // shell leaves this frame; nothing in portrait, whose places are fixed.
+  void FitToWorkArea(const Rect& workArea);
   void Draw();
   bool OnPenDown(const Point& point);
   // Only the launcher's release; the shell hands the tutorial frame its
