@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "math/format/FormatValue.h"
+#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/draw/Draw.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 
@@ -16,6 +18,10 @@ namespace {
 constexpr uint32_t kOutputColor = 0x0000FF;
 constexpr uint32_t kListLineColor = 0x7D7D7D;
 constexpr int32_t kFormulasMenuMode = 8;
+// Small-skin units, doubled with the VGA skin: the gap between the list's
+// foot line and the description, and below the description.
+constexpr int32_t kLandscapeDescriptionGap = 3;
+constexpr int32_t kDescriptionLines = 2;
 
 // Only a changed text is written, so a focused output's caret stays put
 // while its value does.
@@ -72,13 +78,39 @@ void FormulasScreen::OnEnter() {
   gInputPadHidden = false;
 }
 
-void FormulasScreen::Draw(const Rect&) {
+// A landscape screen is too low for the portrait stack (its descriptions
+// lay over the key pad): the descriptions stand at the foot of the room,
+// two lines high for every formula so that nothing moves when the formula
+// changes, and the lists take what is left above them, scrolling to the
+// focused row when the pad or the keyboard takes its share. Where that
+// would leave the list no line (the keyboard on a 320 x 240 screen), the
+// description gives way until the room comes back, so that the row typed
+// into shows.
+void FormulasScreen::FitToWorkArea(const Rect& workArea) {
+  if (!gLandscape) return;
+  const int32_t lineHeight = gTextRenderer != nullptr ? gTextRenderer->GetLineHeight() : 0;
+  const int32_t gap = SkinScaled(kLandscapeDescriptionGap);
+  const int32_t listTop = lists_.front().y;
+  const int32_t withDescription = workArea.bottom - 2 * gap - kDescriptionLines * lineHeight - listTop;
+  descriptionShown_ = lists_.front().LinesShownIn(withDescription) > 0;
+  const int32_t height = std::max(0, descriptionShown_ ? withDescription : workArea.bottom - gap - listTop);
+  for (size_t f = 0; f < lists_.size(); ++f) {
+    TextBoxList& list = lists_[f];
+    if (list.GetHeight() != height) list.SetSize(list.width, height);
+    descriptions_[f].SetPosition(descriptions_[f].x, list.y + height + gap);
+  }
+  // One skin image narrower than the screen; the grey line ends the list.
+  divider_.active = false;
+}
+
+void FormulasScreen::Draw(const Rect& workArea) {
+  FitToWorkArea(workArea);
   if (tutorialListShown) {
     tutorialRow_.Draw();
     return;
   }
   currentFormula = std::clamp(chooser_.selected, 0, static_cast<int32_t>(kFormulaCount) - 1);
-  descriptions_[static_cast<size_t>(currentFormula)].Draw();
+  if (descriptionShown_) descriptions_[static_cast<size_t>(currentFormula)].Draw();
   RunFormula(currentFormula);
   TextBoxList& list = CurrentList();
   list.Draw();

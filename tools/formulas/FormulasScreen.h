@@ -52,6 +52,8 @@ public:
   BigDropDownList& Chooser() { return chooser_; }
   GoButtonRow& TutorialRow() { return tutorialRow_; }
   const Label& Description(int32_t formula) const { return descriptions_[static_cast<size_t>(formula)]; }
+  // False while a landscape screen's room leaves the description out.
+  bool DescriptionShown() const { return descriptionShown_; }
 
   bool tutorialListShown = false;
   bool inputsValid = false;
@@ -67,7 +69,11 @@ private:
   void RunFormula(int32_t formula);
   void RunTutorialStep();
   void RunCurrentTutorialStep();
+  // In landscape: the lists down to the descriptions, which stand at the
+  // foot of the room the shell leaves this frame.
+  void FitToWorkArea(const Rect& workArea);
 
+  bool descriptionShown_ = true;
   Divider divider_;
   std::array<TextBoxList, kFormulaCount> lists_;
   std::array<Label, kFormulaCount> descriptions_;
