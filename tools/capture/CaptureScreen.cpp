@@ -12,6 +12,7 @@
 #include "ui/files/FileHelpers.h"
 #include "ui/files/TextHelpers.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -23,6 +24,17 @@ constexpr int32_t kCaptureMenuMode = 5;
 // The button-configuration icon, drawn in the gap of the hint.
 constexpr int32_t kButtonConfigIcon = 30;
 constexpr char16_t kButtonHint[] = u"You can set the snapshot button in    Button Config.";
+// Landscape (small-skin units, doubled with the VGA skin): the gaps under
+// the index box, the file-name box and the first hint, and how far the
+// icon stands above its hint's line.
+constexpr int32_t kLandscapeBoxGap = 2;
+constexpr int32_t kLandscapeHintGap = 6;
+constexpr int32_t kIconAboveHint = 3;
+
+int32_t LabelHeight(const Label& label) {
+  if (gTextRenderer == nullptr) return 0;
+  return gTextRenderer->CountLines(label.caption, label.x, label.y) * gTextRenderer->GetLineHeight();
+}
 
 }  // namespace
 
@@ -96,6 +108,19 @@ bool CaptureScreen::OnPenUp(const Point& point) {
 
 bool CaptureScreen::OnPenMove(const Point& point) { return storageList_.OnPenMove(point); }
 
+// At the work area's foot the file-name box would lie over the hints on a
+// landscape screen, and the keyboard would leave it no room at all: there
+// it follows the index box, and the two hints follow it as far as the room
+// the shell leaves this frame holds them, each left out while it does not.
+void CaptureScreen::PlaceForLandscape(const Rect& workArea) {
+  fileNameBox_.SetPosition(workArea.left, indexBox_.GetRect().bottom + SkinScaled(kLandscapeBoxGap));
+  savedWhereLabel_.SetPosition(savedWhereLabel_.x, fileNameBox_.GetRect().bottom + SkinScaled(kLandscapeHintGap));
+  const int32_t savedWhereBottom = savedWhereLabel_.y + LabelHeight(savedWhereLabel_);
+  buttonHintLabel_.SetPosition(buttonHintLabel_.x, savedWhereBottom + SkinScaled(kLandscapeHintGap));
+  savedWhereShown_ = savedWhereBottom <= workArea.bottom;
+  buttonHintShown_ = savedWhereShown_ && buttonHintLabel_.y + LabelHeight(buttonHintLabel_) <= workArea.bottom;
+}
+
 void CaptureScreen::Draw(const Rect& workArea) {
   // The screen offers no names: a pop-up left open by another program goes.
   if (gKeyPad != nullptr && gKeyPad->IsPopupOpen()) gKeyPad->ClosePopup();
@@ -103,16 +128,20 @@ void CaptureScreen::Draw(const Rect& workArea) {
   DrawVLine(SkinScaled(120), gSkinSpacing, indexBox_.y, kToolRuleColor);
   indexBox_.Draw();
   screenshotIndex_ = TextToInt(indexBox_.GetText());
-  fileNameBox_.SetPosition(workArea.left, workArea.bottom - fileNameBox_.GetHeight());
-  fileNameBox_.Draw();
-  savedWhereLabel_.Draw();
   // The icon is wider than the hint's gap in either font: the gap is
   // widened to hold it.
   Sprite* icons = IconButton::GetIconSkin();
   buttonHintLabel_.caption = TextWithRoomForPicture(buttonHintLabel_, kButtonHint, FrameWidth(icons));
-  buttonHintLabel_.Draw();
-  DrawImageFrame(icons, PictureInGapX(buttonHintLabel_, FrameWidth(icons), SkinPick(182, 348)), SkinPick(114, 228),
-                 kButtonConfigIcon);
+  if (gLandscape) PlaceForLandscape(workArea);
+  if (!gLandscape) fileNameBox_.SetPosition(workArea.left, workArea.bottom - fileNameBox_.GetHeight());
+  fileNameBox_.Draw();
+  if (savedWhereShown_) savedWhereLabel_.Draw();
+  if (buttonHintShown_) {
+    buttonHintLabel_.Draw();
+    const int32_t iconY = gLandscape ? buttonHintLabel_.y - SkinScaled(kIconAboveHint) : SkinPick(114, 228);
+    DrawImageFrame(icons, PictureInGapX(buttonHintLabel_, FrameWidth(icons), SkinPick(182, 348)), iconY,
+                   kButtonConfigIcon);
+  }
   myDocumentsLabel_.Draw();
   // Last, so that its open panel lies over everything else.
   storageList_.Draw();

@@ -75,9 +75,16 @@ public:
   const TextBox& IndexBox() const { return indexBox_; }
   const CheckBox& MultipleCapturesBox() const { return multipleCapturesBox_; }
   const DropDownList& StorageList() const { return storageList_; }
+  // The two hints and whether the last draw showed them (a landscape
+  // screen leaves them out where its room ends above them).
+  const Label& SavedWhereLabel() const { return savedWhereLabel_; }
+  const Label& ButtonHintLabel() const { return buttonHintLabel_; }
+  bool SavedWhereShown() const { return savedWhereShown_; }
+  bool ButtonHintShown() const { return buttonHintShown_; }
 
 private:
   void ShowIndex();
+  void PlaceForLandscape(const Rect& workArea);
   // The card's folder name for the current storage choice; empty for main
   // memory.
   std::u16string_view SelectedCardName() const;
@@ -98,6 +105,8 @@ private:
   bool multipleCaptures_ = false;
   std::u16string folder_;
   std::u16string fileName_;
+  bool savedWhereShown_ = true;
+  bool buttonHintShown_ = true;
 };
 
 }  // namespace qm
