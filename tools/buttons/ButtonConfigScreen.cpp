@@ -19,24 +19,42 @@ constexpr int32_t kButtonLineX = 10;
 constexpr int32_t kCloseAction = 0;
 constexpr int32_t kMinimizeAction = 1;
 
+// Where the screen's parts stand, top to bottom (small-skin units).
+struct ButtonPlaces {
+  int32_t commandTop, commandPitch;
+  int32_t firstRule, navigateHelp, bindHelp, secondRule;
+  // "Minimize" stands under "Close", or beside it.
+  int32_t closeX, closeY, minimizeX, minimizeY;
+  // The second rule's VGA value where it is not the small one doubled.
+  int32_t vgaSecondRule;
+};
+constexpr ButtonPlaces kPortraitPlaces{kCommandTop, kCommandPitch, 170, 174, 214, 242,
+                                       kCloseActionX, kCloseActionY, kCloseActionX, kCloseActionY + kCommandPitch, 460};
+// A landscape screen is 80 (160) pixels lower than the portrait layout, and
+// the close action stood below its foot: the commands closer together, the
+// help and the close action under them, "Close" and "Minimize" on one row.
+constexpr ButtonPlaces kLandscapePlaces{42, 20, 144, 148, 174, 190, 90, 212, 170, 212, 380};
+const ButtonPlaces& Places() { return gLandscape ? kLandscapePlaces : kPortraitPlaces; }
+
 }  // namespace
 
 ButtonConfigScreen::ButtonConfigScreen() {
+  const ButtonPlaces& places = Places();
   for (int32_t i = 0; i < commandCount_; ++i)
     commandList_.AddButton(std::u16string(kButtonCommandCaptions[i]), SkinScaled(kCommandX),
-                           SkinScaled(kCommandTop + kCommandPitch * i));
+                           SkinScaled(places.commandTop + places.commandPitch * i));
   commandList_.SetSelection(kCommandTakeScreenshot);
 
-  closeActionList_.AddButton(u"Close", SkinScaled(kCloseActionX), SkinScaled(kCloseActionY));
-  closeActionList_.AddButton(u"Minimize", SkinScaled(kCloseActionX), SkinScaled(kCloseActionY + kCommandPitch));
+  closeActionList_.AddButton(u"Close", SkinScaled(places.closeX), SkinScaled(places.closeY));
+  closeActionList_.AddButton(u"Minimize", SkinScaled(places.minimizeX), SkinScaled(places.minimizeY));
   closeActionList_.SetSelection(kCloseAction);
 
   titleLabel_.caption = u"Button Configuration";
   titleLabel_.SetPosition(SkinScaled(5), SkinScaled(25));
   navigateHelpLabel_.caption = u"Press up and down on your navigation pad to select different button commands.";
-  navigateHelpLabel_.SetPosition(SkinScaled(5), SkinScaled(174));
+  navigateHelpLabel_.SetPosition(SkinScaled(5), SkinScaled(places.navigateHelp));
   bindHelpLabel_.caption = u"Press a button to configure it to that command.";
-  bindHelpLabel_.SetPosition(SkinScaled(5), SkinScaled(214));
+  bindHelpLabel_.SetPosition(SkinScaled(5), SkinScaled(places.bindHelp));
   // The gap in the text is where the close box's picture goes.
   closeHelpLabel_.caption = u"Set the close button      to minimize or close Quenmoral.";
   const int32_t closeY = closeActionList_.items[kCloseAction].y;
@@ -52,7 +70,7 @@ std::u16string ButtonConfigScreen::ButtonLineText(int32_t command, const KeyList
 }
 
 Point ButtonConfigScreen::ButtonLinePosition(int32_t command) const {
-  return Point{SkinScaled(kButtonLineX), commandList_.items[0].y + SkinScaled(2 + kCommandPitch * command)};
+  return Point{SkinScaled(kButtonLineX), commandList_.items[0].y + SkinScaled(2 + Places().commandPitch * command)};
 }
 
 void ButtonConfigScreen::Draw(const KeyList& keys) {
@@ -66,10 +84,11 @@ void ButtonConfigScreen::Draw(const KeyList& keys) {
     buttonLabel_.SetPosition(at.x, at.y);
     buttonLabel_.Draw();
   }
-  DrawHLineAcross(SkinScaled(170), kToolRuleColor);
+  const ButtonPlaces& places = Places();
+  DrawHLineAcross(SkinScaled(places.firstRule), kToolRuleColor);
   navigateHelpLabel_.Draw();
   bindHelpLabel_.Draw();
-  DrawHLineAcross(SkinPick(242, 460), kToolRuleColor);
+  DrawHLineAcross(SkinPick(places.secondRule, places.vgaSecondRule), kToolRuleColor);
   closePicture_.Draw();
   closeHelpLabel_.Draw();
   closeActionList_.Draw();
