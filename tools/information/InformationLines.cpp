@@ -17,9 +17,32 @@ constexpr std::u16string_view kRightsReservedWithVersion = u"All rights reserved
 constexpr std::u16string_view kEdition = u"Pocket PC Edition";
 constexpr std::u16string_view kVersion = u"v1.9.4";
 
+// The small landscape block: its top 80 above the screen's foot, under the
+// splash; the columns' centres a quarter of the width from the middle.
+InformationLayout MakeSmallLandscapeLayout(int32_t screenHeight) {
+  constexpr int32_t d = 12, column = 80, pairGap = 2, rightsGap = 6;
+  const int32_t y0 = screenHeight - 80;
+  const int32_t secondPair = y0 + 2 * d + pairGap;
+  const int32_t rights = secondPair + 2 * d + rightsGap - pairGap;
+  InformationLayout layout;
+  InformationLine* line = layout.lines;
+  line[0] = {column, y0, kHeadingColor, u"Graphics and Programming"};
+  line[1] = {column, y0 + d, kWhite, kGraphicsCredit};
+  line[2] = {column, secondPair, kHeadingColor, u"Mathematical Research"};
+  line[3] = {column, secondPair + d, kWhite, kResearchCredit};
+  line[4] = {-column, y0, kHeadingColor, u"Visit Our Website"};
+  line[5] = {-column, y0 + d, kWhite, kWebAddress};
+  line[6] = {0, rights, kWhite, kRightsNotice};
+  line[7] = {0, rights + d, kWhite, kRightsReserved};
+  line[8] = {-column, secondPair, kWhite, kEdition};
+  line[9] = {-column, secondPair + d, kWhite, kVersion};
+  return layout;
+}
+
 }  // namespace
 
-InformationLayout MakeInformationLayout(int32_t screenHeight, bool vgaSkin) {
+InformationLayout MakeInformationLayout(int32_t screenHeight, bool vgaSkin, bool landscape) {
+  if (landscape && !vgaSkin) return MakeSmallLandscapeLayout(screenHeight);
   const int32_t d = vgaSkin ? 24 : 12;
   const int32_t e = vgaSkin ? 48 : 24;
   const int32_t c = vgaSkin ? 96 : 0;

@@ -23,6 +23,10 @@ struct InformationLayout {
   InformationLine lines[kInformationLineCount];
 };
 
-InformationLayout MakeInformationLayout(int32_t screenHeight, bool vgaSkin);
+// A landscape screen with the small skin is too low for the stack under
+// the splash: the credits stand in a right column and the website, the
+// edition and the version in a left one, the rights lines under both. The
+// VGA form already fits a 640 x 480 screen.
+InformationLayout MakeInformationLayout(int32_t screenHeight, bool vgaSkin, bool landscape = false);
 
 }  // namespace qm

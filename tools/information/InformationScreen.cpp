@@ -15,7 +15,7 @@ int32_t TargetWidth() { return gSpriteTarget != nullptr ? gSpriteTarget->GetWidt
 }  // namespace
 
 InformationScreen::InformationScreen(int32_t screenHeight) {
-  const InformationLayout layout = MakeInformationLayout(screenHeight, IsVgaSkin());
+  const InformationLayout layout = MakeInformationLayout(screenHeight, IsVgaSkin(), gLandscape);
   for (int32_t i = 0; i < kInformationLineCount; ++i) {
     const InformationLine& line = layout.lines[i];
     Label& label = labels_[i];
@@ -38,7 +38,9 @@ void InformationScreen::Draw(KitContext* context, ResourcePack* pack) {
     if (vgaPicture)
       splash_->SetPosition(0, 0);
     else
-      splash_->SetPosition((width - splash_->GetFrameWidth()) / 2, kSmallSplashY);
+      // Under the program bar, which is higher than 18 with the VGA skin
+      // (a 640 x 480 screen shows the small picture).
+      splash_->SetPosition((width - splash_->GetFrameWidth()) / 2, gLandscape ? gSkinSpacing : kSmallSplashY);
   }
   if (!KitFailed(splash_->GetLoadResult())) splash_->Draw();
   for (Label& label : labels_) label.Draw();
