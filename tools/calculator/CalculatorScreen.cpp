@@ -6,6 +6,7 @@
 
 #include "math/graph/GraphExpression.h"
 #include "tools/calculator/CalculatorHandOffs.h"
+#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "tools/tutorial/CalculatorTutorials.h"
 #include "ui/keypad/CalculatorKeyPad.h"
@@ -82,7 +83,10 @@ CalculatorScreen::~CalculatorScreen() {
 }
 
 void CalculatorScreen::PlaceTutorialRows() {
-  const int32_t spacing = IsVgaSkin() ? 50 : 25;
+  // The nine rows are 225 (450) high at the portrait spacing, more than a
+  // landscape screen has above its menu bar: closer there, so the last
+  // ones are not under it.
+  const int32_t spacing = SkinScaled(gLandscape ? 22 : 25);
   for (int32_t i = 0; i < kTutorialCount; ++i) {
     GoButtonRow& row = tutorialRows_[static_cast<size_t>(i)];
     row.SetCaption(kTutorialCaptions[i]);
