@@ -25,6 +25,13 @@ constexpr int32_t kMenuModeOther = 3;
 constexpr const char16_t* kInsertCaptions[3] = {u"Insert Cells", u"Insert Rows", u"Insert Columns"};
 constexpr int32_t kInsertRows[3] = {226, 251, 276};
 constexpr char16_t kColumnsCaption[] = u"Visible Columns          ";
+// The statistics selectors stand this far under the divider.
+constexpr int32_t kStatSelectorDrop = 36;
+// Landscape options (small-skin units, doubled with the VGA skin).
+constexpr int32_t kLandscapeButtonTop = 58;
+constexpr int32_t kLandscapeRowPitch = 21;
+constexpr int32_t kLandscapeSliderY = 136;
+constexpr int32_t kLandscapeInsertTop = 156;
 
 void Place(Label& label, const char16_t* text, int32_t x, int32_t y) {
   label.caption = text;
@@ -141,11 +148,48 @@ void DataEditorScreen::Build(int32_t workLeft, int32_t workTop, int32_t workRigh
   ySelector.caption = u"Y";
   xSelector.SetSize(workWidth_ / 2, xSelector.GetHeight());
   ySelector.SetSize(workWidth_ / 2, ySelector.GetHeight());
-  xSelector.SetPosition(5 * v, dividerY + 36 * v);
-  ySelector.SetPosition(125 * v, dividerY + 36 * v);
+  xSelector.SetPosition(5 * v, dividerY + kStatSelectorDrop * v);
+  ySelector.SetPosition(125 * v, dividerY + kStatSelectorDrop * v);
 
   tutorialRow.SetCaption(u"Creating List Sets");
   tutorialRow.SetPosition(5, gSkinSpacing + 5);
+  if (gLandscape) PlaceLandscapePages(tabBottom, screenHeight - menuHeight);
+}
+
+// The Stat and Options pages hide the pad: their room reaches the menu bar,
+// which a landscape screen puts 80 (160) pixels higher than the portrait
+// places assume, so the statistics controls and the insert options lay
+// below the screen's foot. The statistics output gives up the height the
+// controls need under it (it scrolls); the options' buttons take their
+// texts beside them and the rows close up.
+void DataEditorScreen::PlaceLandscapePages(int32_t tabBottom, int32_t roomBottom) {
+  const int32_t v = v_;
+  const int32_t controlsHeight = divider.GetHeight() + kStatSelectorDrop * v + xSelector.GetHeight() + 2 * v;
+  output.SetSize(workWidth_, roomBottom - tabBottom - controlsHeight);
+  divider.SetPosition(0, output.y + output.GetHeight());
+  const int32_t dividerY = divider.y;
+  for (int32_t i = 0; i < statsMode.GetCount(); ++i)
+    statsMode.items[static_cast<size_t>(i)].SetPosition(statsMode.items[static_cast<size_t>(i)].x, dividerY + 10 * v);
+  xSelector.SetPosition(xSelector.x, dividerY + kStatSelectorDrop * v);
+  ySelector.SetPosition(ySelector.x, dividerY + kStatSelectorDrop * v);
+
+  const int32_t lineHeight = gTextRenderer != nullptr ? gTextRenderer->GetLineHeight() : 0;
+  struct Row {
+    TextButton* button;
+    Label* label;
+  };
+  const Row rows[] = {{&copyButton, &copyLabel_}, {&renameButton, &renameLabel_}, {&deleteButton, &deleteLabel_}};
+  for (int32_t r = 0; r < 3; ++r) {
+    TextButton& button = *rows[r].button;
+    button.SetPosition(5 * v, (kLandscapeButtonTop + r * kLandscapeRowPitch) * v);
+    rows[r].label->SetPosition(button.x + button.GetWidth() + 8 * v, button.y + (button.GetHeight() - lineHeight) / 2);
+  }
+  columnsSlider.SetPosition(0, kLandscapeSliderY * v);
+  for (int32_t g = 0; g < 3; ++g) {
+    const int32_t y = (kLandscapeInsertTop + g * kLandscapeRowPitch) * v;
+    for (RadioButton& item : insertGroups[g].items) item.SetPosition(item.x, y);
+    insertLabels_[g].SetPosition(insertLabels_[g].x, y + 2);
+  }
 }
 
 void DataEditorScreen::OnEnter() {

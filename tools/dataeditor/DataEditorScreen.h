@@ -145,6 +145,7 @@ public:
 
 private:
   void Build(int32_t workLeft, int32_t workTop, int32_t workRight, int32_t workBottom, int32_t screenHeight);
+  void PlaceLandscapePages(int32_t tabBottom, int32_t roomBottom);
   void LoadFile(const char16_t* name, GridList& grids, MenuList& chooser, bool matrices);
   bool SaveFile(const char16_t* name, GridList& grids, MenuList& chooser);
   // Grids a file named with a name the calculator cannot type are renamed
