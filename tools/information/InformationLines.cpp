@@ -47,7 +47,10 @@ InformationLayout MakeInformationLayout(int32_t screenHeight, bool vgaSkin, bool
   const int32_t e = vgaSkin ? 48 : 24;
   const int32_t c = vgaSkin ? 96 : 0;
   const int32_t f = vgaSkin ? -138 : 0;
-  const int32_t y0 = vgaSkin ? screenHeight - 198 : screenHeight + 40 - 198;
+  // The VGA block's last line ends a pixel below the screen's foot; on a
+  // landscape screen, where the block stands under a picture that leaves
+  // room, it stands 6 pixels higher.
+  const int32_t y0 = vgaSkin ? screenHeight - 198 - (landscape ? 6 : 0) : screenHeight + 40 - 198;
   const int32_t y1 = y0 + 2 * d + e;
   const int32_t y2 = vgaSkin ? y1 - e : y1 + e;
   const int32_t y3 = y2 + 2 * d + e;
