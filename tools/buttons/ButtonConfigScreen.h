@@ -9,6 +9,7 @@
 // other key only unbinds. Codes read from the settings file are kept as they
 // are, whatever they are; such a code shows as "Other".
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,10 @@ public:
   Point ButtonLinePosition(int32_t command) const;
   const RadioButtonGroup& CommandList() const { return commandList_; }
   const RadioButtonGroup& CloseActionList() const { return closeActionList_; }
+  // The title and the three help texts, top to bottom; the close box's
+  // picture in the last one's gap.
+  std::array<const Label*, 4> Texts() const { return {&titleLabel_, &navigateHelpLabel_, &bindHelpLabel_, &closeHelpLabel_}; }
+  const CloseButton& ClosePicture() const { return closePicture_; }
 
 private:
   uint32_t KeyOf(int32_t command) const { return static_cast<uint32_t>(keyCodes_[command]); }

@@ -102,6 +102,7 @@ public:
   const PromptBox& NewFilePrompt() const { return newFilePrompt_; }
   FileBrowser& GetFileBrowser() { return fileBrowser_; }
   SaveDialog& GetSaveDialog() { return saveDialog_; }
+  const GoButtonRow& TutorialRow(int32_t i) const { return tutorialRows_[static_cast<size_t>(i)]; }
   bool tutorialListShown = false;
 
 private:

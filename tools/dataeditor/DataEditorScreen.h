@@ -114,6 +114,11 @@ public:
   const GridList& Matrices() const { return matrices_; }
   int32_t GetVisibleColumns() const { return columnsSlider.GetPosition() + 1; }
   const Rect& GetLayoutRect() const { return layoutRect_; }
+  // The Options page's texts: each button's (copy, rename, delete), each
+  // insert group's, and the visible columns' over the slider.
+  const Label& ButtonText(int32_t i) const { return i == 0 ? copyLabel_ : i == 1 ? renameLabel_ : deleteLabel_; }
+  const Label& InsertText(int32_t g) const { return insertLabels_[g]; }
+  const Label& ColumnsText() const { return columnsLabel_; }
   // The grid the Editor and Options pages act on, null without one.
   CellGrid* SelectedGrid();
   bool ListSetSelected() const;

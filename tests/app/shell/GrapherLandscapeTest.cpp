@@ -20,6 +20,7 @@
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/shell/InProcessApplication.h"
 #include "tests/app/shell/GrapherSteps.h"
+#include "tests/app/shell/LandscapeRects.h"
 #include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/TabControl.h"
@@ -40,35 +41,7 @@ using namespace graphscreen;
 
 // ---- Where the controls stand -------------------------------------------
 
-struct Placed {
-  std::string name;
-  Rect rect;
-};
 using Controls = std::function<std::vector<Placed>(GraphScreen&)>;
-
-int32_t TextWidth(std::u16string_view text) { return gTextRenderer ? gTextRenderer->GetTextWidth(text) : 0; }
-int32_t LineHeight() { return gTextRenderer ? gTextRenderer->GetLineHeight() : 0; }
-
-// A check box or radio item with its caption to the right of the image.
-Rect WithCaption(Rect box, std::u16string_view caption) {
-  if (!caption.empty()) box.right += 4 + TextWidth(caption);
-  box.bottom = std::max(box.bottom, box.top + LineHeight());
-  return box;
-}
-Rect Extent(const CheckBox& box) { return WithCaption(box.GetRect(), box.caption); }
-Rect Extent(const ColorSelector& selector) {
-  Rect r = selector.GetRect();
-  if (!selector.caption.empty()) r.right += 8 + TextWidth(selector.caption);
-  return r;
-}
-void AddItems(std::vector<Placed>& out, const std::string& name, const RadioButtonGroup& group) {
-  for (int32_t i = 0; i < group.GetCount(); ++i)
-    out.push_back({name + " " + std::to_string(i),
-                   WithCaption(group.GetItemRect(i), group.items[static_cast<size_t>(i)].caption)});
-}
-Rect ListRect(const TextBoxList& list) {
-  return Rect{list.x, list.y, list.x + list.width + list.scrollBar.width, list.y + list.height};
-}
 
 std::vector<Placed> Tabs(GraphScreen& g) {
   std::vector<Placed> out{{"tab bar", g.tabs->GetRect()}};
@@ -78,18 +51,6 @@ std::vector<Placed> Tabs(GraphScreen& g) {
 void AddStrip(std::vector<Placed>& out, const ToolBar& strip) {
   for (int32_t c = 0; c < strip.GetCellCount(); ++c)
     out.push_back({"strip cell " + std::to_string(c), strip.GetCellRect(c)});
-}
-void AddMenu(std::vector<Placed>& out, const std::string& name, const MenuList& menu) {
-  for (int32_t row = 0; row < static_cast<int32_t>(menu.items.size()); ++row)
-    out.push_back({name + " row " + std::to_string(row), menu.GetItemRect(row)});
-}
-void AddDropDown(std::vector<Placed>& out, const std::string& name, const DropDownList& list) {
-  out.push_back({name, list.GetRect()});
-  for (int32_t row = 0; row < static_cast<int32_t>(list.items.size()); ++row)
-    out.push_back({name + " row " + std::to_string(row), list.GetRowRect(row)});
-}
-Rect LabelRect(const Label& label) {
-  return Rect{label.x, label.y, label.x + TextWidth(label.caption), label.y + LineHeight()};
 }
 
 std::vector<Placed> GraphsTab(GraphScreen& g) {
@@ -204,40 +165,6 @@ std::vector<Placed> StatEditor(GraphScreen& g) {
   if (kind == GraphNormalProbability) AddItems(out, "data axis", c.dataAxis);
   return out;
 }
-void AddVisibleRows(std::vector<Placed>& out, const MenuList& list) {
-  out.push_back({"list", list.GetRect()});
-  for (int32_t row = 0; row < static_cast<int32_t>(list.items.size()); ++row)
-    if (list.IsRowVisible(row)) out.push_back({"row " + std::to_string(row), list.GetItemRect(row)});
-}
-
-// ---- The room the shell leaves -----------------------------------------
-
-enum class Room {
-  // The work area (to the screen's foot while the menu bar is inactive).
-  kWork,
-  // An open drop-down list lies over the pad (which refuses the pen the
-  // list holds), above the menu bar.
-  kAboveMenuBar,
-  // A modal page: below the program bar, over the pad, the keyboard and
-  // the menu bar (which draws nothing while the page is open).
-  kModal,
-  // A plot mode hides every bar.
-  kScreen,
-};
-
-Rect RoomOf(Room room, WatchedApplication& app, int32_t width, int32_t height) {
-  Rect area = app.WorkArea();
-  switch (room) {
-    case Room::kWork:
-      if (!gMenuBar->active) area.bottom = height;
-      return area;
-    case Room::kAboveMenuBar: return Rect{0, area.top, width, gMenuBar->y};
-    case Room::kModal: return Rect{0, area.top, width, height};
-    case Room::kScreen: return Rect{0, 0, width, height};
-  }
-  return area;
-}
-
 // The controls only while the view shows what its steps opened: nothing
 // otherwise, which the test refuses.
 Controls Requiring(std::function<bool(GraphScreen&)> shows, Controls controls) {
@@ -507,17 +434,7 @@ TEST_P(GrapherLandscape, EveryControlOfEveryViewLiesInsideTheRoomTheShellLeaves)
         RunStep(view.steps, app, frame);
         if (static_cast<size_t>(frame) != frames - 1) return;
         seen = true;
-        const Rect room = RoomOf(view.room, app, c.width, c.height);
-        const std::vector<Placed> controls = view.controls(Grapher(app));
-        EXPECT_FALSE(controls.empty()) << "the steps did not reach the view";
-        for (const Placed& placed : controls) {
-          const Rect& r = placed.rect;
-          EXPECT_TRUE(r.left < r.right && r.top < r.bottom) << placed.name << " is empty";
-          EXPECT_TRUE(r.left >= room.left && r.top >= room.top && r.right <= room.right && r.bottom <= room.bottom)
-              << placed.name << " {" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom
-              << "} is not inside {" << room.left << ", " << room.top << ", " << room.right << ", " << room.bottom
-              << "}";
-        }
+        ExpectInside(view.controls(Grapher(app)), RoomOf(view.room, app, c.width, c.height));
       };
       ASSERT_EQ(app.Run(), 0);
     }
