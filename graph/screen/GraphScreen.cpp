@@ -4,6 +4,7 @@
 #include "graph/engine3d/StrokeFont.h"
 #include "graph/engine3d/TrigTables.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/TableTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/TabControl.h"
@@ -25,7 +26,10 @@ GraphScreen::FocusAtStart::FocusAtStart() : box(gFocusedTextBox) {}
 
 GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPitch, int32_t yPitch,
                          int32_t bottomMargin, TextRenderer* renderer)
-    : screenWidth_(screenWidth), screenHeight_(screenHeight), bottomMargin_(bottomMargin) {
+    : tableTab_(MakeTableTab()),
+      screenWidth_(screenWidth),
+      screenHeight_(screenHeight),
+      bottomMargin_(bottomMargin) {
   messageBox.mode = PromptBox::kOk;
   messageBox.SetPosition(0, kBoxTop);
   modeGroup.AddButton(u"2D", 0, 0);
@@ -105,7 +109,7 @@ void GraphScreen::OnEnter() {
 
 int32_t GraphScreen::GetPage() const {
   const int32_t tab = tabs->GetSelected();
-  return tab == kTabTable && IsTableSetupShown() ? kPageTableSetup : tab;
+  return tab == kTabTable && tableTab_->IsSetupShown() ? kPageTableSetup : tab;
 }
 
 GraphScreen::Shown GraphScreen::WhatShows() const {

@@ -36,7 +36,7 @@
 #include "graph/graph3d/Graph3D.h"
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
-#include "graph/screen/GraphValueTable.h"
+#include "graph/screen/GraphScreenConstants.h"
 #include "graph/screen/SettingsTabs.h"
 #include "graph/screen/StatControls.h"
 #include "graph/screen/TutorialSnapshot.h"
@@ -65,52 +65,10 @@ class PlotView3D;
 class ScatterPlot;
 class StatPlot;
 class TabControl;
+class TableTab;
 class TextBox;
 class TextRenderer;
 class TimeController;
-
-namespace graphscreen {
-
-enum Tab : int32_t { kTabGraphs = 0, kTabWindow = 1, kTabTime = 2, kTabTable = 3, kTabDisplay = 4 };
-inline constexpr std::u16string_view kTabCaptions[] = {u"Graphs", u"Window", u"Time", u"Table", u"Display"};
-// What GetPage answers while the Table tab shows its "Setup" page.
-inline constexpr int32_t kPageTableSetup = 13;
-
-enum Mode : int32_t { kMode2D = 0, kMode3D = 1 };
-
-inline constexpr int32_t kTutorialCount = 7;
-inline constexpr std::u16string_view kTutorialCaptions[kTutorialCount] = {
-    u"Graphing 2D Equations",     u"Graphing 3D Equations", u"Graphing Time Equations I",
-    u"Graphing Time Equations II", u"The Graph 2D Toolbar",  u"The Graph 3D Toolbar",
-    u"Graphing Scatter Plots"};
-
-// The message box and the confirm boxes stand at this y in both skins.
-inline constexpr int32_t kBoxTop = 80;
-inline constexpr std::u16string_view kLimitMessage = u"Quenmoral can graph up to 16 graphs.";
-inline constexpr std::u16string_view kTutorialSaveFailed = u"The graphs could not be saved, so the tutorial did not start.";
-inline constexpr uint32_t kYellow = 0x00FFFF;
-
-// Statistics plots are created by their index in the statistics menu.
-enum StatPlotIndex : int32_t { kStatScatter = 0, kStatHistogram = 1, kStatBox = 2, kStatNormal = 3 };
-
-// The cells of a graph strip.
-enum StripCell : int32_t {
-  kCellPreviousPage = 0,
-  kCellFirstGraph = 1,
-  kCellLastGraph = 8,
-  kCellNextPage = 9,
-  kCellAdd = 10,
-  kCellRemove = 11,
-  kStripCells = 12,
-};
-inline constexpr int32_t kIconNextPage = 37;
-inline constexpr int32_t kIconPreviousPage = 38;
-inline constexpr std::u16string_view kRemoveQuestion = u"Are you sure you to remove this graph?";
-
-inline constexpr int32_t kFewestPoints = 2;
-inline constexpr int32_t kMostPoints = 1000;
-
-}  // namespace graphscreen
 
 // A sampling parameter read from three editor rows: min, max, points.
 struct ParameterRange {
@@ -536,71 +494,23 @@ public:
   // at every plot.
   double timeControlsStep = 1.0;
 
-  // ---- Table tab (TableTab.cpp) ----------------------------------------
-  //
-  // The "Table" page shows the value table of the selected 2D equation
-  // graph, or a message in its place; "Setup" edits the start and step
-  // texts, which take effect only when applied. The tab holds no graph:
-  // the selected one is taken from the list by index whenever it is
-  // needed, compiled from its own rows and given its columns each time the
-  // tab is shown, entered or a strip cell picks a graph. No editable box
-  // has the focus on the "Table" page.
-
-  enum TablePage : int32_t { kTablePage = 0, kSetupPage = 1 };
-  // What the "Table" page shows, decided in this order: 3D mode, no 2D
-  // graphs, a statistics plot, a graph that did not compile, the table.
-  enum class TableView { k3D, kNoGraphs, kStatistics, kUnavailable, kTable };
+  // ---- Table tab (TableTab.h; these forward to it) ---------------------
 
   void SetUpTableTab(int32_t screenWidth);
-  // The tab became current (or was entered again): the focus for the
-  // page shown, then the table rebuilt for the selected 2D graph.
   void OnTableTabShown();
-  bool IsTableSetupShown() const;
-  // The two boxes evaluated and, when both evaluate and one changed, taken
-  // by the table and refilled; nothing for a selected statistics plot.
   void ApplyTableSetup();
-  // "Plot" on the "Setup" page: the set-up applied and the "Table" page
-  // shown again.
-  void ReturnFromTableSetup();
   void DrawTableTab(const Rect& workArea);
   bool TableTabPenDown(const Point& point);
   void TableTabKey(uint32_t key, const KeyList& keys);
-  // The table block of "graph.ini": the two boxes' texts.
   void TransferTableSettings(DataFile& file);
-  TableView TableShows() const;
-  // The borrowed 2D strip shows: 2D mode with 2D graphs, on either page.
-  bool TableStripShown() const;
-
-  std::unique_ptr<GraphValueTable> valueTable;
-  RadioButtonGroup tablePages;
-  TextBox tableStart;
-  TextBox tableStep;
-  // The page's message: the Setup text, or why there is no table.
-  Label tableMessage;
-  // The graph the columns were built for, by its serial in the list (0:
-  // none), so that a graph selected elsewhere gets its own columns.
-  uint32_t tableSerial = 0;
+  TableTab& GetTableTab() { return *tableTab_; }
+  const TableTab& GetTableTab() const { return *tableTab_; }
 
 private:
-  // The boxes and the table from the work area's top; the table reaches
-  // down to the strip at the screen's bottom.
-  void PlaceTableTab(int32_t workTop);
-  // The selected 2D graph in 2D mode, else none.
-  Graph2D* TableGraph() const;
-  void RebuildValueTable();
-  // Refused while no table shows, and by the table when the start would
-  // not be finite.
-  void ShiftValueTable(int32_t steps);
-  void ShowTableSetup();
-  void ShowTablePage();
-  // Landscape: the boxes side by side under the page group, the hint under
-  // them; the hint is left out where the keyboard leaves no room for it.
-  void PlaceTableSetupLandscape(const Rect& workArea);
-  bool SetupHintFits(const Rect& workArea) const;
-  // Cells 10 and 11 captioned "Up" and "Dn", cell 10 without the add-menu
-  // flag; the Graphs tab's draw gives them back.
-  void LendStripToTable();
-  bool TableStripPenDown(const Point& point);
+  // Made in the members' order, not in the constructor's body: the first
+  // text box made while none has the focus takes it (see FocusAtStart).
+  std::unique_ptr<TableTab> tableTab_;
+  std::unique_ptr<TableTab> MakeTableTab();
 
 public:
   // ---- 2D plot mode (Plot2DMode.cpp, CheckGraphs2D.cpp; both plot tool

@@ -1,5 +1,7 @@
 #include "graph/screen/GraphScreen.h"
 
+#include "graph/screen/TableTab.h"
+
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -16,7 +18,7 @@ bool GraphScreen::PlotRefused() const {
 void GraphScreen::Plot() {
   if (PlotRefused()) return;
   if (GetPage() == graphscreen::kPageTableSetup) {
-    ReturnFromTableSetup();
+    tableTab_->ReturnFromSetup();
     return;
   }
   if (Is3DMode()) {

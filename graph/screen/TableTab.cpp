@@ -1,26 +1,19 @@
-// The Table tab: the value table of the selected 2D equation graph, its
-// "Setup" page for the start and the step, the messages shown in place of
-// the table, and the 2D strip borrowed for paging through graphs and rows.
-//
-// The tab holds no graph: the selected graph is taken from the list by
-// index each time it is needed. Its columns are rebuilt (from a fresh
-// compile of the graph's own rows) whenever the tab is shown, entered or a
-// strip cell picks a graph; a new start or step only refills them. No
-// editable box has the focus on the "Table" page, so no key reaches a
-// hidden editor row.
+#include "graph/screen/TableTab.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphRows2D.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/screen/GraphScreenConstants.h"
 #include "math/format/FormatNumber.h"
+#include "ui/bars/ToolBar.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
-#include "ui/controls/RadioButton.h"
-#include "ui/text/TextRenderer.h"
 #include "ui/files/DataFile.h"
+#include "ui/text/TextRenderer.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
 
@@ -36,17 +29,17 @@ constexpr std::u16string_view kScrollHint =
     u"Press [yellow]up[/] or [yellow]down[/] on your navigation pad to scroll up or down in the graphing table.";
 
 struct TableMessage {
-  GraphScreen::TableView view;
+  TableTab::View view;
   std::u16string_view text;
 };
 constexpr TableMessage kTableMessages[] = {
-    {GraphScreen::TableView::k3D, u"Table is not available for 3d graphs."},
-    {GraphScreen::TableView::kNoGraphs, u"No 2d graphs have been created."},
-    {GraphScreen::TableView::kStatistics, u"Table is not available for statistical graphs."},
-    {GraphScreen::TableView::kUnavailable, u"The equation could not be solved."},
+    {TableTab::View::k3D, u"Table is not available for 3d graphs."},
+    {TableTab::View::kNoGraphs, u"No 2d graphs have been created."},
+    {TableTab::View::kStatistics, u"Table is not available for statistical graphs."},
+    {TableTab::View::kUnavailable, u"The equation could not be solved."},
 };
 
-std::u16string_view MessageOf(GraphScreen::TableView view) {
+std::u16string_view MessageOf(TableTab::View view) {
   for (const TableMessage& message : kTableMessages)
     if (message.view == view) return message.text;
   return {};
@@ -54,211 +47,229 @@ std::u16string_view MessageOf(GraphScreen::TableView view) {
 
 bool IsStatisticsKind(int kind) { return kind >= GraphScatter; }
 
+void DropFocus() { SetFocusedTextBox(nullptr); }
+
 }  // namespace
 
-void GraphScreen::SetUpTableTab(int32_t screenWidth) {
-  valueTable = std::make_unique<GraphValueTable>(screenWidth, 0);
-  tablePages.AddButton(u"Table", V(45), V(42));
-  tablePages.AddButton(u"Setup", V(135), V(42));
-  tablePages.Select(kTablePage);
-  tableStart.label = u"Table Start= ";
-  tableStep.label = u"Table Step= ";
+TableTab::TableTab(const GraphList<Graph2D>& graphs, const GraphSide& side, const RadioButtonGroup& modeGroup,
+                   ToolBar& strip, Requests requests)
+    : graphs_(graphs), side_(side), modeGroup_(modeGroup), strip_(strip), requests_(std::move(requests)) {}
+
+TableTab::~TableTab() = default;
+
+bool TableTab::Is3DMode() const { return modeGroup_.GetSelected() == kMode3D; }
+
+Graph2D* TableTab::SelectedGraph() const { return graphs_.GetGraph(side_.selected); }
+
+bool TableTab::IsStatPlotSelected() const {
+  const Graph2D* graph = SelectedGraph();
+  return !Is3DMode() && graph != nullptr && IsStatisticsKind(graph->GetKind());
+}
+
+void TableTab::SetUp(int32_t screenWidth, int32_t screenHeight) {
+  screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
+  valueTable_ = std::make_unique<GraphValueTable>(screenWidth, 0);
+  pages_.AddButton(u"Table", V(45), V(42));
+  pages_.AddButton(u"Setup", V(135), V(42));
+  pages_.Select(kTablePage);
+  start_.label = u"Table Start= ";
+  step_.label = u"Table Step= ";
   // The boxes start with the table's own start and step in full precision.
-  SetNumberTextWithNotation(tableStart.caption, valueTable->GetStart(), -1, false, NotationNormal);
-  SetNumberTextWithNotation(tableStep.caption, valueTable->GetStep(), -1, false, NotationNormal);
-  for (TextBox* box : {&tableStart, &tableStep}) {
+  SetNumberTextWithNotation(start_.caption, valueTable_->GetStart(), -1, false, NotationNormal);
+  SetNumberTextWithNotation(step_.caption, valueTable_->GetStep(), -1, false, NotationNormal);
+  for (TextBox* box : {&start_, &step_}) {
     box->SetSize(screenWidth, 20);
     box->MoveCaretToEnd();
   }
-  PlaceTableTab(gSkinSpacing);
+  Place(gSkinSpacing);
 }
 
-void GraphScreen::PlaceTableTab(int32_t workTop) {
+void TableTab::Place(int32_t workTop) {
   const int32_t tableTop = workTop + V(50);
-  tableStart.SetPosition(0, tableTop - 1);
-  tableStep.SetPosition(0, tableTop - 1 + V(40));
-  const int32_t stripTop = screenHeight_ - strip2D.GetLength();
-  valueTable->SetPosition(0, tableTop);
-  valueTable->SetSize(screenWidth_, std::max(0, stripTop - tableTop));
+  start_.SetPosition(0, tableTop - 1);
+  step_.SetPosition(0, tableTop - 1 + V(40));
+  const int32_t stripTop = screenHeight_ - strip_.GetLength();
+  valueTable_->SetPosition(0, tableTop);
+  valueTable_->SetSize(screenWidth_, std::max(0, stripTop - tableTop));
 }
 
-bool GraphScreen::IsTableSetupShown() const { return tablePages.GetSelected() == kSetupPage; }
+bool TableTab::IsSetupShown() const { return pages_.GetSelected() == kSetupPage; }
 
-GraphScreen::TableView GraphScreen::TableShows() const {
-  if (Is3DMode()) return TableView::k3D;
-  const Graph2D* graph = SelectedGraph2D();
-  if (graph == nullptr) return TableView::kNoGraphs;
-  if (IsStatisticsKind(graph->GetKind())) return TableView::kStatistics;
-  if (valueTable->IsUnavailable()) return TableView::kUnavailable;
-  return TableView::kTable;
+TableTab::View TableTab::Shows() const {
+  if (Is3DMode()) return View::k3D;
+  const Graph2D* graph = SelectedGraph();
+  if (graph == nullptr) return View::kNoGraphs;
+  if (IsStatisticsKind(graph->GetKind())) return View::kStatistics;
+  if (valueTable_->IsUnavailable()) return View::kUnavailable;
+  return View::kTable;
 }
 
-bool GraphScreen::TableStripShown() const { return !Is3DMode() && !graphs2D.IsEmpty(); }
+bool TableTab::StripShown() const { return !Is3DMode() && !graphs_.IsEmpty(); }
 
-Graph2D* GraphScreen::TableGraph() const { return Is3DMode() ? nullptr : SelectedGraph2D(); }
+Graph2D* TableTab::TableGraph() const { return Is3DMode() ? nullptr : SelectedGraph(); }
 
-void GraphScreen::RebuildValueTable() {
+void TableTab::RebuildValueTable() {
   Graph2D* graph = TableGraph();
   // The rows may have changed since the last plot, and the plot's check
   // stops at the first graph that fails and skips hidden ones: the table
   // compiles its own graph.
-  if (const TextBoxList* editor = graphs2D.GetEditor(side2D.selected); graph != nullptr && editor != nullptr)
+  if (const TextBoxList* editor = graphs_.GetEditor(side_.selected); graph != nullptr && editor != nullptr)
     CompileFromRows(*graph, *editor);
-  tableSerial = graph != nullptr ? graphs2D.SerialAt(side2D.selected) : 0;
-  valueTable->SetColumns(graph);
-  valueTable->Fill(graph);
+  tableSerial_ = graph != nullptr ? graphs_.SerialAt(side_.selected) : 0;
+  valueTable_->SetColumns(graph);
+  valueTable_->Fill(graph);
 }
 
-void GraphScreen::ShiftValueTable(int32_t steps) {
+void TableTab::ShiftValueTable(int32_t steps) {
   // A hidden table does not move.
-  if (TableShows() != TableView::kTable) return;
-  if (valueTable->ShiftStart(steps)) valueTable->Fill(TableGraph());
+  if (Shows() != View::kTable) return;
+  if (valueTable_->ShiftStart(steps)) valueTable_->Fill(TableGraph());
 }
 
-void GraphScreen::OnTableTabShown() {
-  if (IsTableSetupShown()) {
-    SetFocusedTextBox(&tableStart);
+void TableTab::OnShown() {
+  if (IsSetupShown()) {
+    SetFocusedTextBox(&start_);
   } else {
-    DropEditorFocus();
+    DropFocus();
   }
   if (Is3DMode()) return;
-  CheckGraphs2D();
+  requests_.checkGraphs();
   RebuildValueTable();
 }
 
-void GraphScreen::ApplyTableSetup() {
+void TableTab::ApplySetup() {
   gInputPadHidden = true;
   if (IsStatPlotSelected()) return;
   double start = 0.0, step = 0.0;
   EvalError error{};
   // A text that does not evaluate leaves the table as it is.
-  if (!tableStart.Evaluate(start, error) || !tableStep.Evaluate(step, error)) return;
+  if (!start_.Evaluate(start, error) || !step_.Evaluate(step, error)) return;
   if (!std::isfinite(start) || !std::isfinite(step)) return;
-  if (start == valueTable->GetStart() && step == valueTable->GetStep()) return;
-  valueTable->SetStart(start);
-  valueTable->SetStep(step);
-  if (TableShows() == TableView::kTable) valueTable->Fill(TableGraph());
+  if (start == valueTable_->GetStart() && step == valueTable_->GetStep()) return;
+  valueTable_->SetStart(start);
+  valueTable_->SetStep(step);
+  if (Shows() == View::kTable) valueTable_->Fill(TableGraph());
 }
 
-void GraphScreen::ShowTablePage() {
-  tablePages.Select(kTablePage);
-  DropEditorFocus();
+void TableTab::ShowTablePage() {
+  pages_.Select(kTablePage);
+  DropFocus();
 }
 
-void GraphScreen::ReturnFromTableSetup() {
-  ApplyTableSetup();
+void TableTab::ReturnFromSetup() {
+  ApplySetup();
   ShowTablePage();
 }
 
-void GraphScreen::ShowTableSetup() {
+void TableTab::ShowSetup() {
   gInputPadHidden = false;
   // The start itself, not the top cell's text: the display settings may
   // have rounded that.
-  if (valueTable->GetColumnCount() > 0 && !valueTable->IsUnavailable()) {
+  if (valueTable_->GetColumnCount() > 0 && !valueTable_->IsUnavailable()) {
     std::u16string text;
-    SetNumberTextWithNotation(text, valueTable->GetStart(), -1, false, NotationNormal);
-    tableStart.SetTextKeepingCaretValid(text);
+    SetNumberTextWithNotation(text, valueTable_->GetStart(), -1, false, NotationNormal);
+    start_.SetTextKeepingCaretValid(text);
   }
-  SetFocusedTextBox(&tableStart);
+  SetFocusedTextBox(&start_);
 }
 
-void GraphScreen::LendStripToTable() {
-  IconButton& up = *strip2D.GetCell(kCellAdd);
+void TableTab::LendStrip() {
+  IconButton& up = *strip_.GetCell(kCellAdd);
   up.caption = u"Up";
   up.BindFlag(nullptr);
-  strip2D.GetCell(kCellRemove)->caption = u"Dn";
+  strip_.GetCell(kCellRemove)->caption = u"Dn";
 }
 
-void GraphScreen::DrawTableTab(const Rect& workArea) {
-  PlaceTableTab(workArea.top);
+void TableTab::Draw(const Rect& workArea) {
+  Place(workArea.top);
   // A graph selected by other means (a file read, a tutorial) gets its own
   // columns before it is shown.
-  if (!IsTableSetupShown() && TableGraph() != nullptr && graphs2D.SerialAt(side2D.selected) != tableSerial)
+  if (!IsSetupShown() && TableGraph() != nullptr && graphs_.SerialAt(side_.selected) != tableSerial_)
     RebuildValueTable();
-  tablePages.Draw();
-  if (IsTableSetupShown()) {
-    tableMessage.caption = kScrollHint;
-    tableMessage.SetPosition(V(5), V(132));
-    if (gLandscape) PlaceTableSetupLandscape(workArea);
-    tableStart.Draw();
-    tableStep.Draw();
-    if (SetupHintFits(workArea)) tableMessage.Draw();
+  pages_.Draw();
+  if (IsSetupShown()) {
+    message_.caption = kScrollHint;
+    message_.SetPosition(V(5), V(132));
+    if (gLandscape) PlaceSetupLandscape(workArea);
+    start_.Draw();
+    step_.Draw();
+    if (SetupHintFits(workArea)) message_.Draw();
     // The strip pages the "Table" page only; here it would stand under a
     // landscape menu bar, doing nothing.
     if (gLandscape) return;
-  } else if (const TableView view = TableShows(); view != TableView::kTable) {
-    tableMessage.caption = MessageOf(view);
-    tableMessage.SetPosition(V(5), V(70));
-    tableMessage.Draw();
+  } else if (const View view = Shows(); view != View::kTable) {
+    message_.caption = MessageOf(view);
+    message_.SetPosition(V(5), V(70));
+    message_.Draw();
   } else {
-    valueTable->Layout(TableGraph());
+    valueTable_->Layout(TableGraph());
   }
-  if (!TableStripShown()) return;
-  LendStripToTable();
-  strip2D.SetPosition(0, screenHeight_ - strip2D.GetLength());
-  RefreshIcons2D();
-  strip2D.Draw();
+  if (!StripShown()) return;
+  LendStrip();
+  strip_.SetPosition(0, screenHeight_ - strip_.GetLength());
+  requests_.refreshStrip();
+  strip_.Draw();
 }
 
-void GraphScreen::PlaceTableSetupLandscape(const Rect& workArea) {
+void TableTab::PlaceSetupLandscape(const Rect& workArea) {
   // Side by side under the page group, the hint under them: the portrait
   // column would run into a landscape pad.
   const int32_t top = workArea.top + V(24) + FrameHeight(RadioButton::GetImage()) + V(3);
   const int32_t half = screenWidth_ / 2;
-  tableStart.SetPosition(0, top);
-  tableStep.SetPosition(half, top);
-  for (TextBox* box : {&tableStart, &tableStep})
+  start_.SetPosition(0, top);
+  step_.SetPosition(half, top);
+  for (TextBox* box : {&start_, &step_})
     if (box->width != half) box->SetSize(half, box->height);
-  tableMessage.SetPosition(V(5), top + tableStep.height + V(4));
+  message_.SetPosition(V(5), top + step_.height + V(4));
 }
 
-bool GraphScreen::SetupHintFits(const Rect& workArea) const {
+bool TableTab::SetupHintFits(const Rect& workArea) const {
   if (!gLandscape || gTextRenderer == nullptr) return true;
-  const int32_t lines = gTextRenderer->CountLines(tableMessage.caption, tableMessage.x, tableMessage.y);
-  return tableMessage.y + lines * gTextRenderer->GetLineHeight() <= workArea.bottom;
+  const int32_t lines = gTextRenderer->CountLines(message_.caption, message_.x, message_.y);
+  return message_.y + lines * gTextRenderer->GetLineHeight() <= workArea.bottom;
 }
 
-bool GraphScreen::TableTabPenDown(const Point& point) {
-  if (tablePages.OnPenDown(point)) {
-    if (IsTableSetupShown()) {
-      ShowTableSetup();
+bool TableTab::OnPenDown(const Point& point) {
+  if (pages_.OnPenDown(point)) {
+    if (IsSetupShown()) {
+      ShowSetup();
     } else {
-      ApplyTableSetup();
-      DropEditorFocus();
+      ApplySetup();
+      DropFocus();
     }
     return true;
   }
-  if (IsTableSetupShown()) return tableStart.OnPenDown(point) || tableStep.OnPenDown(point);
-  if (TableShows() == TableView::kTable && valueTable->OnPenDown(point)) return true;
-  return TableStripPenDown(point);
+  if (IsSetupShown()) return start_.OnPenDown(point) || step_.OnPenDown(point);
+  if (Shows() == View::kTable && valueTable_->OnPenDown(point)) return true;
+  return StripPenDown(point);
 }
 
-bool GraphScreen::TableStripPenDown(const Point& point) {
-  if (!TableStripShown()) return false;
-  LendStripToTable();
-  if (!strip2D.OnPenDown(point)) return false;
-  const int32_t cell = strip2D.GetLastPressed();
-  const int32_t count = graphs2D.Count();
-  const bool paged = count > GraphSide::kGraphsPerPage;
+bool TableTab::StripPenDown(const Point& point) {
+  if (!StripShown()) return false;
+  LendStrip();
+  if (!strip_.OnPenDown(point)) return false;
+  const int32_t cell = strip_.GetLastPressed();
+  const bool paged = graphs_.Count() > GraphSide::kGraphsPerPage;
   if (cell >= kCellFirstGraph && cell <= kCellLastGraph) {
-    SelectGraph2D(side2D.first + cell - kCellFirstGraph, false);
+    requests_.selectGraph(side_.first + cell - kCellFirstGraph);
     RebuildValueTable();
-  } else if ((cell == kCellNextPage && paged && side2D.page == 0) ||
-             (cell == kCellPreviousPage && paged && side2D.page == 1)) {
-    ShowPage(strip2D, count, cell == kCellNextPage ? 1 : 0, false);
+  } else if ((cell == kCellNextPage && paged && side_.page == 0) ||
+             (cell == kCellPreviousPage && paged && side_.page == 1)) {
+    requests_.showPage(cell == kCellNextPage ? 1 : 0);
     RebuildValueTable();
   } else if (cell == kCellAdd) {
     ShiftValueTable(-1);
   } else if (cell == kCellRemove) {
     ShiftValueTable(1);
   }
-  RefreshIcons2D();
+  requests_.refreshStrip();
   return true;
 }
 
-void GraphScreen::TableTabKey(uint32_t key, const KeyList& keys) {
+void TableTab::OnKey(uint32_t key, const KeyList& keys) {
   // The keys scroll the table shown, and only that.
-  if (IsTableSetupShown()) return;
+  if (IsSetupShown()) return;
   if (key == keys.up) {
     ShiftValueTable(-1);
   } else if (key == keys.down) {
@@ -266,10 +277,10 @@ void GraphScreen::TableTabKey(uint32_t key, const KeyList& keys) {
   }
 }
 
-void GraphScreen::TransferTableSettings(DataFile& file) {
+void TableTab::TransferSettings(DataFile& file) {
   // The texts, not the table's values: a restarted table starts at 0 with
   // step 1 until the set-up is applied again.
-  for (TextBox* box : {&tableStart, &tableStep}) {
+  for (TextBox* box : {&start_, &step_}) {
     std::u16string text = box->caption;
     file.TransferString(text);
     if (!file.IsWriting() && text != box->caption) box->SetTextKeepingCaretValid(text);

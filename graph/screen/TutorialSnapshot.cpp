@@ -6,6 +6,7 @@
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TableTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/bars/TabControl.h"
 
@@ -62,8 +63,8 @@ TutorialSnapshot TutorialSnapshot::Take(const GraphScreen& screen) {
   s.unbounded = screen.timeTab.unbounded.checked;
   s.loop = screen.timeTab.loop.checked;
   s.playMode = screen.timeTab.playMode.GetSelected();
-  s.tableStart = screen.tableStart.GetText();
-  s.tableStep = screen.tableStep.GetText();
+  s.tableStart = screen.GetTableTab().StartBox().GetText();
+  s.tableStep = screen.GetTableTab().StepBox().GetText();
   s.display = screen.displayTab;
   s.tab = screen.tabs != nullptr ? screen.tabs->GetSelected() : 0;
   s.mode = screen.modeGroup.GetSelected();
@@ -88,8 +89,8 @@ void TutorialSnapshot::Restore(GraphScreen& screen) const {
   screen.timeTab.loop.checked = loop;
   screen.timeTab.playMode.Select(playMode);
   screen.PushTimeFlags();
-  PutText(tableStart, screen.tableStart);
-  PutText(tableStep, screen.tableStep);
+  PutText(tableStart, screen.GetTableTab().StartBox());
+  PutText(tableStep, screen.GetTableTab().StepBox());
   screen.displayTab = display;
   screen.PushDisplay2D();
   screen.PushDisplay3D();

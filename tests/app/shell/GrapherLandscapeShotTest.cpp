@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/screen/TableTab.h"
 #include "tests/app/shell/GrapherSteps.h"
 #include "tests/app/shell/InProcessApplication.h"
 #include "ui/bars/MenuBar.h"
@@ -51,7 +52,7 @@ std::vector<ShotCase> Shots() {
       {"window", Join(Function2D(), {GrapherTab(kTabWindow)})},
       {"time", Join(Function2D(), {GrapherTab(kTabTime), On([](GraphScreen& g) { return g.timeTab.unbounded.GetRect(); })})},
       {"table", Join(Function2D(), {GrapherTab(kTabTable)})},
-      {"table-setup", Join(Function2D(), {GrapherTab(kTabTable), On([](GraphScreen& g) { return g.tablePages.GetItemRect(1); })})},
+      {"table-setup", Join(Function2D(), {GrapherTab(kTabTable), On([](GraphScreen& g) { return g.GetTableTab().Pages().GetItemRect(1); })})},
       {"display", Join(Function2D(), {GrapherTab(kTabDisplay)})},
       {"plot-2d", Join(TimedFunction2D(), {Plot()})},
       {"plot-3d", Join(Surface(), {Plot()})},

@@ -17,6 +17,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/StatPlot.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TableTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/shell/InProcessApplication.h"
 #include "tests/app/shell/GrapherSteps.h"
@@ -280,13 +281,13 @@ std::vector<Placed> TimeTab(GraphScreen& g) {
 }
 std::vector<Placed> TableTab(GraphScreen& g) {
   std::vector<Placed> out = Tabs(g);
-  AddItems(out, "page", g.tablePages);
-  if (g.IsTableSetupShown()) {
-    out.push_back({"start", g.tableStart.GetRect()});
-    out.push_back({"step", g.tableStep.GetRect()});
+  AddItems(out, "page", g.GetTableTab().Pages());
+  if (g.GetTableTab().IsSetupShown()) {
+    out.push_back({"start", g.GetTableTab().StartBox().GetRect()});
+    out.push_back({"step", g.GetTableTab().StepBox().GetRect()});
     return out;
   }
-  out.push_back({"table", g.valueTable->GetRect()});
+  out.push_back({"table", g.GetTableTab().Table().GetRect()});
   AddStrip(out, g.strip2D);
   return out;
 }
@@ -335,11 +336,11 @@ std::vector<ViewCase> SettingsTabViews() {
   // "Unbounded" off shows "Loop", which shows the play mode.
   const Step bounded = On([](GraphScreen& g) { return g.timeTab.unbounded.GetRect(); });
   const std::vector<Step> setup =
-      Join(Function2D(), {GrapherTab(kTabTable), On([](GraphScreen& g) { return g.tablePages.GetItemRect(1); })});
+      Join(Function2D(), {GrapherTab(kTabTable), On([](GraphScreen& g) { return g.GetTableTab().Pages().GetItemRect(1); })});
   const Step toThreeD = Mode(kMode3D);
   const auto ThreeD = [](GraphScreen& g) { return g.Is3DMode(); };
   const auto Bounded = [](GraphScreen& g) { return !g.timeTab.unbounded.checked; };
-  const auto Setup = [](GraphScreen& g) { return g.IsTableSetupShown(); };
+  const auto Setup = [](GraphScreen& g) { return g.GetTableTab().IsSetupShown(); };
   return {
       {"Window 2D", window, WindowTab},
       {"Window 3D", {Enter(kProgramGraphing), toThreeD, GrapherTab(kTabWindow)}, Requiring(ThreeD, WindowTab)},

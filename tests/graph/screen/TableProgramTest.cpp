@@ -10,6 +10,7 @@
 
 #include "GraphProgramFixture.h"
 #include "graph/screen/GraphValueTable.h"
+#include "graph/screen/TableTab.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/textbox/TextBoxList.h"
 
@@ -47,10 +48,10 @@ protected:
   // As the shell draws the tab: the pad and the menu bar on "Setup" only.
   void DrawTable() {
     gInputPadHidden = Screen().HidesInputPad();
-    DrawHere(!gInputPadHidden, Screen().IsTableSetupShown());
+    DrawHere(!gInputPadHidden, Screen().GetTableTab().IsSetupShown());
   }
   Rect PageItem(int32_t page) {
-    const RadioButtonGroup& group = Screen().tablePages;
+    const RadioButtonGroup& group = Screen().GetTableTab().Pages();
     const Rect item = group.items[static_cast<size_t>(page)].GetRect();
     return Rect{item.left + group.x, item.top + group.y, item.right + group.x, item.bottom + group.y};
   }
@@ -67,7 +68,7 @@ protected:
       for (int32_t x = r.left; x < r.right; ++x) red += shot.pixels[static_cast<size_t>(y * shot.width + x)] == 0xF800;
     return red;
   }
-  GraphValueTable& Table() { return *Screen().valueTable; }
+  GraphValueTable& Table() { return Screen().GetTableTab().Table(); }
 };
 
 TEST_P(TableProgramTest, AFunctionTableScrollsByKeysAndCells) {
@@ -121,26 +122,26 @@ TEST_P(TableProgramTest, SetupShowsThePadAndPlotAppliesIt) {
   std::string script = EnterGrapher();
   script += AddGraph(0, false, {"x*x"});
   script += ShowTable();
-  script += TapAt(Centre(PageItem(GraphScreen::kSetupPage))) + "frames 1\nshot setup.png\n";
+  script += TapAt(Centre(PageItem(TableTab::kSetupPage))) + "frames 1\nshot setup.png\n";
   // The start box has the focus: its text replaced, then "Plot".
   script += "press backspace\ntype -2\nframes 1\n";
   script += TapAt(Centre(gMenuBar->GetTitleRect(MenuBar::kHitAction))) + "frames 1\nshot applied.png\n";
   const AppRun run = Run("table-setup", script);
   ASSERT_EQ(run.exit, 0) << run.output;
 
-  TapScreen(Screen(), Centre(PageItem(GraphScreen::kSetupPage)));
+  TapScreen(Screen(), Centre(PageItem(TableTab::kSetupPage)));
   DrawTable();
   const DecodedImage setup = Shot(run, "setup.png");
   EXPECT_TRUE(ShowsPad(setup));
   EXPECT_TRUE(ShowsMenuBar(setup));
   // From the page group down to the pad, but the start box's caret, which
   // blinks.
-  const Rect step = Screen().tableStep.GetRect();
+  const Rect step = Screen().GetTableTab().StepBox().GetRect();
   const int32_t caretX = gCaretPoint.x - gCaretOffsetX;
-  const Rect caret{caretX - 1, Screen().tableStart.y, caretX + 3, step.top};
+  const Rect caret{caretX - 1, Screen().GetTableTab().StartBox().y, caretX + 3, step.top};
   EXPECT_TRUE(SameAs(setup, Here(), Rect{0, TablePageRect().top, GetParam().width, gKeyPad->y}, caret));
 
-  Screen().tableStart.SetTextKeepingCaretValid(u"-2");
+  Screen().GetTableTab().StartBox().SetTextKeepingCaretValid(u"-2");
   Screen().Plot();
   DrawTable();
   const DecodedImage applied = Shot(run, "applied.png");

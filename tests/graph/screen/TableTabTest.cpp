@@ -12,6 +12,7 @@
 
 #include "GraphScreenFixture.h"
 #include "graph/screen/GraphValueTable.h"
+#include "graph/screen/TableTab.h"
 #include "math/Glyphs.h"
 #include "math/Settings.h"
 #include "math/format/FormatNumber.h"
@@ -52,23 +53,23 @@ protected:
   }
   void TapTab(int32_t tab) { Tap(Centre(Screen().tabs->GetTabRect(tab))); }
   void TapPage(int32_t page) {
-    const RadioButtonGroup& group = Screen().tablePages;
+    const RadioButtonGroup& group = Screen().GetTableTab().Pages();
     Rect item = group.items[static_cast<size_t>(page)].GetRect();
     Tap(Centre(Rect{item.left + group.x, item.top + group.y, item.right + group.x, item.bottom + group.y}));
   }
   // "Setup", the two texts typed over, and back to "Table".
   void ApplySetup(std::u16string_view start, std::u16string_view step) {
-    TapPage(GraphScreen::kSetupPage);
-    Screen().tableStart.SetTextKeepingCaretValid(start);
-    Screen().tableStep.SetTextKeepingCaretValid(step);
-    TapPage(GraphScreen::kTablePage);
+    TapPage(TableTab::kSetupPage);
+    Screen().GetTableTab().StartBox().SetTextKeepingCaretValid(start);
+    Screen().GetTableTab().StepBox().SetTextKeepingCaretValid(step);
+    TapPage(TableTab::kTablePage);
   }
   void TapCell(int32_t cell) { Tap(Centre(Screen().strip2D.GetCellRect(cell))); }
   void Press(uint32_t key) {
     Screen().OnKeyDown(key, kKeys);
     Frame();
   }
-  GraphValueTable& Table() { return *Screen().valueTable; }
+  GraphValueTable& Table() { return Screen().GetTableTab().Table(); }
   std::vector<std::u16string> Column(int32_t c) {
     std::vector<std::u16string> out;
     for (const TextBox& cell : Table().columns[static_cast<size_t>(c)]) out.push_back(cell.caption);
@@ -83,7 +84,7 @@ TEST_P(TableTabTest, TheSelectedGraphsColumnsAndValuesFillAPage) {
   Add(GraphPolar, {u"2" + std::u16string(1, kGlyphTheta)});
   Screen().SelectGraph2D(0);
   TapTab(kTabTable);
-  EXPECT_EQ(Screen().TableShows(), GraphScreen::TableView::kTable);
+  EXPECT_EQ(Screen().GetTableTab().Shows(), TableTab::View::kTable);
   EXPECT_EQ(Table().headers, (std::vector<std::u16string>{u"x", u"y"}));
   EXPECT_EQ(Table().GetCellCount(1), GetParam().width >= 480 ? 16 : 14);
   EXPECT_EQ(Column(1)[1], u"1");
@@ -114,20 +115,20 @@ TEST_P(TableTabTest, EachCaseWithoutATableShowsItsMessageAndScrollsNothing) {
   struct Case {
     const char* name;
     std::function<void()> make;
-    GraphScreen::TableView view;
+    TableTab::View view;
     std::u16string_view message;
   };
   const Case cases[] = {
-      {"no 2D graphs", [] {}, GraphScreen::TableView::kNoGraphs, u"No 2d graphs have been created."},
+      {"no 2D graphs", [] {}, TableTab::View::kNoGraphs, u"No 2d graphs have been created."},
       {"3D mode", [this] {
          Add(GraphFunction, {u"x"});
          Screen().modeGroup.Select(kMode3D);
        },
-       GraphScreen::TableView::k3D, u"Table is not available for 3d graphs."},
+       TableTab::View::k3D, u"Table is not available for 3d graphs."},
       {"a statistics plot", [this] { Screen().AddGraph2D(kStatScatter, true); },
-       GraphScreen::TableView::kStatistics, u"Table is not available for statistical graphs."},
+       TableTab::View::kStatistics, u"Table is not available for statistical graphs."},
       {"an equation that does not compile", [this] { Add(GraphFunction, {u"x+*"}); },
-       GraphScreen::TableView::kUnavailable, u"The equation could not be solved."},
+       TableTab::View::kUnavailable, u"The equation could not be solved."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,17 +136,17 @@ TEST_P(TableTabTest, EachCaseWithoutATableShowsItsMessageAndScrollsNothing) {
     Screen().OnEnter();
     c.make();
     TapTab(kTabTable);
-    EXPECT_EQ(Screen().TableShows(), c.view);
-    EXPECT_EQ(Screen().tableMessage.caption, c.message);
+    EXPECT_EQ(Screen().GetTableTab().Shows(), c.view);
+    EXPECT_EQ(Screen().GetTableTab().Message().caption, c.message);
     const double start = Table().GetStart();
     Press(kKeys.down);
-    if (Screen().TableStripShown()) TapCell(kCellRemove);
+    if (Screen().GetTableTab().StripShown()) TapCell(kCellRemove);
     EXPECT_EQ(Table().GetStart(), start);
     // "Setup" copies nothing from a table without columns.
-    TapPage(GraphScreen::kSetupPage);
-    EXPECT_EQ(Screen().tableStart.caption, u"0");
-    EXPECT_EQ(Screen().tableMessage.caption.substr(0, 6), u"Press ");
-    TapPage(GraphScreen::kTablePage);
+    TapPage(TableTab::kSetupPage);
+    EXPECT_EQ(Screen().GetTableTab().StartBox().caption, u"0");
+    EXPECT_EQ(Screen().GetTableTab().Message().caption.substr(0, 6), u"Press ");
+    TapPage(TableTab::kTablePage);
   }
 }
 
@@ -181,27 +182,27 @@ TEST_P(TableTabTest, SetupTakesTheStartItselfAndAppliesOnTheWayBack) {
   // With no decimals the top cell reads as a whole number; the box gets
   // the start itself, so Setup and back keep the table where it was.
   EXPECT_NE(Top(0), u"0.5");
-  TapPage(GraphScreen::kSetupPage);
-  EXPECT_EQ(Screen().tableStart.caption, u"0.5");
+  TapPage(TableTab::kSetupPage);
+  EXPECT_EQ(Screen().GetTableTab().StartBox().caption, u"0.5");
   EXPECT_EQ(Screen().GetPage(), kPageTableSetup);
   EXPECT_FALSE(gInputPadHidden);
-  TapPage(GraphScreen::kTablePage);
+  TapPage(TableTab::kTablePage);
   EXPECT_EQ(Table().GetStart(), 0.5);
 
   // "Plot" on the Setup page applies and comes back without plotting; a
   // text that does not evaluate is refused silently.
-  TapPage(GraphScreen::kSetupPage);
-  Screen().tableStart.SetTextKeepingCaretValid(u"-3");
+  TapPage(TableTab::kSetupPage);
+  Screen().GetTableTab().StartBox().SetTextKeepingCaretValid(u"-3");
   Screen().Plot();
   EXPECT_FALSE(Screen().IsPlotted());
   EXPECT_EQ(Screen().GetPage(), kTabTable);
   EXPECT_EQ(Table().GetStart(), -3);
   EXPECT_TRUE(gInputPadHidden);
-  TapPage(GraphScreen::kSetupPage);
-  Screen().tableStep.SetTextKeepingCaretValid(u"1/");
-  TapPage(GraphScreen::kTablePage);
+  TapPage(TableTab::kSetupPage);
+  Screen().GetTableTab().StepBox().SetTextKeepingCaretValid(u"1/");
+  TapPage(TableTab::kTablePage);
   EXPECT_EQ(Table().GetStep(), 0.25);
-  EXPECT_EQ(Screen().tableStep.caption, u"1/");
+  EXPECT_EQ(Screen().GetTableTab().StepBox().caption, u"1/");
 }
 
 TEST_P(TableTabTest, TheStartStaysFiniteWhateverTheKeys) {
@@ -226,11 +227,11 @@ TEST_P(TableTabTest, NoEditableBoxHasTheFocusOnTheTablePage) {
   // Entered again on the Table page: still no focus.
   Screen().OnEnter();
   EXPECT_EQ(gFocusedTextBox, nullptr);
-  TapPage(GraphScreen::kSetupPage);
-  EXPECT_EQ(gFocusedTextBox, &Screen().tableStart);
+  TapPage(TableTab::kSetupPage);
+  EXPECT_EQ(gFocusedTextBox, &Screen().GetTableTab().StartBox());
   FocusedInsertChar(u'7');
   EXPECT_EQ(Editor2D(0).rows[0].caption, u"x");
-  TapPage(GraphScreen::kTablePage);
+  TapPage(TableTab::kTablePage);
   EXPECT_EQ(gFocusedTextBox, nullptr);
 }
 
@@ -238,7 +239,7 @@ TEST_P(TableTabTest, TheTableCompilesItsGraphFromTheRowsItHasNow) {
   Add(GraphFunction, {u"x+1"});
   // Never plotted: the graph has not been compiled by anyone else.
   TapTab(kTabTable);
-  EXPECT_EQ(Screen().TableShows(), GraphScreen::TableView::kTable);
+  EXPECT_EQ(Screen().GetTableTab().Shows(), TableTab::View::kTable);
   EXPECT_EQ(Column(1)[0], u"1");
   TapTab(kTabGraphs);
   Editor2D(0).rows[0].SetTextKeepingCaretValid(u"10x");
@@ -248,7 +249,7 @@ TEST_P(TableTabTest, TheTableCompilesItsGraphFromTheRowsItHasNow) {
   Editor2D(0).rows[0].SetTextKeepingCaretValid(u"x+*");
   Screen().OnEnter();
   Frame();
-  EXPECT_EQ(Screen().TableShows(), GraphScreen::TableView::kUnavailable);
+  EXPECT_EQ(Screen().GetTableTab().Shows(), TableTab::View::kUnavailable);
 }
 
 TEST_P(TableTabTest, AGraphRemovedUnderTheTableIsNeverRead) {
@@ -260,13 +261,13 @@ TEST_P(TableTabTest, AGraphRemovedUnderTheTableIsNeverRead) {
   TapTab(kTabGraphs);
   Screen().RemoveGraph2D(0);
   TapTab(kTabTable);
-  EXPECT_EQ(Screen().TableShows(), GraphScreen::TableView::kNoGraphs);
+  EXPECT_EQ(Screen().GetTableTab().Shows(), TableTab::View::kNoGraphs);
   EXPECT_EQ(Table().GetColumnCount(), 0);
   Press(kKeys.down);
   Screen().OnEnter();
   Frame();
-  TapPage(GraphScreen::kSetupPage);
-  TapPage(GraphScreen::kTablePage);
+  TapPage(TableTab::kSetupPage);
+  TapPage(TableTab::kTablePage);
 }
 
 TEST_P(TableTabTest, GraphIniKeepsTheTextsAndARestartedTableStartsAtZero) {
@@ -278,8 +279,8 @@ TEST_P(TableTabTest, GraphIniKeepsTheTextsAndARestartedTableStartsAtZero) {
   ASSERT_EQ(Table().GetStart(), 2);
   // Made again, the screen reads "graph.ini" back: the texts, not the table.
   Make();
-  EXPECT_EQ(Screen().tableStart.caption, u"2");
-  EXPECT_EQ(Screen().tableStep.caption, u"1/2");
+  EXPECT_EQ(Screen().GetTableTab().StartBox().caption, u"2");
+  EXPECT_EQ(Screen().GetTableTab().StepBox().caption, u"1/2");
   EXPECT_EQ(Table().GetStart(), 0);
   EXPECT_EQ(Table().GetStep(), 1);
   Screen().ApplyTableSetup();

@@ -1,0 +1,30 @@
+// How the screen holds its tabs: each is built with what it needs of the
+// rest of the screen, and each of the screen's operations that a tab answers
+// hands over to it with what the tab does not hold itself.
+
+#include "graph/screen/GraphScreen.h"
+#include "graph/screen/TableTab.h"
+
+namespace qm {
+
+std::unique_ptr<TableTab> GraphScreen::MakeTableTab() {
+  // The tab only keeps references: the list, the side and the mode group
+  // are built after it.
+  return std::make_unique<TableTab>(graphs2D, side2D, modeGroup, strip2D,
+                                    TableTab::Requests{
+                                        [this] { CheckGraphs2D(); },
+                                        [this](int32_t index) { SelectGraph2D(index, false); },
+                                        [this](int32_t page) { ShowPage(strip2D, graphs2D.Count(), page, false); },
+                                        [this] { RefreshIcons2D(); },
+                                    });
+}
+
+void GraphScreen::SetUpTableTab(int32_t screenWidth) { tableTab_->SetUp(screenWidth, screenHeight_); }
+void GraphScreen::OnTableTabShown() { tableTab_->OnShown(); }
+void GraphScreen::ApplyTableSetup() { tableTab_->ApplySetup(); }
+void GraphScreen::DrawTableTab(const Rect& workArea) { tableTab_->Draw(workArea); }
+bool GraphScreen::TableTabPenDown(const Point& point) { return tableTab_->OnPenDown(point); }
+void GraphScreen::TableTabKey(uint32_t key, const KeyList& keys) { tableTab_->OnKey(key, keys); }
+void GraphScreen::TransferTableSettings(DataFile& file) { tableTab_->TransferSettings(file); }
+
+}  // namespace qm
