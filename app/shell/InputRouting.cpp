@@ -56,13 +56,9 @@ void Application::SwitchPrograms(int32_t left, int32_t entered) {
 
 bool Application::CalculatorInRpn() const { return CurrentProgram() == kProgramCalculator && gCalculatorMode == 1; }
 
-void Application::OnFileMenu(int32_t item) {
-  RunMenuCommand(*this, CurrentProgram(), gMenuBar->GetMode(), MenuPart::File, item);
-}
+void Application::OnFileMenu(int32_t item) { RunMenuCommand(*this, CurrentProgram(), gMenuBar->FileCommand(item)); }
 
-void Application::OnEditMenu(int32_t item) {
-  RunMenuCommand(*this, CurrentProgram(), gMenuBar->GetMode(), MenuPart::Edit, item);
-}
+void Application::OnEditMenu(int32_t item) { RunMenuCommand(*this, CurrentProgram(), gMenuBar->EditCommand(item)); }
 
 void Application::CloseOrMinimize(bool fromCloseBox) {
   const bool minimizes = fromCloseBox && screens_.buttons && screens_.buttons->CloseMinimizes();
@@ -106,9 +102,11 @@ void Application::DispatchMenuHit() {
       if (gKeyPad != nullptr) gKeyPad->active = !gKeyPad->active;
       if (gKeyboard != nullptr) gKeyboard->active = !gKeyboard->active;
       break;
-    case MenuBar::kHitAction:
-      RunMenuCommand(*this, CurrentProgram(), gMenuBar->GetMode(), MenuPart::Action, 0);
+    case MenuBar::kHitAction: {
+      const ProgramRow& row = ProgramRowOf(CurrentProgram());
+      if (row.actionButton != nullptr && row.exists(*this)) row.actionButton(*this);
       break;
+    }
     case MenuBar::kHitHelp: ToggleTutorialList(); break;
     case MenuBar::kHitFold: FitKeyPadPopup(); break;
     default: break;

@@ -9,21 +9,10 @@ namespace qm {
 
 namespace {
 
-constexpr int32_t kAnyProgram = -1;
-constexpr int32_t kAnyMode = -1;
-// The action button has one "row".
-constexpr int32_t kActionRow = 0;
+using enum MenuCommand;
 
-struct MenuCommand {
-  int32_t program;
-  int32_t mode;
-  MenuPart menu;
-  int32_t row;
-  // Null: the row exists but does nothing.
-  void (*run)(Application& app);
-};
-
-void Exit(Application& app) { app.CloseOrMinimize(false); }
+// "Exit" saves the settings and ends the run.
+void EndTheRun(Application& app) { app.CloseOrMinimize(false); }
 
 // The Edit menu's cell, row and column commands act on the grid drawn last.
 template <void (CellGrid::*command)()>
@@ -35,92 +24,61 @@ CalculatorScreen& Calculator(Application& app) { return *app.Screens().calculato
 GraphScreen& Grapher(Application& app) { return *app.Screens().grapher; }
 DataEditorScreen& DataEditor(Application& app) { return *app.Screens().dataEditor; }
 
-constexpr int32_t kGrapherMode = 0, kCalculatorMode = 1, kListSetMode = 2, kMatrixMode = 3, kNewMode = 5,
-                  kClearMode = 8;
+const MenuAction kMenuActions[] = {
+    // The Edit menu's first six rows act on the focused text box wherever
+    // they are picked.
+    {kEveryProgram, Undo, nullptr},
+    {kEveryProgram, Redo, nullptr},
+    {kEveryProgram, Cut, [](Application&) { CutFocusedText(); }},
+    {kEveryProgram, Copy, [](Application&) { CopyFocusedText(); }},
+    {kEveryProgram, Paste, [](Application&) { PasteIntoFocused(); }},
+    {kEveryProgram, ClearText, [](Application&) { ClearFocusedText(); }},
+    {kEveryProgram, Exit, EndTheRun},
 
-const MenuCommand kMenuCommands[] = {
-    // Every mode's Edit rows 0-5 act on the focused text box.
-    {kAnyProgram, kAnyMode, MenuPart::Edit, 0, nullptr},  // Undo
-    {kAnyProgram, kAnyMode, MenuPart::Edit, 1, nullptr},  // Redo
-    {kAnyProgram, kAnyMode, MenuPart::Edit, 2, [](Application&) { CutFocusedText(); }},
-    {kAnyProgram, kAnyMode, MenuPart::Edit, 3, [](Application&) { CopyFocusedText(); }},
-    {kAnyProgram, kAnyMode, MenuPart::Edit, 4, [](Application&) { PasteIntoFocused(); }},
-    {kAnyProgram, kAnyMode, MenuPart::Edit, 5, [](Application&) { ClearFocusedText(); }},
+    {kProgramCalculator, New, [](Application& app) { Calculator(app).FileNew(); }},
+    {kProgramCalculator, Open, [](Application& app) { Calculator(app).FileOpen(); }},
+    {kProgramCalculator, Save, [](Application& app) { Calculator(app).FileSave(); }},
+    {kProgramCalculator, SaveAs, [](Application& app) { Calculator(app).FileSaveAs(); }},
+    // A cell of the calculator is a line of its history.
+    {kProgramCalculator, InsertCell, [](Application& app) { Calculator(app).InsertLine(); }},
+    {kProgramCalculator, DeleteCell, [](Application& app) { Calculator(app).DeleteLine(); }},
 
-    {kProgramCalculator, kCalculatorMode, MenuPart::File, 0, [](Application& app) { Calculator(app).FileNew(); }},
-    {kProgramCalculator, kCalculatorMode, MenuPart::File, 1, [](Application& app) { Calculator(app).FileOpen(); }},
-    {kProgramCalculator, kCalculatorMode, MenuPart::File, 2, [](Application& app) { Calculator(app).FileSave(); }},
-    {kProgramCalculator, kCalculatorMode, MenuPart::File, 3, [](Application& app) { Calculator(app).FileSaveAs(); }},
-    {kProgramCalculator, kCalculatorMode, MenuPart::File, 4, Exit},
-    {kProgramCalculator, kCalculatorMode, MenuPart::Edit, 6, [](Application& app) { Calculator(app).InsertLine(); }},
-    {kProgramCalculator, kCalculatorMode, MenuPart::Edit, 7, [](Application& app) { Calculator(app).DeleteLine(); }},
-    {kProgramCalculator, kCalculatorMode, MenuPart::Action, kActionRow,
-     [](Application& app) { Calculator(app).SolveInput(); }},
+    {kProgramGraphing, New, [](Application& app) { grapher::FileNew(Grapher(app)); }},
+    {kProgramGraphing, Open, [](Application& app) { grapher::FileOpen(Grapher(app)); }},
+    {kProgramGraphing, Save, [](Application& app) { grapher::FileSave(Grapher(app)); }},
+    {kProgramGraphing, SaveAs, [](Application& app) { grapher::FileSaveAs(Grapher(app)); }},
 
-    {kProgramGraphing, kGrapherMode, MenuPart::File, 0, [](Application& app) { grapher::FileNew(Grapher(app)); }},
-    {kProgramGraphing, kGrapherMode, MenuPart::File, 1, [](Application& app) { grapher::FileOpen(Grapher(app)); }},
-    {kProgramGraphing, kGrapherMode, MenuPart::File, 2, [](Application& app) { grapher::FileSave(Grapher(app)); }},
-    {kProgramGraphing, kGrapherMode, MenuPart::File, 3, [](Application& app) { grapher::FileSaveAs(Grapher(app)); }},
-    {kProgramGraphing, kGrapherMode, MenuPart::File, 4, Exit},
-    {kProgramGraphing, kGrapherMode, MenuPart::Action, kActionRow,
-     [](Application& app) { grapher::Plot(Grapher(app)); }},
+    {kProgramDataEditor, NewListSet, [](Application& app) { DataEditor(app).NewListSet(); }},
+    {kProgramDataEditor, NewMatrix, [](Application& app) { DataEditor(app).NewMatrix(); }},
+    {kProgramDataEditor, SaveAll, [](Application& app) { DataEditor(app).FileSaveAll(); }},
+    {kProgramDataEditor, InsertCell, OnCurrentGrid<&CellGrid::InsertCell>},
+    {kProgramDataEditor, DeleteCell, OnCurrentGrid<&CellGrid::DeleteCell>},
+    {kProgramDataEditor, InsertRow, OnCurrentGrid<&CellGrid::InsertRow>},
+    {kProgramDataEditor, DeleteRow, OnCurrentGrid<&CellGrid::DeleteRow>},
+    {kProgramDataEditor, InsertColumn, OnCurrentGrid<&CellGrid::InsertColumn>},
+    {kProgramDataEditor, DeleteColumn, OnCurrentGrid<&CellGrid::DeleteColumn>},
 
-    // The data editor: list sets (mode 2) and matrices (mode 3) share the
-    // File menu; their Edit menus differ from row 6 on.
-    {kProgramDataEditor, kListSetMode, MenuPart::File, 0, [](Application& app) { DataEditor(app).NewListSet(); }},
-    {kProgramDataEditor, kListSetMode, MenuPart::File, 1, [](Application& app) { DataEditor(app).NewMatrix(); }},
-    {kProgramDataEditor, kListSetMode, MenuPart::File, 2, [](Application& app) { DataEditor(app).FileSaveAll(); }},
-    {kProgramDataEditor, kListSetMode, MenuPart::File, 3, Exit},
-    {kProgramDataEditor, kListSetMode, MenuPart::Edit, 6, OnCurrentGrid<&CellGrid::InsertCell>},
-    {kProgramDataEditor, kListSetMode, MenuPart::Edit, 7, OnCurrentGrid<&CellGrid::DeleteCell>},
-    {kProgramDataEditor, kListSetMode, MenuPart::Edit, 8, OnCurrentGrid<&CellGrid::InsertRow>},
-    {kProgramDataEditor, kListSetMode, MenuPart::Edit, 9, OnCurrentGrid<&CellGrid::DeleteRow>},
-    {kProgramDataEditor, kListSetMode, MenuPart::Edit, 10, OnCurrentGrid<&CellGrid::InsertColumn>},
-    {kProgramDataEditor, kListSetMode, MenuPart::Edit, 11, OnCurrentGrid<&CellGrid::DeleteColumn>},
-    {kProgramDataEditor, kListSetMode, MenuPart::Action, kActionRow,
-     [](Application& app) { DataEditor(app).NextCell(); }},
-    {kProgramDataEditor, kMatrixMode, MenuPart::File, 0, [](Application& app) { DataEditor(app).NewListSet(); }},
-    {kProgramDataEditor, kMatrixMode, MenuPart::File, 1, [](Application& app) { DataEditor(app).NewMatrix(); }},
-    {kProgramDataEditor, kMatrixMode, MenuPart::File, 2, [](Application& app) { DataEditor(app).FileSaveAll(); }},
-    {kProgramDataEditor, kMatrixMode, MenuPart::File, 3, Exit},
-    {kProgramDataEditor, kMatrixMode, MenuPart::Edit, 6, OnCurrentGrid<&CellGrid::InsertRow>},
-    {kProgramDataEditor, kMatrixMode, MenuPart::Edit, 7, OnCurrentGrid<&CellGrid::DeleteRow>},
-    {kProgramDataEditor, kMatrixMode, MenuPart::Edit, 8, OnCurrentGrid<&CellGrid::InsertColumn>},
-    {kProgramDataEditor, kMatrixMode, MenuPart::Edit, 9, OnCurrentGrid<&CellGrid::DeleteColumn>},
-    {kProgramDataEditor, kMatrixMode, MenuPart::Action, kActionRow,
-     [](Application& app) { DataEditor(app).NextCell(); }},
-
-    {kProgramFormulas, kClearMode, MenuPart::File, 0,
-     [](Application& app) { app.Screens().formulas->ClearInputs(); }},
-    {kProgramFormulas, kClearMode, MenuPart::File, 1, Exit},
-    {kProgramFormulas, kClearMode, MenuPart::Action, kActionRow,
-     [](Application& app) { app.Screens().formulas->NextBox(); }},
-
-    {kProgramFinance, kNewMode, MenuPart::File, 0, [](Application& app) { app.Screens().finance->ClearInputs(); }},
-    {kProgramFinance, kNewMode, MenuPart::File, 1, Exit},
-    {kProgramFinance, kNewMode, MenuPart::Action, kActionRow,
-     [](Application& app) { app.Screens().finance->SolveFocused(); }},
-
-    // Screenshots: "New" has nothing to start, and there is no action.
-    {kProgramScreenshots, kNewMode, MenuPart::File, 0, nullptr},
-    {kProgramScreenshots, kNewMode, MenuPart::File, 1, Exit},
+    {kProgramFormulas, ClearInputs, [](Application& app) { app.Screens().formulas->ClearInputs(); }},
+    {kProgramFinance, New, [](Application& app) { app.Screens().finance->ClearInputs(); }},
+    // The screenshots have nothing to start anew.
+    {kProgramScreenshots, New, nullptr},
 };
-
-bool Matches(const MenuCommand& command, int32_t program, int32_t mode, MenuPart menu, int32_t row) {
-  return (command.program == kAnyProgram || command.program == program) &&
-         (command.mode == kAnyMode || command.mode == mode) && command.menu == menu && command.row == row;
-}
 
 }  // namespace
 
-void RunMenuCommand(Application& app, int32_t program, int32_t mode, MenuPart menu, int32_t row) {
+const MenuAction* FindMenuAction(int32_t program, MenuCommand command) {
+  for (const MenuAction& action : kMenuActions)
+    if (action.command == command && (action.program == program || action.program == kEveryProgram)) return &action;
+  return nullptr;
+}
+
+std::span<const MenuAction> MenuActions() { return kMenuActions; }
+
+void RunMenuCommand(Application& app, int32_t program, std::optional<MenuCommand> command) {
   // A screen that was never made is never called.
-  if (!IsProgramIndex(program) || !ProgramRowOf(program).exists(app)) return;
-  for (const MenuCommand& command : kMenuCommands) {
-    if (!Matches(command, program, mode, menu, row)) continue;
-    if (command.run != nullptr) command.run(app);
-    return;
-  }
+  if (!command || !IsProgramIndex(program) || !ProgramRowOf(program).exists(app)) return;
+  const MenuAction* action = FindMenuAction(program, *command);
+  if (action != nullptr && action->run != nullptr) action->run(app);
 }
 
 }  // namespace qm

@@ -87,6 +87,7 @@ const ProgramRow kPrograms[kProgramCount] = {
           Calculator(app).tutorialListShown = !Calculator(app).tutorialListShown;
         },
         .solveKey = [](Application& app) { Calculator(app).SolveInput(); },
+        .actionButton = [](Application& app) { Calculator(app).SolveInput(); },
         .yieldsToNamePopup = true,
     },
     // 1: general settings.
@@ -103,6 +104,7 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .actionButton = nullptr,
         .yieldsToNamePopup = false,
     },
     // 2: graphing and statistics.
@@ -124,6 +126,7 @@ const ProgramRow kPrograms[kProgramCount] = {
           shown = !shown;
         },
         .solveKey = nullptr,
+        .actionButton = [](Application& app) { grapher::Plot(Grapher(app)); },
         .yieldsToNamePopup = true,
     },
     // 3: the data editor.
@@ -146,6 +149,7 @@ const ProgramRow kPrograms[kProgramCount] = {
           shown = !shown;
         },
         .solveKey = [](Application& app) { app.Screens().dataEditor->NextCell(); },
+        .actionButton = [](Application& app) { app.Screens().dataEditor->NextCell(); },
         .yieldsToNamePopup = true,
     },
     // 4: formulas.
@@ -164,6 +168,7 @@ const ProgramRow kPrograms[kProgramCount] = {
         },
         .toggleTutorialList = [](Application& app) { app.Screens().formulas->ToggleTutorialList(); },
         .solveKey = [](Application& app) { app.Screens().formulas->NextBox(); },
+        .actionButton = [](Application& app) { app.Screens().formulas->NextBox(); },
         .yieldsToNamePopup = true,
     },
     // 5: finance.
@@ -187,6 +192,7 @@ const ProgramRow kPrograms[kProgramCount] = {
         .toggleTutorialList = [](Application& app) { app.Screens().finance->ToggleTutorialList(); },
         // The key moves to the next row; the action button solves.
         .solveKey = [](Application& app) { app.Screens().finance->NextBox(); },
+        .actionButton = [](Application& app) { app.Screens().finance->SolveFocused(); },
         .yieldsToNamePopup = true,
     },
     // 6: screenshots.
@@ -203,6 +209,7 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = [](Application&) {},
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .actionButton = nullptr,
         .yieldsToNamePopup = false,
     },
     // 7: button configuration.
@@ -223,6 +230,7 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .actionButton = nullptr,
         .yieldsToNamePopup = false,
     },
     // 8: information.
@@ -241,6 +249,7 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .actionButton = nullptr,
         .yieldsToNamePopup = false,
     },
 };

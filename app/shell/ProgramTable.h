@@ -2,7 +2,9 @@
 // What the shell calls on each of the nine programs, one row a program:
 // what it is drawn with, which stylus and key events it takes, how it is
 // made on first entry, what its entry and leave do, which bars and panels
-// show while it is current, its tutorial list, and the solve key's command.
+// show while it is current, its tutorial list, the solve key's command and
+// the menu bar's action button. (What the File and Edit rows do is
+// MenuCommands.h.)
 // A null operation is one the program does not have. Every operation is
 // called only while the program's screen exists.
 
@@ -35,6 +37,9 @@ struct ProgramRow {
   void (*toggleTutorialList)(Application& app);
   // What the solve key does in the program; null: nothing.
   void (*solveKey)(Application& app);
+  // What the menu bar's action button ("Solve", "Plot", "Enter") does;
+  // null: nothing.
+  void (*actionButton)(Application& app);
   // Not drawn while the key pad's name pop-up is open (which covers the
   // work area), unless a tutorial runs.
   bool yieldsToNamePopup;

@@ -89,7 +89,7 @@ void GraphScreen::PlaceLaunchers() {
 void GraphScreen::OnEnter() {
   entered = true;
   if (gMenuBar != nullptr) {
-    gMenuBar->SetMode(0);
+    gMenuBar->SetMode(MenuMode::Grapher);
     gMenuBar->SetTitles(u"File", u"Edit");
     gMenuBar->SetActionCaption(u"Plot");
   }

@@ -49,7 +49,6 @@ void RelabelKeys(bool rpn) {
   const KeyPadLayout& layout = gKeyPad->GetLayout();
   for (const RelabelledKey& key : kRelabelledKeys) gKeyPad->SetKeyLabel(0, layout.*key.role, rpn ? key.rpn : key.standard);
 }
-constexpr int32_t kMenuModeCalculator = 1;
 
 }  // namespace
 
@@ -114,7 +113,7 @@ void CalculatorScreen::OnEnter() {
   const bool rpn = enteredMode_ == 1;
   RelabelKeys(rpn);
   if (gMenuBar != nullptr) {
-    gMenuBar->SetMode(kMenuModeCalculator);
+    gMenuBar->SetMode(MenuMode::Calculator);
     gMenuBar->SetTitles(u"File", u"Edit");
     gMenuBar->SetActionCaption(rpn ? u"Enter" : u"Solve");
   }

@@ -20,7 +20,6 @@ namespace qm {
 namespace {
 
 constexpr uint32_t kBoxLabelColor = 0x00FFFF;  // yellow
-constexpr int32_t kCaptureMenuMode = 5;
 // The button-configuration icon, drawn in the gap of the hint.
 constexpr int32_t kButtonConfigIcon = 30;
 constexpr char16_t kButtonHint[] = u"You can set the snapshot button in    Button Config.";
@@ -81,7 +80,7 @@ void CaptureScreen::ShowIndex() {
 void CaptureScreen::OnEnter() {
   ShowIndex();
   if (gMenuBar != nullptr) {
-    gMenuBar->SetMode(kCaptureMenuMode);
+    gMenuBar->SetMode(MenuMode::FinanceAndScreenshots);
     // The screen has no action: the last program's title would offer one.
     gMenuBar->SetActionCaption(u"");
   }

@@ -20,8 +20,6 @@ namespace {
 constexpr int32_t kColumnPositions = 8;
 constexpr int32_t kInitialColumnPosition = 3;
 constexpr uint32_t kBandLineColor = 0x7D7D7D;
-constexpr int32_t kMenuModeListSet = 2;
-constexpr int32_t kMenuModeOther = 3;
 constexpr const char16_t* kInsertCaptions[3] = {u"Insert Cells", u"Insert Rows", u"Insert Columns"};
 constexpr int32_t kInsertRows[3] = {226, 251, 276};
 constexpr char16_t kColumnsCaption[] = u"Visible Columns          ";
@@ -194,7 +192,7 @@ void DataEditorScreen::PlaceLandscapePages(int32_t tabBottom, int32_t roomBottom
 
 void DataEditorScreen::OnEnter() {
   if (gMenuBar) {
-    gMenuBar->SetMode(ListSetSelected() ? kMenuModeListSet : kMenuModeOther);
+    gMenuBar->SetMode(ListSetSelected() ? MenuMode::ListSet : MenuMode::Matrix);
     gMenuBar->SetActionCaption(u"Enter");
   }
   entered = true;

@@ -98,7 +98,7 @@ void FinanceScreen::OnEnter() {
   entered = true;
   if (gMenuBar != nullptr) {
     gMenuBar->SetActionCaption(u"Solve");
-    gMenuBar->SetMode(5);
+    gMenuBar->SetMode(MenuMode::FinanceAndScreenshots);
   }
   gInputPadHidden = false;
 }

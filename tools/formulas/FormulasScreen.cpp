@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kOutputColor = 0x0000FF;
 constexpr uint32_t kListLineColor = 0x7D7D7D;
-constexpr int32_t kFormulasMenuMode = 8;
 // Small-skin units, doubled with the VGA skin: the gap between the list's
 // foot line and the description, and below the description.
 constexpr int32_t kLandscapeDescriptionGap = 3;
@@ -73,7 +72,7 @@ void FormulasScreen::OnEnter() {
   entered = true;
   if (gMenuBar != nullptr) {
     gMenuBar->SetActionCaption(u"Enter");
-    gMenuBar->SetMode(kFormulasMenuMode);
+    gMenuBar->SetMode(MenuMode::Formulas);
   }
   gInputPadHidden = false;
 }

@@ -1,6 +1,5 @@
 #include "ui/bars/MenuBar.h"
 
-#include "ui/bars/MenuBarModes.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
@@ -41,7 +40,7 @@ void DrawChevron(int32_t x, int32_t y, int32_t dy) {
 MenuBar::MenuBar() {
   titles = {u"File", u"Edit", u"", u"Plot"};
   TakeFrameSize(*this, gBarImage.Get());
-  SetMode(0);
+  SetMode(MenuMode::Grapher);
   LayOut();
 }
 
@@ -50,14 +49,24 @@ void MenuBar::SetPosition(int32_t newX, int32_t newY) {
   LayOut();
 }
 
-void MenuBar::SetMode(int32_t newMode) {
+void MenuBar::SetMode(MenuMode newMode) {
   mode = newMode;
   const MenuBarMode& row = FindMenuBarMode(newMode);
-  fileMenu.items.assign(row.fileRows.begin(), row.fileRows.end());
-  editMenu.items.assign(row.editRows.begin(), row.editRows.end());
+  fileMenu.items.clear();
+  for (const MenuRow& file : row.fileRows) fileMenu.items.emplace_back(file.caption);
+  editMenu.items.clear();
+  for (const MenuRow& edit : row.editRows) editMenu.items.emplace_back(edit.caption);
   editOffset = row.editOffset;
   fileOffset = row.fileOffset;
   LayOut();
+}
+
+std::optional<MenuCommand> MenuBar::FileCommand(int32_t row) const {
+  return CommandOfRow(FindMenuBarMode(mode).fileRows, row);
+}
+
+std::optional<MenuCommand> MenuBar::EditCommand(int32_t row) const {
+  return CommandOfRow(FindMenuBarMode(mode).editRows, row);
 }
 
 Rect MenuBar::GetTitleRect(int32_t i) const {

@@ -18,9 +18,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/bars/MenuBarModes.h"
 #include "ui/controls/Divider.h"
 #include "ui/popups/PopupMenu.h"
 #include "ui/widget/Widget.h"
@@ -43,7 +45,8 @@ public:
   // Titles 0-3, then the "?" area and the fold toggle.
   static constexpr int32_t kRectCount = 6;
 
-  // Size from the bar image, mode 0, "File", "Edit", "" and "Plot".
+  // Size from the bar image, the grapher's mode, "File", "Edit", "" and
+  // "Plot".
   MenuBar();
 
   bool OnPenDown(const Point& point) override;
@@ -52,9 +55,13 @@ public:
   void SetPosition(int32_t newX, int32_t newY) override;
 
   // Fills both menus with the mode's rows; any mode the table lacks
-  // behaves like mode 5.
-  void SetMode(int32_t newMode);
-  int32_t GetMode() const { return mode; }
+  // behaves like MenuMode::FinanceAndScreenshots.
+  void SetMode(MenuMode newMode);
+  MenuMode GetMode() const { return mode; }
+  // The command of the File or Edit menu's row in the mode shown; none for
+  // -1 (nothing picked) or a row the menu does not have.
+  std::optional<MenuCommand> FileCommand(int32_t row) const;
+  std::optional<MenuCommand> EditCommand(int32_t row) const;
   int32_t GetLastHit() const { return lastHit; }
   // Rectangles 0-5; an empty one for any other index.
   Rect GetTitleRect(int32_t i) const;
@@ -81,7 +88,7 @@ public:
   int32_t fileOffset = 0;
   std::array<Rect, kRectCount> rects{};
   bool keyboardShown = false;
-  int32_t mode = 0;
+  MenuMode mode = MenuMode::Grapher;
   PopupMenu fileMenu;
   PopupMenu editMenu;
   Divider divider;

@@ -18,7 +18,9 @@ namespace {
 enum class Menu { File, Edit };
 enum class Pick { TapTap, Drag };
 
-constexpr int kCalculatorMode = 1, kListSetMode = 2, kMatrixMode = 3, kNewMode = 5, kClearMode = 8;
+constexpr MenuMode kCalculatorMode = MenuMode::Calculator, kListSetMode = MenuMode::ListSet,
+                   kMatrixMode = MenuMode::Matrix, kNewMode = MenuMode::FinanceAndScreenshots,
+                   kClearMode = MenuMode::Formulas;
 
 // A list set of two lists of three cells, and a 2 x 2 matrix.
 GridRecord TwoLists() { return GridRecord{"Set", 0, 0, 0, {{"1", "2", "3"}, {"4", "5", "6"}}}; }
@@ -62,7 +64,7 @@ public:
   }
 
   // A row of the menu as it stands in that mode.
-  std::string PickRow(int mode, Menu menu, int32_t row, Pick how) {
+  std::string PickRow(MenuMode mode, Menu menu, int32_t row, Pick how) {
     bar_->SetMode(mode);
     const Rect title = bar_->GetTitleRect(menu == Menu::File ? MenuBar::kHitFile : MenuBar::kHitEdit);
     const Rect rowRect = (menu == Menu::File ? bar_->GetFileMenu() : bar_->GetEditMenu()).GetRowRect(row);
@@ -107,7 +109,7 @@ struct MenuCase {
   const char* name;
   // Where the pick is made, and what the tables start with.
   std::string (*prepare)(MenuCommands& t);
-  int mode;
+  MenuMode mode;
   Menu menu;
   int32_t row;
   bool listSet, matrix;

@@ -38,7 +38,7 @@ protected:
     formulas_ = std::make_unique<FormulasScreen>(FormulasArea());
     menu_ = std::make_unique<MenuBar>();
     menu_->SetPosition(0, Height() - menu_->GetHeight());
-    menu_->SetMode(1);
+    menu_->SetMode(MenuMode::Calculator);
   }
   void TearDown() override {
     TutorialFrame::GetInstance().Stop();

@@ -31,7 +31,7 @@ constexpr char kNoGraphs[] = "0\n0\n";
 
 constexpr int32_t kNew = 0, kOpen = 1, kSave = 2, kSaveAs = 3;
 // The menu bar's mode for the grapher.
-constexpr int32_t kGrapherMenus = 0;
+constexpr MenuMode kGrapherMenus = MenuMode::Grapher;
 
 std::string TapAt(const Point& p) {
   return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nframes 1\n";

@@ -77,12 +77,12 @@ TEST_P(GraphScreenLifeCycleTest, AScreenMadeForTheTourLeavesTheFocusAlone) {
 }
 
 TEST_P(GraphScreenLifeCycleTest, EnteringSetsTheMenuBarAndSelectsTheGraph) {
-  gMenuBar->SetMode(5);
+  gMenuBar->SetMode(MenuMode::FinanceAndScreenshots);
   gMenuBar->SetActionCaption(u"Solve");
   ASSERT_TRUE(Screen().CreateGraph2D(1));
   Screen().OnEnter();
   EXPECT_TRUE(Screen().entered);
-  EXPECT_EQ(gMenuBar->GetMode(), 0);
+  EXPECT_EQ(gMenuBar->GetMode(), MenuMode::Grapher);
   EXPECT_EQ(gMenuBar->GetTitle(0), u"File");
   EXPECT_EQ(gMenuBar->GetTitle(1), u"Edit");
   EXPECT_EQ(gMenuBar->GetTitle(3), u"Plot");

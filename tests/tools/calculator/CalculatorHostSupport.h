@@ -35,7 +35,7 @@ protected:
     skin_.Renderer()->SetTarget(&back_);
     bar_ = std::make_unique<MenuBar>();
     bar_->SetPosition(0, Height() - bar_->GetHeight());
-    bar_->SetMode(1);
+    bar_->SetMode(MenuMode::Calculator);
   }
   void TearDown() override {
     bar_.reset();

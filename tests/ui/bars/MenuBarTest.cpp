@@ -108,7 +108,7 @@ TEST_F(MenuBarTest, TheFoldToggleAndTheKeyboardToggle) {
 }
 
 struct ModeCase {
-  int32_t mode;
+  MenuMode mode;
   size_t fileRows, editRows;
   int32_t fileY, editY;
   const char16_t* lastFile;
@@ -119,13 +119,17 @@ TEST_F(MenuBarTest, TheMenusOfEveryMode) {
   // Bar top 302, rows 26 high: File at 302 - rows x 26 - file offset + 10,
   // Edit at 302 + edit offset - rows x 26.
   const ModeCase cases[] = {
-      {0, 5, 6, 182, 158, u"Exit", u"Clear"},       {1, 5, 8, 182, 109, u"Exit", u"Delete Cell"},
-      {2, 4, 12, 208, 13, u"Exit", u"Delete Column"}, {3, 4, 10, 208, 62, u"Exit", u"Delete Column"},
-      {5, 2, 6, 254, 158, u"Exit", u"Clear"},       {8, 2, 6, 260, 158, u"Exit", u"Clear"},
-      {7, 2, 6, 254, 158, u"Exit", u"Clear"},       {-4, 2, 6, 254, 158, u"Exit", u"Clear"},
+      {MenuMode::Grapher, 5, 6, 182, 158, u"Exit", u"Clear"},
+      {MenuMode::Calculator, 5, 8, 182, 109, u"Exit", u"Delete Cell"},
+      {MenuMode::ListSet, 4, 12, 208, 13, u"Exit", u"Delete Column"},
+      {MenuMode::Matrix, 4, 10, 208, 62, u"Exit", u"Delete Column"},
+      {MenuMode::FinanceAndScreenshots, 2, 6, 254, 158, u"Exit", u"Clear"},
+      {MenuMode::Formulas, 2, 6, 260, 158, u"Exit", u"Clear"},
+      {MenuMode{7}, 2, 6, 254, 158, u"Exit", u"Clear"},
+      {MenuMode{-4}, 2, 6, 254, 158, u"Exit", u"Clear"},
   };
   for (const ModeCase& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(static_cast<int32_t>(c.mode));
     auto bar = MakeBar();
     bar->SetMode(c.mode);
     EXPECT_EQ(bar->GetMode(), c.mode);
@@ -140,9 +144,9 @@ TEST_F(MenuBarTest, TheMenusOfEveryMode) {
     EXPECT_EQ(edit.x, 45);
     EXPECT_EQ(edit.y, c.editY);
   }
-  EXPECT_EQ(FindMenuBarMode(8).fileRows[0], std::u16string_view(u"Clear"));
-  EXPECT_EQ(FindMenuBarMode(2).editRows[6], std::u16string_view(u"Insert Cell"));
-  EXPECT_EQ(FindMenuBarMode(3).editRows[6], std::u16string_view(u"Insert Row"));
+  EXPECT_EQ(FindMenuBarMode(MenuMode::Formulas).fileRows[0].caption, std::u16string_view(u"Clear"));
+  EXPECT_EQ(FindMenuBarMode(MenuMode::ListSet).editRows[6].caption, std::u16string_view(u"Insert Cell"));
+  EXPECT_EQ(FindMenuBarMode(MenuMode::Matrix).editRows[6].caption, std::u16string_view(u"Insert Row"));
 }
 
 TEST_F(MenuBarTest, FileOpensAboveItsTitleWithRows24Apart) {
@@ -377,7 +381,7 @@ TEST_F(MenuBarTest, LandscapeMenusOfEveryModeStayBelowTheProgramBar) {
     Use(*layout);
     auto bar = MakeBar();
     for (const MenuBarMode& mode : MenuBarModes()) {
-      SCOPED_TRACE(mode.mode);
+      SCOPED_TRACE(static_cast<int32_t>(mode.mode));
       bar->SetMode(mode.mode);
       int32_t columns = 0;
       for (PopupMenu* menu : {&bar->GetFileMenu(), &bar->GetEditMenu()}) {
