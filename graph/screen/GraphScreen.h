@@ -26,7 +26,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +38,6 @@
 #include "graph/screen/GraphScreenConstants.h"
 #include "graph/screen/SettingsTabs.h"
 #include "graph/screen/StatControls.h"
-#include "graph/screen/TutorialSnapshot.h"
 #include "math/EvalError.h"
 #include "ui/bars/ToolBar.h"
 #include "ui/controls/CheckBox.h"
@@ -69,6 +67,12 @@ class TableTab;
 class TextBox;
 class TextRenderer;
 class TimeController;
+struct TutorialSnapshot;
+
+// Defined beside the snapshot, which this header need not see.
+struct TutorialSnapshotDeleter {
+  void operator()(TutorialSnapshot* snapshot) const;
+};
 
 // A sampling parameter read from three editor rows: min, max, points.
 struct ParameterRange {
@@ -663,7 +667,7 @@ public:
   bool graphFileReadInPart = false;
   bool userGraphsInFile = false;
 
-  // ---- Tutorials (GraphTutorials.cpp, tables in graph/tutorial/) -------
+  // ---- Tutorials (graph/tutorial/: GraphScreenTutorials.cpp, the tables) --
 
   // The launcher's Go: the user's graphs saved, the screen cleared, the
   // tutorial of that index started and set up. When a file the tutorial's
@@ -720,7 +724,7 @@ public:
   bool tutorialFirstFrame = false;
   bool tutorialRunning = false;
   // Taken when a tutorial starts, put back and dropped when it ends.
-  std::optional<TutorialSnapshot> tutorialSnapshot;
+  std::unique_ptr<TutorialSnapshot, TutorialSnapshotDeleter> tutorialSnapshot;
   int32_t tutorialIndex = 0;
   int32_t highlightedIcon = 0;
   bool highlightedIconShown = false;

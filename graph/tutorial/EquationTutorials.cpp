@@ -21,7 +21,7 @@ int32_t PaletteStepTop(TutorialContext& context) { return GraphPaletteOpen(conte
 // ---- The 3D display options pop-up of the selected 3D graph ----------------
 
 RenderOptionsPopup* Popup(TutorialContext& context) {
-  return context.graph != nullptr ? &context.graph->displayOptions : nullptr;
+  return GraphOf(context) != nullptr ? &GraphOf(context)->displayOptions : nullptr;
 }
 ColorSelector* Colour1(TutorialContext& context) {
   RenderOptionsPopup* popup = Popup(context);
@@ -30,8 +30,8 @@ ColorSelector* Colour1(TutorialContext& context) {
 
 // The "3D" item grown by 2 to the left and the top.
 Rect ModeItem3D(TutorialContext& context) {
-  if (context.graph == nullptr) return Rect{};
-  Rect item = context.graph->ModeItemRect(graphscreen::kMode3D);
+  if (GraphOf(context) == nullptr) return Rect{};
+  Rect item = GraphOf(context)->ModeItemRect(graphscreen::kMode3D);
   if (item.right <= item.left) return Rect{};
   item.left -= 2;
   item.top -= 2;
@@ -80,12 +80,12 @@ bool Colour1PaletteClosed(TutorialContext& context) {
 }
 
 void OpenOptions(TutorialContext& context) {
-  if (context.graph == nullptr || OptionsOpen(context)) return;
-  context.graph->LoadDisplayOptions3D(context.graph->side3D.selected);
-  context.graph->displayOptions.Open();
+  if (GraphOf(context) == nullptr || OptionsOpen(context)) return;
+  GraphOf(context)->LoadDisplayOptions3D(GraphOf(context)->side3D.selected);
+  GraphOf(context)->displayOptions.Open();
 }
 void CloseOptions(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->CloseDisplayOptions3D();
+  if (GraphOf(context) != nullptr) GraphOf(context)->CloseDisplayOptions3D();
 }
 void OpenRenderingPicker(TutorialContext& context) {
   if (OptionsOpen(context) && !RenderingPickerOpen(context)) Popup(context)->EditPicker().Open();
@@ -96,7 +96,7 @@ void CloseRenderingPicker(TutorialContext& context) {
 // The open panel hands its values to the selected graph when it is drawn
 // next; the graph takes them at once too, so the step after sees them.
 Graph3D* Selected3D(TutorialContext& context) {
-  return context.graph != nullptr ? context.graph->graphs3D.GetGraph(context.graph->side3D.selected) : nullptr;
+  return GraphOf(context) != nullptr ? GraphOf(context)->graphs3D.GetGraph(GraphOf(context)->side3D.selected) : nullptr;
 }
 void SetRendering(TutorialContext& context, int32_t style) {
   if (RenderOptionsPopup* popup = Popup(context); popup != nullptr) popup->EditPicker().selected = style;
@@ -131,9 +131,9 @@ void Colour1WhileOpen(TutorialContext& context) {
 }
 template <uint32_t Color>
 void GraphColorWhileOpen(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->graphColor.selectedColor = Color;
-  if (Graph2D* graph = context.graph->SelectedGraph2D(); graph != nullptr) graph->SetColor(Color);
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->graphColor.selectedColor = Color;
+  if (Graph2D* graph = GraphOf(context)->SelectedGraph2D(); graph != nullptr) graph->SetColor(Color);
 }
 
 }  // namespace

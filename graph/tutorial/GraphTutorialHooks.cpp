@@ -49,25 +49,25 @@ void EmptyRow0(TextBoxList* editor) {
 // ---- Areas ----------------------------------------------------------------
 
 Rect AddCell2D(TutorialContext& context) {
-  return context.graph != nullptr ? context.graph->strip2D.GetCellRect(graphscreen::kCellAdd) : Rect{};
+  return GraphOf(context) != nullptr ? GraphOf(context)->strip2D.GetCellRect(graphscreen::kCellAdd) : Rect{};
 }
 
 Rect AddCell3D(TutorialContext& context) {
-  return context.graph != nullptr ? context.graph->strip3D.GetCellRect(graphscreen::kCellAdd) : Rect{};
+  return GraphOf(context) != nullptr ? GraphOf(context)->strip3D.GetCellRect(graphscreen::kCellAdd) : Rect{};
 }
 
 Rect MenuRowRect(const MenuList& menu, int32_t row) { return menu.IsOpen() ? menu.GetItemRect(row) : Rect{}; }
 
 Rect EquationMenuRowOf(TutorialContext& context, int32_t row) {
-  return context.graph != nullptr ? MenuRowRect(context.graph->equationMenu, row) : Rect{};
+  return GraphOf(context) != nullptr ? MenuRowRect(GraphOf(context)->equationMenu, row) : Rect{};
 }
 
 Rect StatMenuRowOf(TutorialContext& context, int32_t row) {
-  return context.graph != nullptr ? MenuRowRect(context.graph->statMenu, row) : Rect{};
+  return GraphOf(context) != nullptr ? MenuRowRect(GraphOf(context)->statMenu, row) : Rect{};
 }
 
 Rect Menu3DRowOf(TutorialContext& context, int32_t row) {
-  return context.graph != nullptr ? MenuRowRect(context.graph->menu3D, row) : Rect{};
+  return GraphOf(context) != nullptr ? MenuRowRect(GraphOf(context)->menu3D, row) : Rect{};
 }
 
 Rect PickerRowRect(const DropDownList& picker, int32_t row) {
@@ -82,11 +82,11 @@ Rect PaletteCell(ColorSelector& selector, uint32_t color) {
 }
 
 Rect GraphColorSelector(TutorialContext& context) {
-  return context.graph != nullptr ? context.graph->graphColor.GetRect() : Rect{};
+  return GraphOf(context) != nullptr ? GraphOf(context)->graphColor.GetRect() : Rect{};
 }
 
 Rect GraphColorCellOf(TutorialContext& context, uint32_t color) {
-  return context.graph != nullptr ? PaletteCell(context.graph->graphColor, color) : Rect{};
+  return GraphOf(context) != nullptr ? PaletteCell(GraphOf(context)->graphColor, color) : Rect{};
 }
 
 Rect CutToRect(const Rect& area, const Rect& bound) {
@@ -108,13 +108,13 @@ Rect FixedArea(const GraphScreen& graph, int32_t left, int32_t top, int32_t righ
 }  // namespace
 
 Rect FixedPlotArea2D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
-  if (context.graph == nullptr || context.graph->plotView == nullptr) return Rect{};
-  return CutToRect(FixedArea(*context.graph, left, top, rightInset, bottom), context.graph->plotView->GetRect());
+  if (GraphOf(context) == nullptr || GraphOf(context)->plotView == nullptr) return Rect{};
+  return CutToRect(FixedArea(*GraphOf(context), left, top, rightInset, bottom), GraphOf(context)->plotView->GetRect());
 }
 
 Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
-  if (context.graph == nullptr || context.graph->view3D == nullptr) return Rect{};
-  return CutToRect(FixedArea(*context.graph, left, top, rightInset, bottom), context.graph->view3D->GetRect());
+  if (GraphOf(context) == nullptr || GraphOf(context)->view3D == nullptr) return Rect{};
+  return CutToRect(FixedArea(*GraphOf(context), left, top, rightInset, bottom), GraphOf(context)->view3D->GetRect());
 }
 
 Rect DragArea2D(TutorialContext& context) { return FixedPlotArea2D(context, 10, 24, 10, 134); }
@@ -131,74 +131,74 @@ int32_t PadTop(TutorialContext&) {
 // ---- Typing boxes ----------------------------------------------------------
 
 TextBox* SelectedRow0Of2D(TutorialContext& context) {
-  return context.graph != nullptr ? FocusedRow0(context.graph->SelectedEditor2D()) : nullptr;
+  return GraphOf(context) != nullptr ? FocusedRow0(GraphOf(context)->SelectedEditor2D()) : nullptr;
 }
 
 TextBox* SelectedRow0Of3D(TutorialContext& context) {
-  return context.graph != nullptr ? FocusedRow0(context.graph->SelectedEditor3D()) : nullptr;
+  return GraphOf(context) != nullptr ? FocusedRow0(GraphOf(context)->SelectedEditor3D()) : nullptr;
 }
 
 // ---- Actions ---------------------------------------------------------------
 
 void Plot2D(TutorialContext& context) {
-  if (context.graph != nullptr && !context.graph->IsPlotted()) context.graph->Plot2D();
+  if (GraphOf(context) != nullptr && !GraphOf(context)->IsPlotted()) GraphOf(context)->Plot2D();
 }
 
 void Plot3D(TutorialContext& context) {
-  if (context.graph != nullptr && !context.graph->IsPlotted()) context.graph->Plot3D();
+  if (GraphOf(context) != nullptr && !GraphOf(context)->IsPlotted()) GraphOf(context)->Plot3D();
 }
 
 void ClosePlot2D(TutorialContext& context) {
-  if (context.graph != nullptr && context.graph->IsPlotted() && !context.graph->Is3DMode())
-    context.graph->ClosePlot2D();
+  if (GraphOf(context) != nullptr && GraphOf(context)->IsPlotted() && !GraphOf(context)->Is3DMode())
+    GraphOf(context)->ClosePlot2D();
 }
 
 void ClosePlot3D(TutorialContext& context) {
-  if (context.graph != nullptr && context.graph->IsPlotted() && context.graph->Is3DMode()) context.graph->Close3D();
+  if (GraphOf(context) != nullptr && GraphOf(context)->IsPlotted() && GraphOf(context)->Is3DMode()) GraphOf(context)->Close3D();
 }
 
 void StandardWindow2D(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->SetStandardWindow2D();
+  if (GraphOf(context) != nullptr) GraphOf(context)->SetStandardWindow2D();
 }
 
 void StandardWindow3D(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->SetStandardWindow3D();
+  if (GraphOf(context) != nullptr) GraphOf(context)->SetStandardWindow3D();
 }
 
 void Rotations20(TutorialContext& context) {
-  if (context.graph == nullptr || context.graph->view3D == nullptr) return;
-  PlotView3D& view = *context.graph->view3D;
+  if (GraphOf(context) == nullptr || GraphOf(context)->view3D == nullptr) return;
+  PlotView3D& view = *GraphOf(context)->view3D;
   view.SetRotation(kTutorialRotation, kTutorialRotation, view.GetRotation()[2]);
 }
 
 void View2DStandard(TutorialContext& context) {
-  if (context.graph == nullptr || context.graph->plotView == nullptr) return;
-  PlotView2D& view = *context.graph->plotView;
+  if (GraphOf(context) == nullptr || GraphOf(context)->plotView == nullptr) return;
+  PlotView2D& view = *GraphOf(context)->plotView;
   view.xAxis.minimum = view.yAxis.minimum = kStandardLow;
   view.xAxis.maximum = view.yAxis.maximum = kStandardHigh;
   view.RecomputeAll();
 }
 
 void View2DTakesStylus(TutorialContext& context) {
-  if (context.graph != nullptr && context.graph->plotView != nullptr) context.graph->plotView->enabled = true;
+  if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = true;
 }
 
 void View2DIgnoresStylus(TutorialContext& context) {
-  if (context.graph != nullptr && context.graph->plotView != nullptr) context.graph->plotView->enabled = false;
+  if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = false;
 }
 
 void OpenAddMenus2D(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->OpenAddMenus2D();
+  if (GraphOf(context) != nullptr) GraphOf(context)->OpenAddMenus2D();
 }
 
 void OpenAddMenu3D(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->side3D.addMenuOpen = true;
-  context.graph->menu3D.Open();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->side3D.addMenuOpen = true;
+  GraphOf(context)->menu3D.Open();
 }
 
 void CloseAddMenus(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->CloseMenus();
+  if (GraphOf(context) != nullptr) GraphOf(context)->CloseMenus();
 }
 
 namespace {
@@ -206,10 +206,10 @@ namespace {
 // The mode chosen as the user's tap on its item chooses it: each side keeps
 // its selection, the side now shown takes the focus and the pad's letters.
 void SelectMode(TutorialContext& context, int32_t mode) {
-  if (context.graph == nullptr || context.graph->modeGroup.GetSelected() == mode) return;
-  context.graph->modeGroup.Select(mode);
-  context.graph->ReselectCurrent();
-  gInputPadHidden = context.graph->HidesInputPad();
+  if (GraphOf(context) == nullptr || GraphOf(context)->modeGroup.GetSelected() == mode) return;
+  GraphOf(context)->modeGroup.Select(mode);
+  GraphOf(context)->ReselectCurrent();
+  gInputPadHidden = GraphOf(context)->HidesInputPad();
 }
 
 }  // namespace
@@ -219,87 +219,87 @@ void SelectMode2D(TutorialContext& context) { SelectMode(context, graphscreen::k
 void SelectMode3D(TutorialContext& context) { SelectMode(context, graphscreen::kMode3D); }
 
 void AddFunctionGraph2D(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->AddGraph2D(0, false);
-  context.graph->CloseMenus();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->AddGraph2D(0, false);
+  GraphOf(context)->CloseMenus();
 }
 
 void AddFunctionGraph3D(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->AddGraph3D(0);
-  context.graph->CloseMenus();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->AddGraph3D(0);
+  GraphOf(context)->CloseMenus();
 }
 
 void RemoveGraph0Of2D(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->RemoveGraph2D(0);
+  if (GraphOf(context) != nullptr) GraphOf(context)->RemoveGraph2D(0);
 }
 
 void RemoveGraph0Of3D(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->RemoveGraph3D(0);
+  if (GraphOf(context) != nullptr) GraphOf(context)->RemoveGraph3D(0);
 }
 
 void OpenGraphPalette(TutorialContext& context) {
-  if (context.graph != nullptr && !context.graph->graphColor.IsOpen()) context.graph->graphColor.Open();
+  if (GraphOf(context) != nullptr && !GraphOf(context)->graphColor.IsOpen()) GraphOf(context)->graphColor.Open();
 }
 
 void CloseGraphPalette(TutorialContext& context) {
-  if (context.graph != nullptr && context.graph->graphColor.IsOpen()) context.graph->graphColor.Close();
+  if (GraphOf(context) != nullptr && GraphOf(context)->graphColor.IsOpen()) GraphOf(context)->graphColor.Close();
 }
 
 void SetGraphColorTo(TutorialContext& context, uint32_t color) {
-  if (context.graph == nullptr) return;
+  if (GraphOf(context) == nullptr) return;
   CloseGraphPalette(context);
-  context.graph->graphColor.selectedColor = color;
-  if (Graph2D* graph = context.graph->SelectedGraph2D(); graph != nullptr && !context.graph->Is3DMode())
+  GraphOf(context)->graphColor.selectedColor = color;
+  if (Graph2D* graph = GraphOf(context)->SelectedGraph2D(); graph != nullptr && !GraphOf(context)->Is3DMode())
     graph->SetColor(color);
 }
 
 void EmptyRow0Of2D(TutorialContext& context) {
-  if (context.graph != nullptr) EmptyRow0(context.graph->SelectedEditor2D());
+  if (GraphOf(context) != nullptr) EmptyRow0(GraphOf(context)->SelectedEditor2D());
 }
 
 void EmptyRow0Of3D(TutorialContext& context) {
-  if (context.graph != nullptr) EmptyRow0(context.graph->SelectedEditor3D());
+  if (GraphOf(context) != nullptr) EmptyRow0(GraphOf(context)->SelectedEditor3D());
 }
 
 // ---- Checks ----------------------------------------------------------------
 
 bool WindowMoved2D(TutorialContext& context) {
-  if (gPenDown || context.graph == nullptr || context.graph->plotView == nullptr) return false;
-  const PlotView2D& view = *context.graph->plotView;
+  if (gPenDown || GraphOf(context) == nullptr || GraphOf(context)->plotView == nullptr) return false;
+  const PlotView2D& view = *GraphOf(context)->plotView;
   return view.xAxis.minimum != kStandardLow || view.yAxis.minimum != kStandardLow;
 }
 
 bool RotationChanged3D(TutorialContext& context) {
-  if (gPenDown || context.graph == nullptr || context.graph->view3D == nullptr) return false;
-  const auto& rotation = context.graph->view3D->GetRotation();
+  if (gPenDown || GraphOf(context) == nullptr || GraphOf(context)->view3D == nullptr) return false;
+  const auto& rotation = GraphOf(context)->view3D->GetRotation();
   return rotation[0] != kTutorialRotation || rotation[1] != kTutorialRotation;
 }
 
-bool Plotted(TutorialContext& context) { return context.graph != nullptr && context.graph->IsPlotted(); }
+bool Plotted(TutorialContext& context) { return GraphOf(context) != nullptr && GraphOf(context)->IsPlotted(); }
 
 bool AddMenuOpen2D(TutorialContext& context) {
-  return context.graph != nullptr && context.graph->equationMenu.IsOpen();
+  return GraphOf(context) != nullptr && GraphOf(context)->equationMenu.IsOpen();
 }
 
 bool EquationMenuClosed(TutorialContext& context) {
-  return context.graph != nullptr && !context.graph->equationMenu.IsOpen();
+  return GraphOf(context) != nullptr && !GraphOf(context)->equationMenu.IsOpen();
 }
 
-bool AddMenuOpen3D(TutorialContext& context) { return context.graph != nullptr && context.graph->menu3D.IsOpen(); }
+bool AddMenuOpen3D(TutorialContext& context) { return GraphOf(context) != nullptr && GraphOf(context)->menu3D.IsOpen(); }
 
 bool AddMenuClosed3D(TutorialContext& context) {
-  return context.graph != nullptr && !context.graph->menu3D.IsOpen();
+  return GraphOf(context) != nullptr && !GraphOf(context)->menu3D.IsOpen();
 }
 
 bool GraphPaletteOpen(TutorialContext& context) {
-  return context.graph != nullptr && context.graph->graphColor.IsOpen();
+  return GraphOf(context) != nullptr && GraphOf(context)->graphColor.IsOpen();
 }
 
 bool GraphPaletteClosed(TutorialContext& context) {
-  return context.graph != nullptr && !context.graph->graphColor.IsOpen();
+  return GraphOf(context) != nullptr && !GraphOf(context)->graphColor.IsOpen();
 }
 
-bool Mode3D(TutorialContext& context) { return context.graph != nullptr && context.graph->Is3DMode(); }
+bool Mode3D(TutorialContext& context) { return GraphOf(context) != nullptr && GraphOf(context)->Is3DMode(); }
 
 }  // namespace qm::tutorial

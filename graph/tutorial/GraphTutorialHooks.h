@@ -1,8 +1,8 @@
 #pragma once
 // The grapher's areas, checks, actions, typing boxes and band tops that
 // more than one of its tutorial tables use: plain functions of the
-// tutorial context (its graph screen), so a table names them as custom
-// hooks. Each one is safe without a screen, a graph, a row or an open
+// tutorial context (its graph screen, GraphOf), so a table names them as
+// custom hooks. Each one is safe without a screen, a graph, a row or an open
 // menu: an area is then empty, a check never holds and an action does
 // nothing.
 //
@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "tools/tutorial/TutorialRunner.h"
-#include "tools/tutorial/TutorialScript.h"
 #include "ui/graphics/KitSurfaceTypes.h"
+#include "ui/tutorial/TutorialRunner.h"
+#include "ui/tutorial/TutorialScript.h"
 
 namespace qm {
 
@@ -23,7 +23,13 @@ class GraphScreen;
 class MenuList;
 class TextBox;
 
+// The screen a grapher tutorial runs on.
+using GraphTutorialHost = ScreenTutorialHost<GraphScreen>;
+
 namespace tutorial {
+
+// The context's graph screen; null when the tutorial runs on none.
+inline GraphScreen* GraphOf(const TutorialContext& context) { return HostScreen<GraphScreen>(context); }
 
 // ---- Areas ----------------------------------------------------------------
 

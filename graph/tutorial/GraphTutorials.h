@@ -1,11 +1,11 @@
 #pragma once
 // The grapher's tutorial tables, by the index of their launcher row, run by
-// the tutorial interpreter (tools/tutorial/TutorialRunner.h) from
-// GraphScreen::RunTutorialStep with the graph screen in the context.
+// the tutorial interpreter (ui/tutorial/TutorialRunner.h) from
+// GraphScreen::RunTutorialStep with the graph screen as the host.
 
 #include <cstdint>
 
-#include "tools/tutorial/TutorialScript.h"
+#include "ui/tutorial/TutorialScript.h"
 
 namespace qm::tutorial {
 

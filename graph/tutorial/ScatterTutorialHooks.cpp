@@ -7,8 +7,8 @@
 #include "graph/plot2d/ScatterPlot.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
-#include "tools/tutorial/TutorialRunner.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::tutorial::scatter {
@@ -45,7 +45,7 @@ int32_t BelowCell(const Rect& cell) {
 // The selector takes the name, and the plot the values it loaded.
 void Pick(TutorialContext& context, ListSelector& selector, std::u16string_view name, int32_t which) {
   selector.SelectList(name);
-  if (ScatterPlot* plot = context.graph->SelectedScatter()) plot->SetListValues(SelectorValues(selector), which);
+  if (ScatterPlot* plot = GraphOf(context)->SelectedScatter()) plot->SetListValues(SelectorValues(selector), which);
 }
 
 // The palette closed on that colour, and the plot drawn in it from now on,
@@ -56,13 +56,13 @@ void SetPointColor(TutorialContext& context, uint32_t color) {
   if (c == nullptr) return;
   c->firstColor.Close();
   c->firstColor.selectedColor = color;
-  context.graph->SelectedScatter()->SetColor(color);
+  GraphOf(context)->SelectedScatter()->SetColor(color);
 }
 
 void ColorCellStep(const Step& step, TutorialContext& context, ColorSelector StatControls::*selector,
                    std::u16string_view name, uint32_t color) {
   if (StatControls* c = Controls(context)) {
-    context.graph->ShowColorCellStep(c->*selector, name, color);
+    GraphOf(context)->ShowColorCellStep(c->*selector, name, color);
   } else {
     context.frame.SetText({});
     gAllowedInputRect = Rect{};
@@ -73,7 +73,7 @@ void ColorCellStep(const Step& step, TutorialContext& context, ColorSelector Sta
 }  // namespace
 
 StatControls* Controls(TutorialContext& context) {
-  GraphScreen* graph = context.graph;
+  GraphScreen* graph = GraphOf(context);
   return graph != nullptr && graph->SelectedScatter() != nullptr ? &graph->statControls : nullptr;
 }
 
@@ -148,8 +148,8 @@ void PickMyList2ForY(TutorialContext& context) {
   StatControls* c = Controls(context);
   if (c == nullptr) return;
   Pick(context, c->yList, kYList, 1);
-  if (ScatterPlot* plot = context.graph->SelectedScatter()) plot->SetListValues(SelectorValues(c->xList), 0);
-  context.graph->RefreshStatPreview();
+  if (ScatterPlot* plot = GraphOf(context)->SelectedScatter()) plot->SetListValues(SelectorValues(c->xList), 0);
+  GraphOf(context)->RefreshStatPreview();
 }
 void EmptyYAndOpenPicker(TutorialContext& context) {
   StatControls* c = Controls(context);
@@ -191,8 +191,8 @@ void PickLinearRegression(TutorialContext& context) {
   if (c == nullptr) return;
   c->regression.GetList().SetSelection(kLinearRow);
   c->regression.GetList().Close();
-  context.graph->SelectedScatter()->SetRegressionKind(kLinearRow);
-  context.graph->RefreshStatPreview();
+  GraphOf(context)->SelectedScatter()->SetRegressionKind(kLinearRow);
+  GraphOf(context)->RefreshStatPreview();
 }
 void ClearRegression(TutorialContext& context) {
   StatControls* c = Controls(context);
@@ -200,10 +200,10 @@ void ClearRegression(TutorialContext& context) {
   c->regression.GetList().Close();
   c->regression.GetList().SetSelection(-1);
   // The fitted line goes with the choice, as before the pick.
-  ScatterPlot* plot = context.graph->SelectedScatter();
+  ScatterPlot* plot = GraphOf(context)->SelectedScatter();
   plot->SetRegressionKind(-1);
   plot->ClearRegression();
-  context.graph->RefreshStatPreview();
+  GraphOf(context)->RefreshStatPreview();
 }
 void ShowValues(TutorialContext& context) {
   if (StatControls* c = Controls(context)) c->view.Select(statedit::kViewValues);
@@ -229,7 +229,7 @@ void YellowCellStep(const Step& step, TutorialContext& context) {
 }
 
 void AddScatterPlot(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->AddGraph2D(graphscreen::kStatScatter, true);
+  if (GraphOf(context) != nullptr) GraphOf(context)->AddGraph2D(graphscreen::kStatScatter, true);
 }
 
 }  // namespace qm::tutorial::scatter

@@ -31,18 +31,18 @@ bool StyleControlsShown(const GraphScreen& graph) {
 }
 
 bool TabShown(const TutorialContext& context, int32_t tab) {
-  return context.graph != nullptr && !context.graph->plotted && context.graph->tabs->GetSelected() == tab;
+  return GraphOf(context) != nullptr && !GraphOf(context)->plotted && GraphOf(context)->tabs->GetSelected() == tab;
 }
 
 Rect TabArea(const TutorialContext& context, int32_t tab) {
-  if (context.graph == nullptr || context.graph->plotted) return {};
-  const TabControl& bar = *context.graph->tabs;
+  if (GraphOf(context) == nullptr || GraphOf(context)->plotted) return {};
+  const TabControl& bar = *GraphOf(context)->tabs;
   if (tab < 0 || tab >= static_cast<int32_t>(bar.captions.size())) return {};
   return bar.GetTabRect(tab);
 }
 
 void ShowTab(TutorialContext& context, int32_t tab) {
-  if (context.graph != nullptr && !context.graph->plotted) context.graph->SelectTab(tab);
+  if (GraphOf(context) != nullptr && !GraphOf(context)->plotted) GraphOf(context)->SelectTab(tab);
 }
 
 // "Back And Forth" takes the pen only while it is drawn: "Unbounded" off
@@ -63,13 +63,13 @@ void SetPickedStyle(GraphScreen& graph, int style) {
 }  // namespace
 
 Rect StylePickerArea(TutorialContext& context) {
-  if (context.graph == nullptr || !StyleControlsShown(*context.graph)) return {};
-  return context.graph->stylePicker.GetRect();
+  if (GraphOf(context) == nullptr || !StyleControlsShown(*GraphOf(context))) return {};
+  return GraphOf(context)->stylePicker.GetRect();
 }
 
 Rect OriginShadeRowArea(TutorialContext& context) {
-  if (context.graph == nullptr || !StyleControlsShown(*context.graph)) return {};
-  const LineStylePicker& picker = context.graph->stylePicker;
+  if (GraphOf(context) == nullptr || !StyleControlsShown(*GraphOf(context))) return {};
+  const LineStylePicker& picker = GraphOf(context)->stylePicker;
   const int32_t row = LineStyleOriginShade;
   if (!picker.IsOpen() || row >= static_cast<int32_t>(picker.items.size())) return {};
   if (picker.rangeFixed && (row < picker.firstListedRow || row > picker.lastListedRow)) return {};
@@ -77,30 +77,30 @@ Rect OriginShadeRowArea(TutorialContext& context) {
 }
 
 bool StylePickerOpen(TutorialContext& context) {
-  return context.graph != nullptr && context.graph->stylePicker.IsOpen();
+  return GraphOf(context) != nullptr && GraphOf(context)->stylePicker.IsOpen();
 }
 
 bool OriginShadeSelected(TutorialContext& context) {
-  return context.graph != nullptr && context.graph->stylePicker.selected == LineStyleOriginShade;
+  return GraphOf(context) != nullptr && GraphOf(context)->stylePicker.selected == LineStyleOriginShade;
 }
 
 void OpenStylePicker(TutorialContext& context) {
-  if (context.graph != nullptr && StyleControlsShown(*context.graph)) context.graph->stylePicker.Open();
+  if (GraphOf(context) != nullptr && StyleControlsShown(*GraphOf(context))) GraphOf(context)->stylePicker.Open();
 }
 
 void CloseStylePicker(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->stylePicker.Close();
+  if (GraphOf(context) != nullptr) GraphOf(context)->stylePicker.Close();
 }
 
 void PickOriginShade(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  SetPickedStyle(*context.graph, LineStyleOriginShade);
-  context.graph->stylePicker.Close();
+  if (GraphOf(context) == nullptr) return;
+  SetPickedStyle(*GraphOf(context), LineStyleOriginShade);
+  GraphOf(context)->stylePicker.Close();
 }
 
 void ReopenStylePickerOnLine(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  SetPickedStyle(*context.graph, LineStyleLine);
+  if (GraphOf(context) == nullptr) return;
+  SetPickedStyle(*GraphOf(context), LineStyleLine);
   OpenStylePicker(context);
 }
 
@@ -114,21 +114,21 @@ void ShowTimeTab(TutorialContext& context) { ShowTab(context, kTabTime); }
 
 Rect ZoomInArea(TutorialContext& context) {
   if (!TabShown(context, kTabWindow)) return {};
-  GraphScreen& graph = *context.graph;
+  GraphScreen& graph = *GraphOf(context);
   graph.PlaceWindowButtons(graph.workRect);
   return graph.windowTab.buttons[kButtonZoomIn].GetRect();
 }
 
 int32_t BelowZoomInTop(TutorialContext& context) {
-  if (context.graph == nullptr) return 0;
-  GraphScreen& graph = *context.graph;
+  if (GraphOf(context) == nullptr) return 0;
+  GraphScreen& graph = *GraphOf(context);
   graph.PlaceWindowButtons(graph.workRect);
   return SmallSkinUnits(graph.windowTab.buttons[kButtonZoomIn].y) + 24;
 }
 
 bool ZoomedThreeTimes3D(TutorialContext& context) {
-  if (context.graph == nullptr) return false;
-  const TextBoxList& rows = context.graph->windowTab.rows3D;
+  if (GraphOf(context) == nullptr) return false;
+  const TextBoxList& rows = GraphOf(context)->windowTab.rows3D;
   if (static_cast<int32_t>(rows.rows.size()) <= kRowXMin) return false;
   double value = 0.0;
   EvalError error = EvalErrorSyntax;
@@ -136,14 +136,14 @@ bool ZoomedThreeTimes3D(TutorialContext& context) {
 }
 
 void ZoomStandardWindow3D(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->SetStandardWindow3D();
-  context.graph->ZoomWindow3D(kThreeZoomsIn);
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->SetStandardWindow3D();
+  GraphOf(context)->ZoomWindow3D(kThreeZoomsIn);
 }
 
 void SetTutorialTimeTexts(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  GraphScreen& graph = *context.graph;
+  if (GraphOf(context) == nullptr) return;
+  GraphScreen& graph = *GraphOf(context);
   graph.ResetTimeDefaults();
   std::vector<TextBox>& rows = graph.timeTab.rows.rows;
   for (size_t row = 0; row < std::size(kTutorialTimeTexts) && row < rows.size(); ++row)
@@ -151,33 +151,33 @@ void SetTutorialTimeTexts(TutorialContext& context) {
 }
 
 void ResetTimeTab(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->ResetTimeDefaults();
+  if (GraphOf(context) != nullptr) GraphOf(context)->ResetTimeDefaults();
 }
 
 Rect UnboundedArea(TutorialContext& context) {
   if (!TabShown(context, kTabTime)) return {};
-  return context.graph->timeTab.unbounded.GetRect();
+  return GraphOf(context)->timeTab.unbounded.GetRect();
 }
 
 bool UnboundedOff(TutorialContext& context) {
-  return context.graph != nullptr && !context.graph->timeTab.unbounded.checked;
+  return GraphOf(context) != nullptr && !GraphOf(context)->timeTab.unbounded.checked;
 }
 
 void TurnUnboundedOff(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->timeTab.unbounded.checked = false;
-  context.graph->PushTimeFlags();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->timeTab.unbounded.checked = false;
+  GraphOf(context)->PushTimeFlags();
 }
 
 void TurnUnboundedOn(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->timeTab.unbounded.checked = true;
-  context.graph->PushTimeFlags();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->timeTab.unbounded.checked = true;
+  GraphOf(context)->PushTimeFlags();
 }
 
 Rect BackAndForthArea(TutorialContext& context) {
-  if (context.graph == nullptr || !PlayModeShown(*context.graph)) return {};
-  const RadioButtonGroup& group = context.graph->timeTab.playMode;
+  if (GraphOf(context) == nullptr || !PlayModeShown(*GraphOf(context))) return {};
+  const RadioButtonGroup& group = GraphOf(context)->timeTab.playMode;
   if (group.GetCount() <= TimeBackAndForth) return {};
   const RadioButton& item = group.items[static_cast<size_t>(TimeBackAndForth)];
   const int32_t left = group.x + item.x, top = group.y + item.y;
@@ -185,27 +185,27 @@ Rect BackAndForthArea(TutorialContext& context) {
 }
 
 bool PlaysBackAndForth(TutorialContext& context) {
-  return context.graph != nullptr && context.graph->timeTab.playMode.GetSelected() == TimeBackAndForth;
+  return GraphOf(context) != nullptr && GraphOf(context)->timeTab.playMode.GetSelected() == TimeBackAndForth;
 }
 
 void PlayBackAndForth(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->timeTab.playMode.Select(TimeBackAndForth);
-  context.graph->PushTimeFlags();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->timeTab.playMode.Select(TimeBackAndForth);
+  GraphOf(context)->PushTimeFlags();
 }
 
 void PlayStartToEnd(TutorialContext& context) {
-  if (context.graph == nullptr) return;
-  context.graph->timeTab.playMode.Select(TimeStartToEnd);
-  context.graph->PushTimeFlags();
+  if (GraphOf(context) == nullptr) return;
+  GraphOf(context)->timeTab.playMode.Select(TimeStartToEnd);
+  GraphOf(context)->PushTimeFlags();
 }
 
 void ClearPlotted(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->SetPlotted(false);
+  if (GraphOf(context) != nullptr) GraphOf(context)->SetPlotted(false);
 }
 
 void SelectAddedGraph(TutorialContext& context) {
-  if (context.graph != nullptr) context.graph->ReselectCurrent(true);
+  if (GraphOf(context) != nullptr) GraphOf(context)->ReselectCurrent(true);
 }
 
 }  // namespace qm::tutorial::timehooks

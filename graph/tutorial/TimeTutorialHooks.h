@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tools/tutorial/TutorialRunner.h"
+#include "ui/tutorial/TutorialRunner.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
 namespace qm::tutorial::timehooks {

@@ -2,6 +2,7 @@
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/tutorial/GraphTutorialHooks.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 
@@ -13,16 +14,16 @@ void ShowToolbarTool(std::span<const ToolbarTool> tools, TutorialContext& contex
   // frame, so that this step's icon is never drawn over its neighbour.
   if (frame.TakeNext() || frame.TakePrevious()) return;
   const int32_t k = frame.GetCurrentStep();
-  if (context.graph == nullptr || k < 1 || k > static_cast<int32_t>(tools.size())) return;
+  if (GraphOf(context) == nullptr || k < 1 || k > static_cast<int32_t>(tools.size())) return;
   const ToolbarTool& tool = tools[static_cast<size_t>(k - 1)];
-  context.graph->ShowToolbarStep(tool.name, tool.description, k, tool.icon);
+  GraphOf(context)->ShowToolbarStep(tool.name, tool.description, k, tool.icon);
   // Coming back from the finished step the close box would still be the
   // tap area; these steps are left with the next arrow.
   gAllowedInputRect = ResolveArea(AreaOf(Area::kNextButton), context);
 }
 
 void HoldPlotView2D(TutorialContext& context) {
-  if (context.graph != nullptr && context.graph->plotView != nullptr) context.graph->plotView->enabled = false;
+  if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = false;
 }
 
 }  // namespace qm::tutorial

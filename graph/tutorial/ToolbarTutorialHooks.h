@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "tools/tutorial/TutorialRunner.h"
+#include "ui/tutorial/TutorialRunner.h"
 
 namespace qm::tutorial {
 

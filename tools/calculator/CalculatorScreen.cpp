@@ -6,9 +6,9 @@
 
 #include "math/graph/GraphExpression.h"
 #include "tools/calculator/CalculatorHandOffs.h"
+#include "tools/calculator/CalculatorTutorials.h"
 #include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
-#include "tools/tutorial/CalculatorTutorials.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/keypad/KeyPadLayouts.h"
 #include "ui/bars/MenuBar.h"

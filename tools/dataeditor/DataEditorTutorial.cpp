@@ -4,14 +4,14 @@
 // "tables.dat" before it and read back at its end (ReloadListSets).
 
 #include "tools/dataeditor/DataEditorScreen.h"
+#include "tools/dataeditor/ListSetTutorial.h"
+#include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/grid/CellGrid.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 #include "ui/widget/InputState.h"
-#include "tools/shell/ShellGlobals.h"
-#include "tools/tutorial/ListSetTutorial.h"
-#include "tools/tutorial/TutorialRunner.h"
 
 namespace qm {
 
@@ -41,8 +41,8 @@ void DataEditorScreen::StartTutorial() {
 }
 
 void DataEditorScreen::RunTutorialStep() {
-  TutorialContext context{TutorialFrame::GetInstance()};
-  context.dataEditor = this;
+  ScreenTutorialHost<DataEditorScreen> host(*this);
+  TutorialContext context{TutorialFrame::GetInstance(), &host};
   tutorial::RunTutorialStep(tutorial::CreatingListSets(), context);
 }
 

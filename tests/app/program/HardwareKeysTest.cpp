@@ -8,7 +8,7 @@
 #include "tests/tools/ToolHostSupport.h"
 #include "tools/buttons/ButtonCommands.h"
 #include "tests/tools/dataeditor/DataEditorHostSupport.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

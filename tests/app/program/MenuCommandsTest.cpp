@@ -10,7 +10,7 @@
 
 #include "tests/tools/calculator/CalculatorHostSupport.h"
 #include "tests/tools/dataeditor/DataEditorHostSupport.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

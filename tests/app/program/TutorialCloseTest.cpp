@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tools/HistoryFileTexts.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "tests/tools/calculator/CalculatorHostSupport.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

@@ -200,8 +200,8 @@ protected:
   Rect DragArea2DHere(int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
     Screen().modeGroup.Select(graphscreen::kMode2D);
     Screen().Plot2D();
-    TutorialContext context{TutorialFrame::GetInstance()};
-    context.graph = &Screen();
+    GraphTutorialHost host(Screen());
+    TutorialContext context{TutorialFrame::GetInstance(), &host};
     const Rect area = tutorial::FixedPlotArea2D(context, left, top, rightInset, bottom);
     Screen().ClosePlot2D();
     return area;
@@ -209,8 +209,8 @@ protected:
   Rect DragArea3DHere(int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
     Screen().modeGroup.Select(graphscreen::kMode3D);
     Screen().Plot3D();
-    TutorialContext context{TutorialFrame::GetInstance()};
-    context.graph = &Screen();
+    GraphTutorialHost host(Screen());
+    TutorialContext context{TutorialFrame::GetInstance(), &host};
     const Rect area = tutorial::FixedPlotArea3D(context, left, top, rightInset, bottom);
     Screen().Close3D();
     Screen().modeGroup.Select(graphscreen::kMode2D);

@@ -47,8 +47,8 @@ TEST_P(GraphTutorialHooksTest, WithoutAScreenNothingIsReachedOrDone) {
 
 TEST_P(GraphTutorialHooksTest, OnAnEmptyScreenMissingGraphsRowsAndCellsGiveNothing) {
   Screen().OnEnter();
-  TutorialContext context{TutorialFrame::GetInstance()};
-  context.graph = &Screen();
+  GraphTutorialHost host(Screen());
+  TutorialContext context{TutorialFrame::GetInstance(), &host};
   for (AreaHook area : kAreasOfNothing) EXPECT_TRUE(Empty(area(context)));
   for (CheckHook check : kChecksOfNothing) EXPECT_FALSE(check(context));
   EXPECT_EQ(SelectedRow0Of2D(context), nullptr);

@@ -9,7 +9,7 @@
 
 #include "tests/tools/dataeditor/DataEditorHostSupport.h"
 #include "tests/tools/dataeditor/SampleDataFiles.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

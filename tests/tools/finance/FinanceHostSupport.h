@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/app/ProgramRun.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 #include "tests/ui/gallery/GalleryTestSupport.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/bars/ProgramIndex.h"

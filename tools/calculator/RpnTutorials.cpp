@@ -5,12 +5,13 @@
 // there) and back; both ways go through the program bar's switch, so each
 // screen is entered and the calculator takes the mode the user chose.
 
-#include "tools/tutorial/RpnTutorials.h"
+#include "tools/calculator/RpnTutorials.h"
 
-#include "tools/tutorial/RpnTutorialSteps.h"
-#include "tools/tutorial/TutorialRunner.h"
+#include "tools/calculator/CalculatorTutorialSteps.h"
+#include "tools/calculator/RpnTutorialSteps.h"
 #include "ui/bars/ProgramBar.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 #include "ui/widget/UiSettings.h"
 
 namespace qm::tutorial {
@@ -23,19 +24,21 @@ constexpr int32_t kFirstStackStep = 4;
 constexpr int32_t kSettingsIconStep = 1;
 
 Rect SettingsIcon(TutorialContext& context) {
-  if (context.programBar == nullptr) return Rect{};
-  return context.programBar->toolBar.GetCellRect(ProgramBar::ProgramCell(kProgramGeneralSettings));
+  ProgramBar* programBar = ProgramBarOf(context);
+  if (programBar == nullptr) return Rect{};
+  return programBar->toolBar.GetCellRect(ProgramBar::ProgramCell(kProgramGeneralSettings));
 }
 
 void SwitchToSettings(TutorialContext& context) {
-  if (context.programBar != nullptr) context.programBar->SwitchToProgram(kProgramGeneralSettings);
+  if (ProgramBar* programBar = ProgramBarOf(context)) programBar->SwitchToProgram(kProgramGeneralSettings);
 }
 
 // Steps 2 and 3 belong to the settings screen. A calculator that shows
 // them goes on where its entry would have put it, unless the switch to the
 // settings screen is under way (its entry sets the step).
 void LeaveSettingsSteps(const Step&, TutorialContext& context) {
-  if (context.programBar != nullptr && context.programBar->GetSelectedProgram() != kProgramCalculator) return;
+  const ProgramBar* programBar = ProgramBarOf(context);
+  if (programBar != nullptr && programBar->GetSelectedProgram() != kProgramCalculator) return;
   context.frame.SetCurrentStep(gCalculatorMode == 1 ? kFirstStackStep : kSettingsIconStep);
 }
 
@@ -66,7 +69,7 @@ const Script& RpnLists() {
       0, 90,
       {
           StepText(u"This tutorial will teach you how to use lists."),
-          KeyHintStep(u"{", 0, HistoryRows(2))
+          KeyHintStep(u"{", 0, RowCountIs(2))
               .Showing(u"Tap [yellow]{[/] to start a list.")
               .OnNext({SetRow(0, u"{"), StackEnter()}),
           Type(u"9", 1).OnPrevious({StackDrop()}),
@@ -75,7 +78,7 @@ const Script& RpnLists() {
           RpnEnter(4),
           Type(u"25", 3).OnPrevious({StackDropToEntry()}),
           RpnEnter(5),
-          KeyHintStep(u"}", 4, HistoryRows(2))
+          KeyHintStep(u"}", 4, RowCountIs(2))
               .Showing(u"Tap [yellow]}[/] to complete the list.")
               .OnNext({ClearFocused(), StackCloseList()})
               .OnPrevious({StackDropToEntry()}),
@@ -94,7 +97,7 @@ const Script& RpnMatrices() {
       0, 90,
       {
           StepText(u"This tutorial will teach you how to use matrices."),
-          KeyHintStep(u"{{", 0, HistoryRows(3)).OnNext({PressPadKey(u"{{")}),
+          KeyHintStep(u"{{", 0, RowCountIs(3)).OnNext({PressPadKey(u"{{")}),
           Type(u"12", 2).OnPrevious({StackDrop(), StackDrop()}),
           RpnEnter(4),
           Type(u"3.2", 3).OnPrevious({StackDropToEntry()}),
@@ -104,7 +107,7 @@ const Script& RpnMatrices() {
               .OnPrevious({SetRow(3, u"")}),
           RpnEnter(5).OnPrevious({SetRow(3, u"3.2")}),
           // The hint reads the entry line, row 4 here.
-          KeyHintStep(u"},{", 4, HistoryRows(4))
+          KeyHintStep(u"},{", 4, RowCountIs(4))
               .Showing(u"Tap [yellow]},{[/] to end the first row and to start another row.")
               .OnNext({SetRow(1, u"{12,-3.2}"), SetRow(2, u"{"), StackDrop()})
               .OnPrevious({StackDropToEntry()}),
@@ -113,7 +116,7 @@ const Script& RpnMatrices() {
           RpnEnter(5),
           Type(u"9.8", 4).OnPrevious({StackDropToEntry()}),
           RpnEnter(6),
-          KeyHintStep(u"}}", 5, HistoryRows(2))
+          KeyHintStep(u"}}", 5, RowCountIs(2))
               .Showing(u"Tap [yellow]}}[/] to end the second row and to complete the matrix.  This will create a "
                        u"2x2 matrix in the stack.")
               .OnNext({PressPadKey(u"}}"), SetRow(0, u"{{12,-3.2},{41,9.8}}")})

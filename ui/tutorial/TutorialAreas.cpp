@@ -1,11 +1,11 @@
 // The allowed areas of the tutorial tables, resolved by role on the screen
 // as it is laid out this frame.
 
-#include "tools/tutorial/TutorialRunner.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 
 namespace qm::tutorial {
 
@@ -29,8 +29,8 @@ Rect MenuRowRect(MenuBar::Hit menu, int32_t row) {
   return list.GetRowRect(row);
 }
 
-Rect HistoryRowRect(const AreaRef& where, TutorialContext& context) {
-  const TextBox* row = HistoryRowAt(context, where.index);
+Rect RowRect(const AreaRef& where, TutorialContext& context) {
+  const TextBox* row = RowAt(context, where.index);
   if (row == nullptr) return {};
   Rect rect = row->GetRect();
   rect.left += where.trimLeft;
@@ -88,8 +88,8 @@ Rect ResolveArea(const AreaRef& where, TutorialContext& context) {
       return MenuRowRect(MenuBar::kHitFile, where.index);
     case Area::kEditMenuRow:
       return MenuRowRect(MenuBar::kHitEdit, where.index);
-    case Area::kHistoryRow:
-      return HistoryRowRect(where, context);
+    case Area::kRow:
+      return RowRect(where, context);
     case Area::kPadKey: {
       const int32_t key = FindPadKey(where.key);
       return key >= 0 ? gKeyPad->GetKeyRect(key) : Rect{};

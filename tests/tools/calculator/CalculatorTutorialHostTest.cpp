@@ -2,7 +2,7 @@
 // only, by doing what each step asks (tapping its area, typing through the
 // hints), and back again step by step.
 
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

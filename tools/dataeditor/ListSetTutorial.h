@@ -1,7 +1,7 @@
 #pragma once
 // The data editor's tutorial, "Creating List Sets".
 
-#include "tools/tutorial/TutorialScript.h"
+#include "ui/tutorial/TutorialScript.h"
 
 namespace qm::tutorial {
 

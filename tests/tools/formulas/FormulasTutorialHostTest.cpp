@@ -2,7 +2,7 @@
 // and by doing what each step asks, every frame's band shows one step's
 // number with that same step's text, also on the frame a step is done.
 
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

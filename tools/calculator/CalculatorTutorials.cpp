@@ -1,12 +1,13 @@
 // The tables of "Calculator I: Basics" to "Calculator V: Matrices", and the
 // calculator's choice of table by tutorial number.
 
-#include "tools/tutorial/CalculatorTutorials.h"
+#include "tools/calculator/CalculatorTutorials.h"
 
 #include "tools/calculator/CalculatorScreen.h"
-#include "tools/tutorial/RpnTutorials.h"
-#include "tools/tutorial/TutorialRunner.h"
+#include "tools/calculator/CalculatorTutorialSteps.h"
+#include "tools/calculator/RpnTutorials.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 
 namespace qm {
 namespace tutorial {
@@ -25,7 +26,7 @@ const Script& CalculatorBasics() {
       Solve(),
       Type(u"\u0087(9)", 2).OnPrevious({UndoSolve()}),
       Solve(),
-      FrameText(u"Tap the end of first textbox to edit the expression.", HistoryRow(0, 36, 6))
+      FrameText(u"Tap the end of first textbox to edit the expression.", RowArea(0, 36, 6))
           .AdvanceWhen(RowFocused(0))
           .OnNext({FocusRow(0)})
           .OnPrevious({UndoSolve()}),
@@ -45,7 +46,7 @@ const Script& CalculatorIntermediate() {
       Solve(),
       FrameText(u"The [yellow]\u00DD[/] letter is used to represent an imaginary number.\n\n"
                 u"[green]Tap the input textbox in the first cell.[/]",
-                HistoryRow(0))
+                RowArea(0))
           .AdvanceWhen(RowFocused(0))
           .OnNext({FocusRow(0)})
           .OnPrevious({UndoSolve()}),
@@ -197,7 +198,8 @@ const Script* FindCalculatorTutorial(int32_t number) {
 void RunCalculatorTutorialStep(CalculatorScreen& calculator, int32_t number, ProgramBar* programBar) {
   const tutorial::Script* script = tutorial::FindCalculatorTutorial(number);
   if (script == nullptr) return;
-  TutorialContext context{TutorialFrame::GetInstance(), &calculator, programBar};
+  CalculatorTutorialHost host(calculator, programBar);
+  TutorialContext context{TutorialFrame::GetInstance(), &host};
   tutorial::RunTutorialStep(*script, context);
 }
 

@@ -3,7 +3,7 @@
 // List and Matrix keys and the typed keys sit elsewhere, and the tutorials
 // still reach their ends by doing what each step asks.
 
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

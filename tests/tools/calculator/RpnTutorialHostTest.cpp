@@ -3,7 +3,7 @@
 // and the Standard user's history and mode after a stack tutorial.
 
 #include "tests/tools/HistoryFileTexts.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

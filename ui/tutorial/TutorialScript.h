@@ -5,14 +5,17 @@
 // now), when the step is done, and what a press of the frame's next or
 // previous arrow does on top of moving the step.
 //
-// Every index in a row (history row, menu row, pop-up row, key role) is
+// Every index in a row (the host's row, menu row, pop-up row, key role) is
 // checked when the step runs: an index the screen does not have gives an
 // empty area (nothing can be tapped but the frame's own arrows) and an
 // action on it does nothing.
 //
-// Steps that need something no role or action here covers use the custom
-// hooks (a plain function taking the context), so a new tutorial is one
-// new table file.
+// The roles here are the screen-neutral ones: the frame, the menu bar, the
+// key pad and its pop-up, and the numbered rows a host lends
+// (TutorialHost.h). What only one screen has comes from that screen's
+// folder: its verbs (an action, or a step routine, that takes the cell's
+// own index and text) and its hooks (a plain function taking the context),
+// so a new tutorial is one new table file.
 
 #include <cstdint>
 #include <string_view>
@@ -33,14 +36,9 @@ enum class StepKind : uint8_t {
   kFrameText,
   // SetStepText: text plus the closing line; the next arrow.
   kStepText,
-  // TutorialTypeStep: text is the expression, row the box it goes into.
+  // TutorialTypeStep: text is the expression, row the host's row it goes
+  // into.
   kType,
-  // TutorialSolveStep: text is what a previous press puts back.
-  kSolve,
-  // The stack's Enter step: row is the row count that ends it.
-  kRpnEnter,
-  // The data editor's Enter step: row is the cell row that must lose focus.
-  kDataEditorEnter,
   kFinished,
 };
 
@@ -58,8 +56,8 @@ enum class Area : uint8_t {
   // index: the row of the open File or Edit menu.
   kFileMenuRow,
   kEditMenuRow,
-  // index: the history row; trimLeft and trimRight narrow it.
-  kHistoryRow,
+  // index: the host's row; trimLeft and trimRight narrow it.
+  kRow,
   // key: the pad key found by its role on the pad's own layout.
   kPadKey,
   // index: the row of the pad's open name pop-up, as last laid out.
@@ -94,8 +92,8 @@ enum class Check : uint8_t {
   kKeyboardHidden,
   kPopupOpen,
   kPopupClosed,
-  // index: the history's row count.
-  kHistoryRows,
+  // index: the host's row count.
+  kRowCount,
   kRowEmpty,
   kRowReads,
   // index: the row; text: one character that the second character of the
@@ -124,20 +122,11 @@ enum class Do : uint8_t {
   kCloseMenus,
   kOpenPadPopup,
   kClosePopup,
-  kInsertLine,
-  kDeleteLine,
-  kClearAll,
-  // SolveInput with its own step increment taken back.
-  kSolve,
-  kUndoSolve,
   kShowKeyboard,
   kShowPad,
   kSetStep,
-  kRpnEnter,
-  kRpnDrop,
-  kRpnCloseList,
-  // text: the pad key's label as the stack reads it.
-  kPadKey,
+  // verb: a screen's own action, given this action (its index and text).
+  kVerb,
   kCustom,
 };
 
@@ -148,6 +137,7 @@ struct Action {
   Menu menu = Menu::kFile;
   PadKey key = PadKey::kVars;
   void (*custom)(TutorialContext&) = nullptr;
+  void (*verb)(const Action&, TutorialContext&) = nullptr;
 };
 
 struct Step {
@@ -157,7 +147,8 @@ struct Step {
   Condition advance;
   std::vector<Action> onNext;
   std::vector<Action> onPrevious;
-  // The history row (or cell row) the step works on; -1 the focused box.
+  // The host's row the step works on (a verb's step: its own number); -1
+  // the focused box.
   int32_t row = -1;
   bool keyboard = false;
   // A typing step shows this in place of the hint's own text.
@@ -217,9 +208,6 @@ inline Step FrameText(std::u16string_view text) {
 inline Step FrameText(std::u16string_view text, const AreaRef& where) { return FrameText(text).Allow(where); }
 inline Step StepText(std::u16string_view text) { return MakeStep(StepKind::kStepText, text); }
 inline Step Type(std::u16string_view expression, int32_t row) { return MakeStep(StepKind::kType, expression, row); }
-inline Step Solve(std::u16string_view restore = {}) { return MakeStep(StepKind::kSolve, restore); }
-inline Step RpnEnter(int32_t rows) { return MakeStep(StepKind::kRpnEnter, {}, rows); }
-inline Step DataEditorEnter(int32_t row) { return MakeStep(StepKind::kDataEditorEnter, {}, row); }
 inline Step Finished() { return MakeStep(StepKind::kFinished, {}); }
 
 inline AreaRef AreaOf(Area area, int32_t index = 0) {
@@ -235,8 +223,8 @@ inline AreaRef MenuItem(Area item) { return BarItem(item); }
 inline AreaRef MenuRow(Menu menu, int32_t row) {
   return AreaOf(menu == Menu::kFile ? Area::kFileMenuRow : Area::kEditMenuRow, row);
 }
-inline AreaRef HistoryRow(int32_t row, int32_t trimLeft = 0, int32_t trimRight = 0) {
-  AreaRef where = AreaOf(Area::kHistoryRow, row);
+inline AreaRef RowArea(int32_t row, int32_t trimLeft = 0, int32_t trimRight = 0) {
+  AreaRef where = AreaOf(Area::kRow, row);
   where.trimLeft = trimLeft;
   where.trimRight = trimRight;
   return where;
@@ -272,7 +260,7 @@ inline Condition KeyboardShown() { return When(Check::kKeyboardShown); }
 inline Condition KeyboardHidden() { return When(Check::kKeyboardHidden); }
 inline Condition PopupOpen() { return When(Check::kPopupOpen); }
 inline Condition PopupClosed() { return When(Check::kPopupClosed); }
-inline Condition HistoryRows(int32_t count) { return When(Check::kHistoryRows, count); }
+inline Condition RowCountIs(int32_t count) { return When(Check::kRowCount, count); }
 inline Condition RowEmpty(int32_t row) { return When(Check::kRowEmpty, row); }
 inline Condition RowReads(int32_t row, std::u16string_view text) { return When(Check::kRowReads, row, text); }
 inline Condition SecondCharacterIsNot(int32_t row, std::u16string_view character) {
@@ -308,21 +296,17 @@ inline Action OpenPadPopup(PadKey key) {
   return action;
 }
 inline Action ClosePopup() { return Act(Do::kClosePopup); }
-inline Action InsertLine() { return Act(Do::kInsertLine); }
-inline Action DeleteLine() { return Act(Do::kDeleteLine); }
-inline Action ClearAll() { return Act(Do::kClearAll); }
-inline Action SolveRow() { return Act(Do::kSolve); }
-inline Action UndoSolve() { return Act(Do::kUndoSolve); }
 inline Action ShowKeyboard() { return Act(Do::kShowKeyboard); }
 inline Action ShowPad() { return Act(Do::kShowPad); }
 inline Action SetStep(int32_t step) { return Act(Do::kSetStep, step); }
-inline Action StackEnter() { return Act(Do::kRpnEnter); }
-inline Action StackDrop() { return Act(Do::kRpnDrop); }
-inline Action StackCloseList() { return Act(Do::kRpnCloseList); }
-inline Action PressPadKey(std::u16string_view label) { return Act(Do::kPadKey, 0, label); }
 inline Action CustomAction(void (*custom)(TutorialContext&)) {
   Action action = Act(Do::kCustom);
   action.custom = custom;
+  return action;
+}
+inline Action Verb(void (*verb)(const Action&, TutorialContext&), int32_t index = 0, std::u16string_view text = {}) {
+  Action action = Act(Do::kVerb, index, text);
+  action.verb = verb;
   return action;
 }
 

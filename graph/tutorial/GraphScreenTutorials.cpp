@@ -10,13 +10,14 @@
 #include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorials.h"
+#include "graph/tutorial/TutorialSnapshot.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tools/calculator/CalculatorHandOffs.h"
 #include "tools/shell/ShellGlobals.h"
-#include "tools/tutorial/TutorialRunner.h"
 #include "ui/bars/TabControl.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/UiSettings.h"
 
@@ -43,7 +44,7 @@ void GraphScreen::LaunchTutorial(int32_t index) {
     ShowMessage(kTutorialSaveFailed);
     return;
   }
-  tutorialSnapshot = TutorialSnapshot::Take(*this);
+  tutorialSnapshot.reset(new TutorialSnapshot(TutorialSnapshot::Take(*this)));
   ClearAllGraphs();
   StartTutorial(index);
   SetUpTutorial(index);
@@ -115,9 +116,8 @@ void GraphScreen::RunTutorialStep() {
     return;
   const tutorial::Script* script = tutorial::FindGraphTutorial(tutorialIndex);
   if (script == nullptr) return;
-  TutorialContext context{TutorialFrame::GetInstance()};
-  context.graph = this;
-  context.dataEditor = gDataEditor;
+  GraphTutorialHost host(*this);
+  TutorialContext context{TutorialFrame::GetInstance(), &host};
   context.firstFrame = TakeTutorialFirstFrame();
   tutorial::RunTutorialStep(*script, context);
 }

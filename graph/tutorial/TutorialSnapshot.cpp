@@ -2,7 +2,7 @@
 // ends, by value, so that nothing the tutorial typed, zoomed or toggled
 // survives it.
 
-#include "graph/screen/TutorialSnapshot.h"
+#include "graph/tutorial/TutorialSnapshot.h"
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
@@ -31,6 +31,8 @@ void PutText(const std::u16string& text, TextBox& box) {
 }
 
 }  // namespace
+
+void TutorialSnapshotDeleter::operator()(TutorialSnapshot* snapshot) const { delete snapshot; }
 
 void PlotAreaSnapshot2D::Take(const PlotView2D& view) {
   dragMode = view.dragMode;

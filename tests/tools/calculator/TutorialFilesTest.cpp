@@ -3,7 +3,7 @@
 // closed halfway, finished and closed, or cut off by the program's end, and
 // the user's history, mode and lists are back on the screen.
 
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

@@ -1,12 +1,12 @@
 // The data editor's tutorial "Creating List Sets" as a table, and the
 // areas, checks and actions on the data editor that its steps name.
 
-#include "tools/tutorial/ListSetTutorial.h"
+#include "tools/dataeditor/ListSetTutorial.h"
 
 #include "tools/dataeditor/DataEditorScreen.h"
-#include "tools/tutorial/TutorialRunner.h"
 #include "ui/grid/CellGrid.h"
 #include "ui/textbox/TextBox.h"
+#include "ui/tutorial/TutorialRunner.h"
 
 namespace qm::tutorial {
 
@@ -16,7 +16,7 @@ constexpr char16_t kListName[] = u"My_List";
 
 // Each piece does nothing (or holds false, or allows nothing) without the
 // data editor or the list set it names.
-DataEditorScreen* Editor(TutorialContext& context) { return context.dataEditor; }
+DataEditorScreen* Editor(TutorialContext& context) { return HostScreen<DataEditorScreen>(context); }
 
 Rect SaveButtonArea(TutorialContext& context) {
   DataEditorScreen* editor = Editor(context);
@@ -108,6 +108,8 @@ void ClearSecondCell(TutorialContext& context) {
 void RunEnterStep(const Step& step, TutorialContext& context) {
   if (DataEditorScreen* editor = Editor(context)) editor->TutorialEnterStep(step.row);
 }
+// "Tap Enter": done once the first set's cell row loses the focus.
+Step EnterStep(int32_t row) { return MakeStep(StepKind::kFrameText, {}, row).RunBy(&RunEnterStep); }
 
 }  // namespace
 
@@ -152,7 +154,7 @@ const Script& CreatingListSets() {
               .OnNext({CustomAction(&FocusFirstCell)})
               .OnPrevious({CustomAction(&ShowListPage)}),
           Type(u"9+3*2", -1).OnPrevious({CustomAction(&FocusNothing)}),
-          DataEditorEnter(0).RunBy(&RunEnterStep),
+          EnterStep(0),
           Type(u"35", -1).OnPrevious({CustomAction(&FocusFirstCell)}),
           StepText(u"Lists can be accessed by tapping the [yellow]List Button[/] on the [yellow]Calculator "
                    u"Pad[/].")

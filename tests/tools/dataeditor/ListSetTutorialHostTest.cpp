@@ -4,7 +4,7 @@
 // user's list sets and "tables.dat" as they were once it is over.
 
 #include "tests/tools/dataeditor/SampleDataFiles.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tools/tutorial/TutorialScript.h"
+#include "ui/tutorial/TutorialScript.h"
 
 namespace qm::tutorial {
 

@@ -2,9 +2,12 @@
 // pop-up row and key a table names is checked against what the screen has,
 // and the solve step's arrows.
 
+#include <optional>
+
 #include "tests/tools/calculator/CalculatorFixture.h"
-#include "tools/tutorial/TutorialRunner.h"
+#include "tools/calculator/CalculatorTutorialSteps.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 
 namespace qm::test {
 namespace {
@@ -23,7 +26,11 @@ protected:
     CalculatorFixture::TearDown();
   }
   static TutorialFrame& frame() { return TutorialFrame::GetInstance(); }
-  TutorialContext Context() { return TutorialContext{frame(), screen.get(), nullptr}; }
+  TutorialContext Context() {
+    host.emplace(*screen, nullptr);
+    return TutorialContext{frame(), &*host};
+  }
+  std::optional<CalculatorTutorialHost> host;
 };
 
 // A history of one row, no key pad and no menu bar: whatever a step names
@@ -31,7 +38,7 @@ protected:
 TEST_F(TutorialRunner, IndicesTheScreenLacksGiveNoAreaHoldNoConditionAndDoNothing) {
   TutorialContext context = Context();
   History().rows[0].caption = u"7";
-  for (const AreaRef& where : {HistoryRow(1), HistoryRow(-1), HistoryRow(0, 500, 500), MenuRow(Menu::kEdit, 6),
+  for (const AreaRef& where : {RowArea(1), RowArea(-1), RowArea(0, 500, 500), MenuRow(Menu::kEdit, 6),
                                MenuRow(Menu::kFile, -2), PopupRow(0), KeyArea(PadKey::kVars),
                                KeyArea(PadKey::kPlusMinus), BarItem(Area::kMenuAction), CustomArea(nullptr)}) {
     const Rect rect = ResolveArea(where, context);
@@ -39,7 +46,7 @@ TEST_F(TutorialRunner, IndicesTheScreenLacksGiveNoAreaHoldNoConditionAndDoNothin
   }
   for (const Condition& when : {RowFocused(3), RowEmpty(1), RowReads(-1, u""), SecondCharacterIsNot(2, u"9"),
                                 SecondCharacterIsNot(0, u""), MenuOpen(Menu::kFile), MenuClosed(Menu::kEdit),
-                                PopupOpen(), PopupClosed(), HistoryRows(3), CustomCondition(nullptr)})
+                                PopupOpen(), PopupClosed(), RowCountIs(3), CustomCondition(nullptr)})
     EXPECT_FALSE(ConditionHolds(when, context)) << static_cast<int>(when.check) << " " << when.index;
   for (const Action& action : {SetRow(1, u"x"), SetRow(-1, u"x"), FocusRow(4), UndoSolve(), OpenMenu(Menu::kEdit),
                                CloseMenus(), OpenPadPopup(PadKey::kRoot), ClosePopup(), CustomAction(nullptr)})

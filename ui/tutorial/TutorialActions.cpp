@@ -2,26 +2,23 @@
 // names its row or menu by index and does nothing (or never holds) when
 // the screen has no such thing.
 
-#include "tools/calculator/CalculatorScreen.h"
-#include "tools/tutorial/TutorialRunner.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::tutorial {
 
-TextBox* HistoryRowAt(TutorialContext& context, int32_t row) {
-  if (context.calculator == nullptr) return nullptr;
-  std::vector<TextBox>& rows = context.calculator->History().rows;
-  if (row < 0 || row >= static_cast<int32_t>(rows.size())) return nullptr;
-  return &rows[static_cast<size_t>(row)];
+TextBox* RowAt(TutorialContext& context, int32_t row) {
+  if (context.host == nullptr || row < 0 || row >= context.host->RowCount()) return nullptr;
+  return context.host->Row(row);
 }
 
-TextBox* FocusHistoryRow(TutorialContext& context, int32_t row) {
-  TextBox* box = HistoryRowAt(context, row);
-  if (box != nullptr && !box->HasFocus()) context.calculator->History().Select(row);
+TextBox* FocusRowAt(TutorialContext& context, int32_t row) {
+  TextBox* box = RowAt(context, row);
+  if (box != nullptr && !box->HasFocus()) context.host->FocusRow(row);
   return box;
 }
 
@@ -54,7 +51,7 @@ bool ConditionHolds(const Condition& when, TutorialContext& context) {
     case Check::kNever:
       return false;
     case Check::kRowFocused: {
-      const TextBox* row = HistoryRowAt(context, when.index);
+      const TextBox* row = RowAt(context, when.index);
       return row != nullptr && row->HasFocus();
     }
     case Check::kMenuOpen:
@@ -70,19 +67,18 @@ bool ConditionHolds(const Condition& when, TutorialContext& context) {
       return gKeyPad != nullptr && gKeyPad->IsPopupOpen();
     case Check::kPopupClosed:
       return gKeyPad != nullptr && !gKeyPad->IsPopupOpen();
-    case Check::kHistoryRows:
-      return context.calculator != nullptr &&
-             static_cast<int32_t>(context.calculator->History().rows.size()) == when.index;
+    case Check::kRowCount:
+      return context.host != nullptr && context.host->RowCount() == when.index;
     case Check::kRowEmpty: {
-      const TextBox* row = HistoryRowAt(context, when.index);
+      const TextBox* row = RowAt(context, when.index);
       return row != nullptr && row->GetText().empty();
     }
     case Check::kRowReads: {
-      const TextBox* row = HistoryRowAt(context, when.index);
+      const TextBox* row = RowAt(context, when.index);
       return row != nullptr && row->GetText() == when.text;
     }
     case Check::kSecondCharacterIsNot: {
-      const TextBox* row = HistoryRowAt(context, when.index);
+      const TextBox* row = RowAt(context, when.index);
       if (row == nullptr || when.text.empty()) return false;
       const std::u16string& text = row->GetText();
       return text.size() < 2 || text[1] != when.text[0];
@@ -94,17 +90,18 @@ bool ConditionHolds(const Condition& when, TutorialContext& context) {
 }
 
 void RunAction(const Action& action, TutorialContext& context) {
-  CalculatorScreen* calculator = context.calculator;
   switch (action.what) {
     case Do::kSetRow:
-      if (TextBox* row = HistoryRowAt(context, action.index)) SetTextCaretAtEnd(*row, action.text);
+      if (TextBox* row = RowAt(context, action.index)) SetTextCaretAtEnd(*row, action.text);
       break;
     case Do::kFocusRow:
-      if (HistoryRowAt(context, action.index) != nullptr) calculator->History().Select(action.index);
+      if (RowAt(context, action.index) != nullptr) context.host->FocusRow(action.index);
       break;
     case Do::kFocusLastRow:
-      if (calculator != nullptr)
-        calculator->History().Select(static_cast<int32_t>(calculator->History().rows.size()) - 1);
+      if (context.host != nullptr) {
+        const int32_t last = context.host->RowCount() - 1;
+        if (RowAt(context, last) != nullptr) context.host->FocusRow(last);
+      }
       break;
     case Do::kClearFocused:
       FocusedClear();
@@ -125,27 +122,6 @@ void RunAction(const Action& action, TutorialContext& context) {
     case Do::kClosePopup:
       if (gKeyPad != nullptr) gKeyPad->ClosePopup();
       break;
-    case Do::kInsertLine:
-      if (calculator != nullptr) calculator->InsertLine();
-      break;
-    case Do::kDeleteLine:
-      if (calculator != nullptr) calculator->DeleteLine();
-      break;
-    case Do::kClearAll:
-      if (calculator != nullptr) calculator->ClearAll();
-      break;
-    case Do::kSolve:
-      if (calculator != nullptr) {
-        // SolveInput moves the step on for the user's own tap; here the
-        // table decides the step.
-        const int32_t step = context.frame.GetCurrentStep();
-        calculator->SolveInput();
-        context.frame.SetCurrentStep(step);
-      }
-      break;
-    case Do::kUndoSolve:
-      if (calculator != nullptr) TutorialUndoSolve(*calculator);
-      break;
     case Do::kShowKeyboard:
       ShowKeyboardInstead(true);
       break;
@@ -155,17 +131,8 @@ void RunAction(const Action& action, TutorialContext& context) {
     case Do::kSetStep:
       context.frame.SetCurrentStep(action.index);
       break;
-    case Do::kRpnEnter:
-      if (calculator != nullptr) calculator->RpnEnter();
-      break;
-    case Do::kRpnDrop:
-      if (calculator != nullptr) calculator->RpnDrop();
-      break;
-    case Do::kRpnCloseList:
-      if (calculator != nullptr) calculator->RpnCloseList();
-      break;
-    case Do::kPadKey:
-      if (calculator != nullptr) calculator->OnPadKey(action.text);
+    case Do::kVerb:
+      if (action.verb != nullptr) action.verb(action, context);
       break;
     case Do::kCustom:
       if (action.custom != nullptr) action.custom(context);

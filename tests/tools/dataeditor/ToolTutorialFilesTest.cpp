@@ -11,7 +11,7 @@
 #include <set>
 
 #include "tests/app/TutorialEndings.h"
-#include "tests/tools/tutorial/TutorialHostSupport.h"
+#include "tests/tools/TutorialHostSupport.h"
 
 namespace qm::test {
 namespace {

@@ -1,8 +1,8 @@
 // The interpreter: one frame of the current step of a tutorial table.
 
-#include "tools/tutorial/TutorialRunner.h"
+#include "ui/tutorial/TutorialRunner.h"
 
-#include "tools/dataeditor/DataEditorScreen.h"
+#include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -11,20 +11,13 @@ namespace qm::tutorial {
 
 namespace {
 
-// The box a typing step types into: its history row, focused first (none
-// when the history lacks that row), or the focused box for a step that
-// names no row.
+// The box a typing step types into: the host's row, focused first (none
+// when the host lacks that row), or the focused box for a step that names
+// no row.
 TextBox* TypingBox(const Step& step, TutorialContext& context) {
   if (step.typingBox != nullptr) return step.typingBox(context);
   if (step.row < 0) return GetFocusedTextBox();
-  return FocusHistoryRow(context, step.row);
-}
-
-// What a shared step routine reported of the arrows, with the step's own
-// actions on top.
-void RunArrowActions(int32_t result, const Step& step, TutorialContext& context) {
-  if (result == kTypeWentBack) RunActions(step.onPrevious, context);
-  if (result == kTypeSkipped) RunActions(step.onNext, context);
+  return FocusRowAt(context, step.row);
 }
 
 void RunTypeStep(const Step& step, TutorialContext& context) {
@@ -80,26 +73,19 @@ void RunCurrentStep(const Script& script, TutorialContext& context) {
     step.routine(step, context);
     return;
   }
-  switch (step.kind) {
-    case StepKind::kType:
-      RunTypeStep(step, context);
-      break;
-    case StepKind::kSolve:
-      RunArrowActions(TutorialSolveStep(context, step.text), step, context);
-      break;
-    case StepKind::kRpnEnter:
-      RunArrowActions(TutorialRpnEnterStep(context, step.row), step, context);
-      break;
-    case StepKind::kDataEditorEnter:
-      if (context.dataEditor != nullptr) context.dataEditor->TutorialEnterStep(step.row);
-      break;
-    default:
-      RunShownStep(step, context);
-      break;
+  if (step.kind == StepKind::kType) {
+    RunTypeStep(step, context);
+    return;
   }
+  RunShownStep(step, context);
 }
 
 }  // namespace
+
+void RunArrowActions(int32_t result, const Step& step, TutorialContext& context) {
+  if (result == kTypeWentBack) RunActions(step.onPrevious, context);
+  if (result == kTypeSkipped) RunActions(step.onNext, context);
+}
 
 void RunArrowsAndCheck(const Step& step, TutorialContext& context) {
   TutorialFrame& frame = context.frame;
