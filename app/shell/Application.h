@@ -11,8 +11,10 @@
 //   surfaces lost); a later call only points the drawing at the back buffer.
 // - The nine programs are one table (ProgramTable.h): what each is drawn
 //   with, which pen and key operations it takes, how it is made on first
-//   entry and what its entry and leave do. Programs 2 to 5 exist from their
-//   first entry, or from the start when the welcome tour is pending.
+//   entry and what its entry and leave do, and each one's part in the bars,
+//   the hardware buttons and the frame's clear; the shell calls a program
+//   only through it (CallProgram). Programs 2 to 5 exist from their first
+//   entry, or from the start when the welcome tour is pending.
 // - A tutorial still running when the run ends is ended with its restore
 //   before any screen is destroyed, so no screen saves a tutorial's data
 //   over the user's.

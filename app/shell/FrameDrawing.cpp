@@ -57,9 +57,9 @@ KitStatus Application::DrawFrame(KitSurface& back, uint32_t) {
   if (!programBar_) return kKitOk;
   // A pending shot saves the buffer as the previous frame left it.
   screens_.capture->CaptureFrame(back);
-  const GraphScreen* grapher = screens_.grapher.get();
-  back.FillArea(nullptr, grapher != nullptr && grapher::IsPlotted(*grapher) ? grapher::BackgroundColor(*grapher)
-                                                                            : kBackgroundColor);
+  uint32_t clearColor = kBackgroundColor;
+  CallEveryProgram<&ProgramRow::plotBackground>(*this, clearColor);
+  back.FillArea(nullptr, clearColor);
 
   const int32_t program = CurrentProgram();
   DecideBars(program);
@@ -73,7 +73,7 @@ KitStatus Application::DrawFrame(KitSurface& back, uint32_t) {
   // The pad's open name list covers the work area; a screen drawn over it
   // would paint over its rows.
   const bool underNamePopup = row.yieldsToNamePopup && gKeyPad != nullptr && gKeyPad->IsPopupOpen();
-  if (row.exists(*this) && (!underNamePopup || tutorialRunning)) row.draw(*this, workArea_);
+  if (!underNamePopup || tutorialRunning) CallProgram<&ProgramRow::draw>(*this, program, workArea_);
 
   DrawTopLine();
   programBar_->Draw();

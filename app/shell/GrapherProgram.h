@@ -1,8 +1,9 @@
 #pragma once
-// Program 2, the grapher, as the shell reaches it. The shell's routing, its
-// frame drawing, the hardware buttons, the menus and the tutorial endings
-// call these and nothing else of the grapher (GrapherProgram.cpp defines
-// them over GraphScreen). Each takes a screen that exists; should the
+// Program 2, the grapher, as the shell reaches it. The program table (its
+// routing, drawing, bars, hardware buttons, action button, menus and plot
+// background), the menu commands and the tutorial endings call these and
+// nothing else of the grapher (GrapherProgram.cpp defines them over
+// GraphScreen). Each takes a screen that exists; should the
 // grapher ever fail to be made, program 2 shows an empty work area with no
 // pad and an inactive menu bar.
 

@@ -36,12 +36,11 @@ ProgramIndex Application::CurrentProgram() const {
 void Application::EnterProgram(int32_t program) {
   const ProgramRow& row = ProgramRowOf(program);
   if (row.make != nullptr) row.make(*this);
-  if (row.enter != nullptr && row.exists(*this)) row.enter(*this);
+  CallProgram<&ProgramRow::enter>(*this, program);
 }
 
 void Application::LeaveProgram(int32_t program) {
-  const ProgramRow& row = ProgramRowOf(program);
-  if (row.leave != nullptr && row.exists(*this)) row.leave(*this);
+  CallProgram<&ProgramRow::leave>(*this, program);
   // A box of a screen no longer shown must not take the pad's, the
   // keyboard's or the keys' text; each screen focuses its own on entry or
   // on a tap.
@@ -81,8 +80,7 @@ KitStatus Application::OnExit() {
 }
 
 void Application::ToggleTutorialList() {
-  const ProgramRow& row = ProgramRowOf(CurrentProgram());
-  if (row.toggleTutorialList != nullptr && row.exists(*this)) row.toggleTutorialList(*this);
+  CallProgram<&ProgramRow::toggleTutorialList>(*this, CurrentProgram());
   ShowKeyPad();
 }
 
@@ -94,7 +92,7 @@ void Application::FitKeyPadPopup() {
 }
 
 void Application::DispatchMenuHit() {
-  if (screens_.grapher) grapher::CloseMenus(*screens_.grapher);
+  CallEveryProgram<&ProgramRow::closeMenus>(*this);
   switch (gMenuBar->GetLastHit()) {
     case MenuBar::kHitFile: OnFileMenu(TakePickedRow(gMenuBar->GetFileMenu())); break;
     case MenuBar::kHitEdit: OnEditMenu(TakePickedRow(gMenuBar->GetEditMenu())); break;
@@ -102,11 +100,7 @@ void Application::DispatchMenuHit() {
       if (gKeyPad != nullptr) gKeyPad->active = !gKeyPad->active;
       if (gKeyboard != nullptr) gKeyboard->active = !gKeyboard->active;
       break;
-    case MenuBar::kHitAction: {
-      const ProgramRow& row = ProgramRowOf(CurrentProgram());
-      if (row.actionButton != nullptr && row.exists(*this)) row.actionButton(*this);
-      break;
-    }
+    case MenuBar::kHitAction: CallProgram<&ProgramRow::actionButton>(*this, CurrentProgram()); break;
     case MenuBar::kHitHelp: ToggleTutorialList(); break;
     case MenuBar::kHitFold: FitKeyPadPopup(); break;
     default: break;
@@ -141,8 +135,7 @@ KitStatus Application::OnPenDown(int32_t x, int32_t y) {
   }
   if (gKeyboard != nullptr && gKeyboard->OnPenDown(point)) return kKitOk;
   if (gTutorialFrame != nullptr && gTutorialFrame->OnPenDown(point)) return kKitOk;
-  const ProgramRow& row = ProgramRowOf(CurrentProgram());
-  if (row.penDown != nullptr && row.exists(*this)) row.penDown(*this, point);
+  CallProgram<&ProgramRow::penDown>(*this, CurrentProgram(), point);
   return kKitOk;
 }
 
@@ -171,8 +164,7 @@ KitStatus Application::OnPenUp(int32_t x, int32_t y) {
   }
   if (gKeyPad != nullptr && gKeyPad->OnPenUp(point)) return kKitOk;
   if (gKeyboard != nullptr && gKeyboard->OnPenUp(point)) return kKitOk;
-  const ProgramRow& row = ProgramRowOf(CurrentProgram());
-  if (row.penUp != nullptr && row.exists(*this)) row.penUp(*this, point);
+  CallProgram<&ProgramRow::penUp>(*this, CurrentProgram(), point);
   // Asked once per release: a second question would end the next
   // tutorial early.
   if (gTutorialFrame != nullptr && gTutorialFrame->OnPenUp(point) && gTutorialFrame->TakeClosed())
@@ -186,32 +178,22 @@ KitStatus Application::OnPenMove(int32_t x, int32_t y) {
   const Point point{x, y};
   gMenuBar->OnPenMove(point);
   if (gKeyPad != nullptr) gKeyPad->OnPenMove(point);
-  const ProgramRow& row = ProgramRowOf(CurrentProgram());
-  if (row.penMove != nullptr && row.exists(*this)) row.penMove(*this, point);
+  CallProgram<&ProgramRow::penMove>(*this, CurrentProgram(), point);
   return kKitOk;
 }
 
 void Application::RunButtonCommands(uint32_t key) {
   const ButtonConfigScreen& buttons = *screens_.buttons;
   const int32_t program = CurrentProgram();
-  GraphScreen* grapher = program == kProgramGraphing ? screens_.grapher.get() : nullptr;
   // The first command bound to the key is the one it runs.
   if (key == buttons.ScreenshotKey()) {
     screens_.capture->RequestCapture();
   } else if (key == buttons.PlotKey()) {
-    // While a grapher tutorial holds the input, its steps alone plot and
-    // close the plot.
-    if (grapher != nullptr && !(grapher::TutorialRunning(*grapher) && gInputRestricted)) {
-      if (grapher::IsPlotted(*grapher))
-        grapher::ClosePlot(*grapher);
-      else
-        grapher::Plot(*grapher);
-    }
+    CallProgram<&ProgramRow::plotKey>(*this, program);
   } else if (key == buttons.ToolbarsKey()) {
-    if (grapher != nullptr && grapher::IsPlotted(*grapher)) grapher::ToggleToolbars(*grapher);
+    CallProgram<&ProgramRow::toolbarKey>(*this, program);
   } else if (key == buttons.SolveKey()) {
-    const ProgramRow& row = ProgramRowOf(program);
-    if (row.solveKey != nullptr && row.exists(*this)) row.solveKey(*this);
+    CallProgram<&ProgramRow::solveKey>(*this, program);
   } else if (key == buttons.MinimizeKey()) {
     RequestMinimize();
   }
@@ -227,8 +209,7 @@ KitStatus Application::OnKeyPress(uint32_t key, const KeyList& keys) {
   RunButtonCommands(key);
   if (gTutorialFrame != nullptr && gTutorialFrame->OnKey(key, keys)) return kKitOk;
   FocusedKeyDown(key, keys, false);
-  const ProgramRow& row = ProgramRowOf(CurrentProgram());
-  if (row.keyDown != nullptr && row.exists(*this)) row.keyDown(*this, key, keys);
+  CallProgram<&ProgramRow::keyDown>(*this, CurrentProgram(), key, keys);
   return kKitOk;
 }
 

@@ -68,6 +68,18 @@ void GrapherBars(Application& app) {
     gMenuBar->active = false;
 }
 
+// While a grapher tutorial holds the input, its steps alone plot and close
+// the plot.
+void GrapherPlotKey(Application& app) {
+  GraphScreen& grapher = Grapher(app);
+  if (grapher::TutorialRunning(grapher) && gInputRestricted) return;
+  if (grapher::IsPlotted(grapher)) {
+    grapher::ClosePlot(grapher);
+  } else {
+    grapher::Plot(grapher);
+  }
+}
+
 const ProgramRow kPrograms[kProgramCount] = {
     // 0: the calculator.
     {
@@ -87,7 +99,11 @@ const ProgramRow kPrograms[kProgramCount] = {
           Calculator(app).tutorialListShown = !Calculator(app).tutorialListShown;
         },
         .solveKey = [](Application& app) { Calculator(app).SolveInput(); },
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = [](Application& app) { Calculator(app).SolveInput(); },
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = true,
     },
     // 1: general settings.
@@ -104,7 +120,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = nullptr,
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = false,
     },
     // 2: graphing and statistics.
@@ -126,7 +146,15 @@ const ProgramRow kPrograms[kProgramCount] = {
           shown = !shown;
         },
         .solveKey = nullptr,
+        .plotKey = GrapherPlotKey,
+        .toolbarKey = [](Application& app) {
+          if (grapher::IsPlotted(Grapher(app))) grapher::ToggleToolbars(Grapher(app));
+        },
         .actionButton = [](Application& app) { grapher::Plot(Grapher(app)); },
+        .closeMenus = [](Application& app) { grapher::CloseMenus(Grapher(app)); },
+        .plotBackground = [](Application& app, uint32_t& color) {
+          if (grapher::IsPlotted(Grapher(app))) color = grapher::BackgroundColor(Grapher(app));
+        },
         .yieldsToNamePopup = true,
     },
     // 3: the data editor.
@@ -149,7 +177,11 @@ const ProgramRow kPrograms[kProgramCount] = {
           shown = !shown;
         },
         .solveKey = [](Application& app) { app.Screens().dataEditor->NextCell(); },
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = [](Application& app) { app.Screens().dataEditor->NextCell(); },
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = true,
     },
     // 4: formulas.
@@ -168,7 +200,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         },
         .toggleTutorialList = [](Application& app) { app.Screens().formulas->ToggleTutorialList(); },
         .solveKey = [](Application& app) { app.Screens().formulas->NextBox(); },
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = [](Application& app) { app.Screens().formulas->NextBox(); },
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = true,
     },
     // 5: finance.
@@ -192,7 +228,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         .toggleTutorialList = [](Application& app) { app.Screens().finance->ToggleTutorialList(); },
         // The key moves to the next row; the action button solves.
         .solveKey = [](Application& app) { app.Screens().finance->NextBox(); },
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = [](Application& app) { app.Screens().finance->SolveFocused(); },
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = true,
     },
     // 6: screenshots.
@@ -209,7 +249,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = [](Application&) {},
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = nullptr,
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = false,
     },
     // 7: button configuration.
@@ -230,7 +274,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = nullptr,
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = false,
     },
     // 8: information.
@@ -249,7 +297,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
         .solveKey = nullptr,
+        .plotKey = nullptr,
+        .toolbarKey = nullptr,
         .actionButton = nullptr,
+        .closeMenus = nullptr,
+        .plotBackground = nullptr,
         .yieldsToNamePopup = false,
     },
 };

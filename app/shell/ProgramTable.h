@@ -2,14 +2,18 @@
 // What the shell calls on each of the nine programs, one row a program:
 // what it is drawn with, which stylus and key events it takes, how it is
 // made on first entry, what its entry and leave do, which bars and panels
-// show while it is current, its tutorial list, the solve key's command and
-// the menu bar's action button. (What the File and Edit rows do is
-// MenuCommands.h.)
-// A null operation is one the program does not have. Every operation is
-// called only while the program's screen exists.
+// show while it is current, its tutorial list, the hardware buttons'
+// commands, the menu bar's action button, its own menus, and the frame's
+// clear colour while it shows a plot. (What the File and Edit rows do is
+// MenuCommands.h.) The shell asks no program anything outside its row.
+// A null operation is one the program does not have. Every operation but
+// make and bars is called through CallProgram, so only while the program's
+// screen exists.
 
 #include <cstdint>
+#include <utility>
 
+#include "ui/bars/ProgramIndex.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
@@ -35,11 +39,21 @@ struct ProgramRow {
   // The "?" item: the program's tutorial list shown or hidden; null: the
   // program has none.
   void (*toggleTutorialList)(Application& app);
-  // What the solve key does in the program; null: nothing.
+  // What the hardware buttons' solve, plot and tool-bar keys do in the
+  // program; null: nothing.
   void (*solveKey)(Application& app);
+  void (*plotKey)(Application& app);
+  void (*toolbarKey)(Application& app);
   // What the menu bar's action button ("Solve", "Plot", "Enter") does;
   // null: nothing.
   void (*actionButton)(Application& app);
+  // The menu bar took a tap: the program's own menus close. Asked of every
+  // program whose screen exists, shown or not.
+  void (*closeMenus)(Application& app);
+  // While the program shows a plot: the colour the whole frame is cleared
+  // with (the colour is left alone otherwise). Asked of every program whose
+  // screen exists.
+  void (*plotBackground)(Application& app, uint32_t& color);
   // Not drawn while the key pad's name pop-up is open (which covers the
   // work area), unless a tutorial runs.
   bool yieldsToNamePopup;
@@ -47,5 +61,19 @@ struct ProgramRow {
 
 // The program's row; program must be a ProgramIndex.
 const ProgramRow& ProgramRowOf(int32_t program);
+
+// The program's operation with the arguments, when the program has it and
+// its screen exists.
+template <auto operation, typename... Args>
+void CallProgram(Application& app, int32_t program, Args&&... args) {
+  const ProgramRow& row = ProgramRowOf(program);
+  if (row.*operation != nullptr && row.exists(app)) (row.*operation)(app, std::forward<Args>(args)...);
+}
+
+// The same on every program, in their order.
+template <auto operation, typename... Args>
+void CallEveryProgram(Application& app, Args&... args) {
+  for (int32_t program = 0; program < kProgramCount; ++program) CallProgram<operation>(app, program, args...);
+}
 
 }  // namespace qm
