@@ -7,10 +7,13 @@
 //                   (the cores counter); bound: 4× faster on 8 cores
 // Both report the mesh bytes a grid cell costs (vertices, cells and the
 // per-row sample buffers), which the threads must leave as they were.
-// Wall time (UseRealTime): the threaded row is measured on all cores, not
-// pinned.
+// Both rows start from graphs without meshes, as the plot does, so neither
+// pays for freeing the other's. Wall time (UseRealTime): the threaded row
+// runs on every core the process may use (the cores counter; taskset -c 0-7
+// for eight), not pinned to one.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <memory>
 #include <string>
@@ -121,17 +124,32 @@ double BytesPerCell(const std::vector<std::unique_ptr<qm::Graph3D>>& graphs) {
   return cells > 0 ? bytes / cells : 0;
 }
 
+void DropMeshes(Plot& plot) {
+  for (auto& g : plot.graphs) g->SetGridSize(0, 0);
+}
+
+// The cores this process may run on, which taskset narrows; the build's own
+// thread count follows the machine's.
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return static_cast<int>(std::thread::hardware_concurrency());
+  return CPU_COUNT(&set);
+}
+
 void Serial(benchmark::State& state) {
   Plot& plot = ThePlot();
+  DropMeshes(plot);
   for (auto _ : state) PrepareOneAfterAnother(plot.view);
   state.counters["bytes_per_cell"] = BytesPerCell(plot.graphs);
 }
 
 void Threads(benchmark::State& state) {
   Plot& plot = ThePlot();
+  DropMeshes(plot);
   for (auto _ : state) plot.view.PrepareGraphs();
   state.counters["bytes_per_cell"] = BytesPerCell(plot.graphs);
-  state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["cores"] = UsableCores();
   state.counters["bound"] = 4.0;
 }
 
