@@ -108,14 +108,8 @@ public:
   void TransferTexts(DataFile& file);
 
 private:
+  // One frame of the running tutorial (FinanceTutorial.cpp).
   void RunTutorialStep();
-  void RunCurrentTutorialStep();
-  // The shared parts of the tutorial's steps (see the .cpp).
-  void SelectRowStep(int32_t row, std::u16string_view text);
-  void TypeIntoRowStep(std::u16string_view value, int32_t row);
-  void FocusRow(int32_t row);
-  void EmptyRow(int32_t row);
-  bool RowFocused(int32_t row);
   TextBox& RowBox(int32_t row) { return inputs.rows[static_cast<size_t>(row)]; }
   bool TransferFile(int direction);
 

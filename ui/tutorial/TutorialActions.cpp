@@ -50,9 +50,10 @@ bool ConditionHolds(const Condition& when, TutorialContext& context) {
   switch (when.check) {
     case Check::kNever:
       return false;
-    case Check::kRowFocused: {
+    case Check::kRowFocused:
+    case Check::kRowNotFocused: {
       const TextBox* row = RowAt(context, when.index);
-      return row != nullptr && row->HasFocus();
+      return row != nullptr && row->HasFocus() == (when.check == Check::kRowFocused);
     }
     case Check::kMenuOpen:
     case Check::kMenuClosed: {
@@ -69,9 +70,10 @@ bool ConditionHolds(const Condition& when, TutorialContext& context) {
       return gKeyPad != nullptr && !gKeyPad->IsPopupOpen();
     case Check::kRowCount:
       return context.host != nullptr && context.host->RowCount() == when.index;
-    case Check::kRowEmpty: {
+    case Check::kRowEmpty:
+    case Check::kRowNotEmpty: {
       const TextBox* row = RowAt(context, when.index);
-      return row != nullptr && row->GetText().empty();
+      return row != nullptr && row->GetText().empty() == (when.check == Check::kRowEmpty);
     }
     case Check::kRowReads: {
       const TextBox* row = RowAt(context, when.index);

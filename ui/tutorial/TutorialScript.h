@@ -86,6 +86,7 @@ struct AreaRef {
 enum class Check : uint8_t {
   kNever,
   kRowFocused,
+  kRowNotFocused,
   kMenuOpen,
   kMenuClosed,
   kKeyboardShown,
@@ -95,6 +96,7 @@ enum class Check : uint8_t {
   // index: the host's row count.
   kRowCount,
   kRowEmpty,
+  kRowNotEmpty,
   kRowReads,
   // index: the row; text: one character that the second character of the
   // row must no longer be.
@@ -254,6 +256,7 @@ inline Condition WhenMenu(Check check, Menu menu) {
   return when;
 }
 inline Condition RowFocused(int32_t row) { return When(Check::kRowFocused, row); }
+inline Condition RowNotFocused(int32_t row) { return When(Check::kRowNotFocused, row); }
 inline Condition MenuOpen(Menu menu) { return WhenMenu(Check::kMenuOpen, menu); }
 inline Condition MenuClosed(Menu menu) { return WhenMenu(Check::kMenuClosed, menu); }
 inline Condition KeyboardShown() { return When(Check::kKeyboardShown); }
@@ -262,6 +265,7 @@ inline Condition PopupOpen() { return When(Check::kPopupOpen); }
 inline Condition PopupClosed() { return When(Check::kPopupClosed); }
 inline Condition RowCountIs(int32_t count) { return When(Check::kRowCount, count); }
 inline Condition RowEmpty(int32_t row) { return When(Check::kRowEmpty, row); }
+inline Condition RowNotEmpty(int32_t row) { return When(Check::kRowNotEmpty, row); }
 inline Condition RowReads(int32_t row, std::u16string_view text) { return When(Check::kRowReads, row, text); }
 inline Condition SecondCharacterIsNot(int32_t row, std::u16string_view character) {
   return When(Check::kSecondCharacterIsNot, row, character);
