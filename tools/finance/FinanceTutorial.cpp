@@ -9,6 +9,7 @@
 
 #include "tools/finance/FinanceScreen.h"
 #include "ui/textbox/TextBox.h"
+#include "ui/tutorial/ListTutorialHost.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/tutorial/TutorialRunner.h"
 
@@ -20,18 +21,6 @@ namespace {
 
 // Row 1's rectangle is widened upwards by this much for the tap.
 constexpr int32_t kInterestRectRaise = 4;
-
-// The rows are the finance screen's; a row is focused by selecting it.
-class FinanceTutorialHost : public ScreenTutorialHost<FinanceScreen> {
-public:
-  using ScreenTutorialHost::ScreenTutorialHost;
-  TextBox* Row(int32_t row) override {
-    std::vector<TextBox>& rows = GetScreen().Inputs().rows;
-    return row >= 0 && row < static_cast<int32_t>(rows.size()) ? &rows[static_cast<size_t>(row)] : nullptr;
-  }
-  int32_t RowCount() override { return static_cast<int32_t>(GetScreen().Inputs().rows.size()); }
-  void FocusRow(int32_t row) override { GetScreen().Inputs().Select(row); }
-};
 
 Rect RaisedInterestRow(TutorialContext& context) {
   const TextBox* row = tutorial::RowAt(context, kInterestRow);
@@ -117,7 +106,7 @@ const tutorial::Script& FindingTheInterestRate() {
 }  // namespace
 
 void FinanceScreen::RunTutorialStep() {
-  FinanceTutorialHost host(*this);
+  ListTutorialHost<FinanceScreen> host(*this, inputs);
   TutorialContext context{TutorialFrame::GetInstance(), &host};
   tutorial::RunTutorialStep(FindingTheInterestRate(), context);
 }

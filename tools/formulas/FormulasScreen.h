@@ -67,8 +67,8 @@ private:
   // Evaluates the inputs in order, stopping at the first that fails, and
   // writes every output: "" unless all inputs and the output are numbers.
   void RunFormula(int32_t formula);
+  // One frame of the running tutorial (FormulasTutorial.cpp).
   void RunTutorialStep();
-  void RunCurrentTutorialStep();
   // In landscape: the lists down to the descriptions, which stand at the
   // foot of the room the shell leaves this frame.
   void FitToWorkArea(const Rect& workArea);

@@ -1,13 +1,16 @@
-// "Using Formulas": three expressions typed into the quadratic formula's
-// rows, with the action button moving from row to row between them.
+// "Using Formulas" as a table: three expressions typed into the quadratic
+// formula's rows, with the action button moving from row to row between
+// them. The rows are the host's rows.
 
 #include "tools/formulas/FormulasTutorial.h"
 
+#include <array>
+
 #include "tools/formulas/FormulasScreen.h"
-#include "ui/bars/MenuBar.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/tutorial/ListTutorialHost.h"
 #include "ui/tutorial/TutorialFrame.h"
-#include "ui/widget/InputState.h"
-#include "ui/widget/TutorialStepFrame.h"
+#include "ui/tutorial/TutorialRunner.h"
 
 namespace qm {
 
@@ -22,84 +25,72 @@ namespace {
 
 using namespace formulas;
 
-enum Step : int32_t {
-  kIntroStep = 0,
-  kTypeAStep = 1,
-  kEnterAStep = 2,
-  kTypeBStep = 3,
-  kEnterBStep = 4,
-  kTypeCStep = 5,
-  kFinishedStep = 6,
-};
+constexpr size_t kTypedRows = std::size(kTutorialInputs);
 
-// Types one expression into row; going back focuses the row before it.
-void TypeStep(TutorialFrame& frame, TextBoxList& list, int32_t row) {
-  const std::u16string_view expression = kTutorialInputs[row];
-  // The key pad's hint writes the same text; without a pad it stays.
-  frame.SetText(TypeStepText(expression));
-  // The frame moves the step for each outcome itself.
-  if (frame.TutorialTypeStep(expression, list.rows[static_cast<size_t>(row)], false) == kTypeWentBack && row > 0)
-    list.Select(row - 1);
+// A typing step types into its row as it stands: the focus is where the
+// step before left it (the tutorial's start puts it on "a=").
+template <int32_t Row>
+TextBox* RowAsItStands(TutorialContext& context) {
+  return tutorial::RowAt(context, Row);
 }
 
-// Waits until row gives up the focus: the action button or a tap on another row.
-void EnterStep(TutorialFrame& frame, TextBoxList& list, int32_t row) {
-  frame.SetText(kEnterStepText);
-  if (gMenuBar != nullptr) gAllowedInputRect = gMenuBar->GetTitleRect(MenuBar::kHitAction);
-  const int32_t step = frame.GetCurrentStep();
-  if (frame.TakeNext()) {
-    list.Select(row + 1);
-  } else if (frame.TakePrevious()) {
-    FocusedClear();
-  } else if (!list.rows[static_cast<size_t>(row)].HasFocus()) {
-    frame.SetCurrentStep(step + 1);
-  }
+// The typing steps' text; the key pad's hint writes the same, and without a
+// pad it stays.
+const std::u16string& TypeText(int32_t row) {
+  static const std::array<std::u16string, kTypedRows> texts = [] {
+    std::array<std::u16string, kTypedRows> made;
+    for (size_t row = 0; row < kTypedRows; ++row) made[row] = TypeStepText(kTutorialInputs[row]);
+    return made;
+  }();
+  return texts[static_cast<size_t>(row)];
+}
+
+template <int32_t Row>
+tutorial::Step TypeStep() {
+  using namespace tutorial;
+  Step step = Type(kTutorialInputs[Row], Row).Showing(TypeText(Row)).TypingInto(&RowAsItStands<Row>);
+  // Going back focuses the row before it.
+  if constexpr (Row > 0) step = step.OnPrevious({FocusRow(Row - 1)});
+  return step;
+}
+
+// Waits until row gives up the focus: the action button or a tap on
+// another row.
+tutorial::Step EnterStep(int32_t row) {
+  using namespace tutorial;
+  return FrameText(kEnterStepText, BarItem(Area::kMenuAction))
+      .AdvanceWhen(RowNotFocused(row))
+      .OnNext({FocusRow(row + 1)})
+      .OnPrevious({ClearFocused()});
+}
+
+void ClearRowVerb(const tutorial::Action& action, TutorialContext& context) {
+  if (TextBox* row = tutorial::RowAt(context, action.index)) row->Clear();
+}
+
+const tutorial::Script& UsingFormulas() {
+  using namespace tutorial;
+  static const Script script{0, kTutorialFrameTop, {
+      StepText(kIntroText),
+      TypeStep<0>(),
+      EnterStep(0),
+      TypeStep<1>(),
+      EnterStep(1),
+      TypeStep<2>(),
+      Finished().OnPrevious({Verb(&ClearRowVerb, 2)}),
+  }};
+  return script;
 }
 
 }  // namespace
 
-// A step that is done at once (an arrow taken, a row typed or left) shows
-// the next one in the same frame. The frame itself is drawn by the shell,
-// after the step has seen the presses.
+// The frame itself is drawn by the shell, after the step has seen the
+// presses.
 void FormulasScreen::RunTutorialStep() {
-  TutorialFrame& frame = TutorialFrame::GetInstance();
-  frame.SetStepCount(kTutorialStepCount);
-  frame.SetPosition(0, kTutorialFrameTop);
-  RunStepsOfThisFrame(frame, kTutorialStepCount, [this] { RunCurrentTutorialStep(); });
-}
-
-void FormulasScreen::RunCurrentTutorialStep() {
-  TutorialFrame& frame = TutorialFrame::GetInstance();
-  TextBoxList& list = lists_[kFormulaQuadratic];
-  switch (frame.GetCurrentStep()) {
-    case kIntroStep:
-      frame.SetStepText(kIntroText);
-      // A previous press here must not carry over into the next step.
-      frame.TakePrevious();
-      frame.TakeNext();
-      break;
-    case kTypeAStep:
-      TypeStep(frame, list, 0);
-      break;
-    case kEnterAStep:
-      EnterStep(frame, list, 0);
-      break;
-    case kTypeBStep:
-      TypeStep(frame, list, 1);
-      break;
-    case kEnterBStep:
-      EnterStep(frame, list, 1);
-      break;
-    case kTypeCStep:
-      TypeStep(frame, list, 2);
-      break;
-    case kFinishedStep:
-      frame.ShowFinished();
-      if (frame.TakePrevious()) list.rows[2].Clear();
-      break;
-    default:
-      break;
-  }
+  // The rows are the quadratic formula's.
+  ListTutorialHost<FormulasScreen> host(*this, lists_[kFormulaQuadratic]);
+  TutorialContext context{TutorialFrame::GetInstance(), &host};
+  tutorial::RunTutorialStep(UsingFormulas(), context);
 }
 
 }  // namespace qm
