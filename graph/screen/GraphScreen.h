@@ -66,7 +66,8 @@ class TabControl;
 class TableTab;
 class TextBox;
 class TextRenderer;
-class TimeController;
+class TimeTab;
+struct TimeFlags;
 struct TutorialSnapshot;
 
 // Defined beside the snapshot, which this header need not see.
@@ -389,22 +390,17 @@ private:
   bool StatPreviewTakesPen() const;
 
 public:
-  // ---- Window, Time and Display tabs (WindowTab.cpp, WindowTexts.cpp,
-  //      TimeTab.cpp, DisplayTab.cpp; their "graph.ini" blocks in
-  //      SettingsFile.cpp) ------------------------------------------------
+  // ---- Window and Display tabs (WindowTab.cpp, WindowTexts.cpp,
+  //      DisplayTab.cpp; their "graph.ini" blocks in SettingsFile.cpp) ----
   //
-  // The window and time rows are typed expressions, evaluated only when a
-  // plot starts; the plot commands read them through ReadWindow2D/3D and
-  // ReadTimeSettings, which refuse what the views cannot use. The display
-  // settings reach the views every frame the Display tab is drawn and
-  // whenever "graph.ini" is read; the time flags every frame the Time tab
-  // is drawn, after a reset and when read, and the plot commands copy them
-  // from ReadTimeSettings, so a view never runs on flags the tab no longer
-  // shows. A shown Window or Time tab holds the focus on its own rows; the
+  // The window rows are typed expressions, evaluated only when a plot
+  // starts; the plot commands read them through ReadWindow2D/3D, which
+  // refuse what the views cannot use. The display settings reach the views
+  // every frame the Display tab is drawn and whenever "graph.ini" is read.
+  // A shown Window or Time tab holds the focus on its own rows; the
   // Display tab holds none.
 
   void SetUpWindowTab();
-  void SetUpTimeTab(int32_t screenWidth);
   void SetUpDisplayTab();
   void PlaceDisplayTabLandscape();
   void DrawWindowTab(const Rect& workArea);
@@ -412,9 +408,6 @@ public:
   int32_t PlaceWindowButtons(const Rect& workArea);
   bool WindowTabPenDown(const Point& point);
   void WindowTabKey(uint32_t key, const KeyList& keys);
-  void DrawTimeTab();
-  bool TimeTabPenDown(const Point& point);
-  void TimeTabKey(uint32_t key, const KeyList& keys);
   void DrawDisplayTab();
   bool DisplayTabPenDown(const Point& point);
   // The 3D background in 3D mode, else the 2D one; the shell clears the
@@ -425,11 +418,6 @@ public:
   void FocusSettingsTab();
   // The current mode's window rows.
   TextBoxList& ShownWindowRows();
-  // At x 0, the screen's width wide unless told; moved and sized only when
-  // that changes, since sizing scrolls a list back to its top.
-  void PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height, int32_t width = -1);
-  // Landscape: the rows beside the options, above the pad or the keyboard.
-  void PlaceTimeTabLandscape(const Rect& workArea);
 
   // The rows of one side: "-10" and "10" each pair; every value times the
   // factor (nothing changes when a row does not evaluate, a result is not
@@ -451,25 +439,6 @@ public:
   // finite keeps its texts.
   void WriteWindowRows2D(double xmin, double xmax, double ymin, double ymax);
   void WriteWindowRows3D(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax);
-  void WriteTimeStepRow(double step);
-
-  // What the Time tab's boxes say; the views take them as they are.
-  struct TimeFlags {
-    bool unbounded = true;
-    bool loop = true;
-    int32_t playMode = 0;  // TimePlayMode
-  };
-  TimeFlags GetTimeFlags() const;
-  static void CopyTimeFlags(const TimeFlags& flags, PlotView2D& view);
-  static void CopyTimeFlags(const TimeFlags& flags, TimeController& clock);
-  // Tstep, Tmin, "Time Controls Step=" (into timeControlsStep) and, only
-  // while "Unbounded" is off, Tmax, which must then lie above Tmin; the
-  // first failure sets the message box text and returns false. While
-  // "Unbounded" is on tmax keeps the caller's value.
-  bool ReadTimeSettings(double& tmin, double& tmax, double& tstep, TimeFlags& flags);
-  // The tab's first texts and boxes, pushed into the views at once.
-  void ResetTimeDefaults();
-  void PushTimeFlags();
 
   void ApplyDefault2D();
   void ApplyDefault3D();
@@ -485,18 +454,31 @@ public:
   // The blocks of "graph.ini"; reading pushes the values into the views.
   // A line that is missing or out of range keeps its value.
   void TransferWindowSettings(DataFile& file);
-  void TransferTimeSettings(DataFile& file);
   void TransferDisplaySettings(DataFile& file);
   // "graph.ini" in "\My Documents\Velmorant\", all four blocks; false
   // when it cannot be opened (or a write not completed).
   bool TransferSettingsFile(int direction);
 
   graphscreen::WindowTabControls windowTab;
-  graphscreen::TimeTabControls timeTab;
+
+  // ---- Time tab (TimeTab.h; these forward to it) ----------------------
+
+  void SetUpTimeTab(int32_t screenWidth);
+  void DrawTimeTab();
+  bool TimeTabPenDown(const Point& point);
+  void TimeTabKey(uint32_t key, const KeyList& keys);
+  // The message box takes the first failure's text.
+  bool ReadTimeSettings(double& tmin, double& tmax, double& tstep, TimeFlags& flags);
+  void ResetTimeDefaults();
+  void TransferTimeSettings(DataFile& file);
+  TimeTab& GetTimeTab() { return *timeTab_; }
+  const TimeTab& GetTimeTab() const { return *timeTab_; }
+
+private:
+  std::unique_ptr<TimeTab> timeTab_;
+
+public:
   graphscreen::DisplayTabControls displayTab;
-  // The step of the animation bar's step cells, from "Time Controls Step="
-  // at every plot.
-  double timeControlsStep = 1.0;
 
   // ---- Table tab (TableTab.h; these forward to it) ---------------------
 

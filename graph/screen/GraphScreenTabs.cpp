@@ -2,10 +2,20 @@
 // rest of the screen, and each of the screen's operations that a tab answers
 // hands over to it with what the tab does not hold itself.
 
+#include <algorithm>
+
+#include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TableTab.h"
+#include "graph/screen/TimeTab.h"
+#include "graph/view3d/PlotView3D.h"
+#include "ui/bars/TabControl.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/widget/InputState.h"
 
 namespace qm {
+
+using namespace graphscreen;
 
 std::unique_ptr<TableTab> GraphScreen::MakeTableTab() {
   // The tab only keeps references: the list, the side and the mode group
@@ -18,6 +28,31 @@ std::unique_ptr<TableTab> GraphScreen::MakeTableTab() {
                                         [this] { RefreshIcons2D(); },
                                     });
 }
+
+void GraphScreen::FocusSettingsTab() {
+  switch (tabs->GetSelected()) {
+    case kTabWindow: {
+      TextBoxList& list = ShownWindowRows();
+      list.Select(std::max(list.GetSelected(), 0));
+      return;
+    }
+    case kTabTime: timeTab_->FocusRows(); return;
+    case kTabDisplay: SetFocusedTextBox(nullptr); return;
+    default: return;
+  }
+}
+
+void GraphScreen::SetUpTimeTab(int32_t screenWidth) {
+  timeTab_->SetUp(screenWidth, tabs->GetHeight() + gSkinSpacing, *plotView, *view3D);
+}
+void GraphScreen::DrawTimeTab() { timeTab_->Draw(workRect, tabs->y + tabs->GetHeight()); }
+bool GraphScreen::TimeTabPenDown(const Point& point) { return timeTab_->OnPenDown(point); }
+void GraphScreen::TimeTabKey(uint32_t key, const KeyList& keys) { timeTab_->OnKey(key, keys); }
+bool GraphScreen::ReadTimeSettings(double& tmin, double& tmax, double& tstep, TimeFlags& flags) {
+  return timeTab_->Read(tmin, tmax, tstep, flags, messageBox.caption);
+}
+void GraphScreen::ResetTimeDefaults() { timeTab_->ResetDefaults(); }
+void GraphScreen::TransferTimeSettings(DataFile& file) { timeTab_->TransferSettings(file); }
 
 void GraphScreen::SetUpTableTab(int32_t screenWidth) { tableTab_->SetUp(screenWidth, screenHeight_); }
 void GraphScreen::OnTableTabShown() { tableTab_->OnShown(); }

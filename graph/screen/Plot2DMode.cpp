@@ -6,6 +6,7 @@
 #include "graph/controls/AnimationBarRules.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/screen/PlotToolbarCells.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/widget/InputState.h"
@@ -138,14 +139,14 @@ void GraphScreen::OnKeyDown2D(uint32_t key, const KeyList& keys) {
 
 void GraphScreen::TimeStepDown() {
   PlotView2D& view = *plotView;
-  if (const auto step = ChangedTimeStep(view.tStep, -timeControlsStep, timeTab.unbounded.checked, view.tStart,
+  if (const auto step = ChangedTimeStep(view.tStep, -timeTab_->ControlsStep(), timeTab_->IsUnbounded(), view.tStart,
                                         view.tEnd))
     view.tStep = *step;
 }
 
 void GraphScreen::TimeStepUp() {
   PlotView2D& view = *plotView;
-  if (const auto step = ChangedTimeStep(view.tStep, timeControlsStep, timeTab.unbounded.checked, view.tStart,
+  if (const auto step = ChangedTimeStep(view.tStep, timeTab_->ControlsStep(), timeTab_->IsUnbounded(), view.tStart,
                                         view.tEnd))
     view.tStep = *step;
 }
@@ -154,7 +155,7 @@ void GraphScreen::ClosePlot2D() {
   SetPlotted(false);
   const PlotView2D& view = *plotView;
   WriteWindowRows2D(view.xAxis.minimum, view.xAxis.maximum, view.yAxis.minimum, view.yAxis.maximum);
-  WriteTimeStepRow(view.tStep);
+  timeTab_->WriteStepRow(view.tStep);
   // The plot read the lists again and may have fitted anew.
   RefreshStatPreview();
 }

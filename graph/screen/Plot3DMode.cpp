@@ -9,6 +9,7 @@
 #include "graph/controls/AnimationBarRules.h"
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "platform/WindowSystem.h"
 #include "ui/bars/TabControl.h"
@@ -218,13 +219,13 @@ bool GraphScreen::OnPenUp3D(const Point& point) {
 
 void GraphScreen::SlowDown3D() {
   PlotView3D& view = *view3D;
-  if (const auto step = ChangedTimeStep(view.step, -timeControlsStep, view.unbounded, view.start, view.end))
+  if (const auto step = ChangedTimeStep(view.step, -timeTab_->ControlsStep(), view.unbounded, view.start, view.end))
     view.step = *step;
 }
 
 void GraphScreen::SpeedUp3D() {
   PlotView3D& view = *view3D;
-  if (const auto step = ChangedTimeStep(view.step, timeControlsStep, view.unbounded, view.start, view.end))
+  if (const auto step = ChangedTimeStep(view.step, timeTab_->ControlsStep(), view.unbounded, view.start, view.end))
     view.step = *step;
 }
 
@@ -243,7 +244,7 @@ void GraphScreen::Close3D() {
     if (w[k].min != plottedWindow3D[2 * k] || w[k].max != plottedWindow3D[2 * k + 1]) continue;
     for (size_t r = 2 * k; r < 2 * k + 2; ++r) rows.rows[r].SetTextKeepingCaretValid(texts[r]);
   }
-  if (view.step != plottedStep3D) WriteTimeStepRow(view.step);
+  if (view.step != plottedStep3D) timeTab_->WriteStepRow(view.step);
 }
 
 }  // namespace qm

@@ -74,14 +74,12 @@ void GraphScreen::SetUpPlotToolbar2D(int32_t screenHeight) {
   plotToolbar2D.GetCell(kCellMaxima)->BindFlag(&plotView->findMaxima);
   animationBar.SetPosition(0, screenHeight - animationBar.GetLength());
   animationBar.ShowPauseGlyph();
-  timeControlsStep = 1.0;
   plotPending = false;
 }
 
 void GraphScreen::SetUpPlotToolbar3D(int32_t screenHeight) {
   BuildPlotToolbar(plotToolbar3D, kCells3D, kGroup3D);
   animationBar.SetPosition(0, screenHeight - animationBar.GetLength());
-  timeControlsStep = 1.0;
   plotPending = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "graph/screen/GraphIniFields.h"
 #include "graph/screen/GraphScreen.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
@@ -19,60 +20,12 @@ namespace {
 constexpr char16_t kSettingsFolder[] = u"\\My Documents\\Velmorant\\";
 constexpr char16_t kSettingsFileName[] = u"graph.ini";
 
-// A row's text; a text read in replaces the row's through the box, so its
-// caret stays inside the new text.
-void TransferRowText(DataFile& file, TextBox& row) {
-  if (file.IsWriting()) {
-    file.TransferString(row.caption);
-    return;
-  }
-  std::u16string text = row.caption;
-  file.TransferString(text);
-  if (text != row.caption) row.SetTextKeepingCaretValid(text);
-}
-
-void TransferRowTexts(DataFile& file, TextBoxList& list, int32_t count) {
-  for (int32_t row = 0; row < count && static_cast<size_t>(row) < list.rows.size(); ++row)
-    TransferRowText(file, list.rows[static_cast<size_t>(row)]);
-}
-
-// An int that is written as it is and read only within low..high.
-void TransferIntInRange(DataFile& file, int32_t& value, int32_t low, int32_t high) {
-  int line = value;
-  file.TransferInt(line);
-  if (!file.IsWriting() && line >= low && line <= high) value = line;
-}
-
-void TransferSelection(DataFile& file, RadioButtonGroup& group) {
-  int32_t selected = group.GetSelected();
-  TransferIntInRange(file, selected, 0, group.GetCount() - 1);
-  if (!file.IsWriting()) group.Select(selected);
-}
-
-void TransferSliderPosition(DataFile& file, Slider& slider) {
-  int32_t position = slider.GetPosition();
-  TransferIntInRange(file, position, 0, slider.GetCount() - 1);
-  if (!file.IsWriting()) slider.SetPosition(position);
-}
-
-void TransferChecked(DataFile& file, CheckBox& box) { file.TransferBool(box.checked); }
-
-void TransferColor(DataFile& file, ColorSelector& selector) { file.TransferColor(selector.selectedColor); }
-
 }  // namespace
 
 void GraphScreen::TransferWindowSettings(DataFile& file) {
   // Ten strings without a count, unlike a graph's editor texts.
   TransferRowTexts(file, windowTab.rows2D, kWindowRows2D);
   TransferRowTexts(file, windowTab.rows3D, kWindowRows3D);
-}
-
-void GraphScreen::TransferTimeSettings(DataFile& file) {
-  TransferChecked(file, timeTab.unbounded);
-  TransferRowTexts(file, timeTab.rows, kTimeRows);
-  TransferChecked(file, timeTab.loop);
-  TransferSelection(file, timeTab.playMode);
-  if (!file.IsWriting()) PushTimeFlags();
 }
 
 void GraphScreen::TransferDisplaySettings(DataFile& file) {

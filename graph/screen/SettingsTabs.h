@@ -29,8 +29,6 @@ inline constexpr std::u16string_view kWindowButtonCaptions[kWindowButtons] = {u"
 inline constexpr double kZoomInFactor = 0.5;
 inline constexpr double kZoomOutFactor = 2.0;
 
-enum TimeRow : int32_t { kRowTMin = 0, kRowTMax, kRowTStep, kRowTimeControlsStep, kTimeRows };
-
 // The grey of dimmed rows and of the tabs' rules.
 inline constexpr uint32_t kSettingsGrey = 0x7D7D7D;
 
@@ -38,16 +36,6 @@ struct WindowTabControls {
   TextBoxList rows2D;
   TextBoxList rows3D;
   std::array<TextButton, kWindowButtons> buttons;
-};
-
-struct TimeTabControls {
-  TextBoxList rows;
-  CheckBox unbounded;
-  CheckBox loop;
-  Label options;
-  Label playModeLabel;
-  // "Start To End" (0) and "Back And Forth" (1).
-  RadioButtonGroup playMode;
 };
 
 struct DisplayPage2D {
@@ -82,3 +70,11 @@ struct DisplayTabControls {
 };
 
 }  // namespace qm::graphscreen
+
+namespace qm {
+
+// A settings tab's list at x 0, width wide; moved and sized only when that
+// changes, since sizing scrolls a list back to its top.
+void PlaceSettingsList(TextBoxList& list, int32_t top, int32_t height, int32_t width);
+
+}  // namespace qm

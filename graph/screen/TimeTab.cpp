@@ -1,19 +1,19 @@
-// The Time tab: the rows of T, "Unbounded", "Loop" and the play mode, the
-// read of the plot commands and the flags the views animate by.
+#include "graph/screen/TimeTab.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
 #include "graph/plot3d/TimeController.h"
 #include "graph/screen/GraphEditorRows.h"
-#include "graph/screen/GraphScreen.h"
-#include "graph/view3d/PlotView3D.h"
+#include "graph/screen/GraphIniFields.h"
+#include "graph/screen/WindowTexts.h"
 #include "tools/common/SkinScale.h"
-#include "ui/bars/TabControl.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
+#include "ui/files/DataFile.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -41,64 +41,67 @@ bool EvaluateTimeRow(const TextBox& row, std::u16string_view name, double& value
 
 }  // namespace
 
-void GraphScreen::SetUpTimeTab(int32_t screenWidth) {
-  FillEditorRows(timeTab.rows, kTimeLayout);
-  timeTab.rows.SetPosition(0, tabs->GetHeight() + gSkinSpacing);
-  timeTab.rows.SetSize(screenWidth, SkinScaled(65));
-
-  timeTab.unbounded.caption = u"Unbounded";
-  timeTab.unbounded.SetPosition(15, SkinScaled(125));
-  timeTab.loop.caption = u"Loop";
-  timeTab.loop.SetPosition(15, SkinScaled(145));
-  timeTab.options.caption = u"Options";
-  timeTab.options.SetPosition(5, SkinScaled(111));
-  timeTab.playModeLabel.caption = u"Play Mode";
-  timeTab.playModeLabel.SetPosition(SkinScaled(110), SkinScaled(111));
-  timeTab.playMode.AddButton(u"Start To End", 0, 0);
-  timeTab.playMode.AddButton(u"Back And Forth", 0, SkinScaled(20));
-  timeTab.playMode.SetPosition(SkinScaled(120), SkinScaled(125));
-  ResetTimeDefaults();
-}
-
-void GraphScreen::ResetTimeDefaults() {
-  for (int32_t row = 0; row < kTimeRows; ++row)
-    timeTab.rows.rows[static_cast<size_t>(row)].SetTextKeepingCaretValid(kTimeRowSpecs[row].text);
-  timeTab.unbounded.checked = true;
-  timeTab.loop.checked = true;
-  timeTab.playMode.Select(TimeStartToEnd);
-  PushTimeFlags();
-}
-
-GraphScreen::TimeFlags GraphScreen::GetTimeFlags() const {
-  return TimeFlags{timeTab.unbounded.checked, timeTab.loop.checked, timeTab.playMode.GetSelected()};
-}
-
-void GraphScreen::CopyTimeFlags(const TimeFlags& flags, PlotView2D& view) {
+void CopyTimeFlags(const TimeFlags& flags, PlotView2D& view) {
   view.unbounded = flags.unbounded;
   view.loop = flags.loop;
   view.playMode = flags.playMode;
 }
 
-void GraphScreen::CopyTimeFlags(const TimeFlags& flags, TimeController& clock) {
+void CopyTimeFlags(const TimeFlags& flags, TimeController& clock) {
   clock.unbounded = flags.unbounded;
   clock.repeat = flags.loop;
   clock.repeatMode = flags.playMode;
 }
 
-void GraphScreen::PushTimeFlags() {
-  if (plotView) CopyTimeFlags(GetTimeFlags(), *plotView);
-  if (view3D) CopyTimeFlags(GetTimeFlags(), *view3D);
+void TimeTab::SetUp(int32_t screenWidth, int32_t rowsTop, PlotView2D& plotClock, TimeController& viewClock) {
+  screenWidth_ = screenWidth;
+  plotClock_ = &plotClock;
+  viewClock_ = &viewClock;
+  TimeTabControls& t = controls_;
+  FillEditorRows(t.rows, kTimeLayout);
+  t.rows.SetPosition(0, rowsTop);
+  t.rows.SetSize(screenWidth, SkinScaled(65));
+
+  t.unbounded.caption = u"Unbounded";
+  t.unbounded.SetPosition(15, SkinScaled(125));
+  t.loop.caption = u"Loop";
+  t.loop.SetPosition(15, SkinScaled(145));
+  t.options.caption = u"Options";
+  t.options.SetPosition(5, SkinScaled(111));
+  t.playModeLabel.caption = u"Play Mode";
+  t.playModeLabel.SetPosition(SkinScaled(110), SkinScaled(111));
+  t.playMode.AddButton(u"Start To End", 0, 0);
+  t.playMode.AddButton(u"Back And Forth", 0, SkinScaled(20));
+  t.playMode.SetPosition(SkinScaled(120), SkinScaled(125));
+  ResetDefaults();
 }
 
-bool GraphScreen::ReadTimeSettings(double& tmin, double& tmax, double& tstep, TimeFlags& flags) {
-  const std::vector<TextBox>& rows = timeTab.rows.rows;
-  const TimeFlags shown = GetTimeFlags();
+void TimeTab::ResetDefaults() {
+  for (int32_t row = 0; row < kTimeRows; ++row)
+    controls_.rows.rows[static_cast<size_t>(row)].SetTextKeepingCaretValid(kTimeRowSpecs[row].text);
+  controls_.unbounded.checked = true;
+  controls_.loop.checked = true;
+  controls_.playMode.Select(TimeStartToEnd);
+  PushFlags();
+}
+
+TimeFlags TimeTab::Flags() const {
+  return TimeFlags{controls_.unbounded.checked, controls_.loop.checked, controls_.playMode.GetSelected()};
+}
+
+void TimeTab::PushFlags() {
+  if (plotClock_ != nullptr) CopyTimeFlags(Flags(), *plotClock_);
+  if (viewClock_ != nullptr) CopyTimeFlags(Flags(), *viewClock_);
+}
+
+bool TimeTab::Read(double& tmin, double& tmax, double& tstep, TimeFlags& flags, std::u16string& message) {
+  const std::vector<TextBox>& rows = controls_.rows.rows;
+  const TimeFlags shown = Flags();
   double start = 0.0, end = tmax, step = 0.0, controlsStep = 0.0;
-  std::u16string& message = messageBox.caption;
   if (!EvaluateTimeRow(rows[kRowTStep], u"Tstep", step, message)) return false;
   if (!EvaluateTimeRow(rows[kRowTMin], u"Tmin", start, message)) return false;
   if (!EvaluateTimeRow(rows[kRowTimeControlsStep], u"Time Controls Step", controlsStep, message)) return false;
-  timeControlsStep = controlsStep;
+  controlsStep_ = controlsStep;
   if (!shown.unbounded) {
     if (!EvaluateTimeRow(rows[kRowTMax], u"Tmax", end, message)) return false;
     // A bounded run over an empty range would hop between Tmin and one
@@ -115,12 +118,17 @@ bool GraphScreen::ReadTimeSettings(double& tmin, double& tmax, double& tstep, Ti
   return true;
 }
 
-void GraphScreen::PlaceTimeTabLandscape(const Rect& workArea) {
+void TimeTab::WriteStepRow(double step) {
+  if (std::isfinite(step)) controls_.rows.rows[kRowTStep].SetTextKeepingCaretValid(FullPrecisionText(step));
+}
+
+void TimeTab::FocusRows() { controls_.rows.Select(std::max(controls_.rows.GetSelected(), 0)); }
+
+void TimeTab::PlaceLandscape(const Rect& workArea, int32_t top) {
   // The rows on the left, as high as in portrait unless the pad or the
   // keyboard leaves less (the list scrolls then); the options in two
   // columns on the right, their portrait offsets kept.
-  TimeTabControls& t = timeTab;
-  const int32_t top = tabs->y + tabs->GetHeight();
+  TimeTabControls& t = controls_;
   const int32_t boxWidth = FrameWidth(CheckBox::GetSkin()) + 4;
   const int32_t radioWidth = FrameWidth(RadioButton::GetImage()) + 4;
   const int32_t indent = SkinScaled(5);
@@ -141,42 +149,53 @@ void GraphScreen::PlaceTimeTabLandscape(const Rect& workArea) {
   PlaceSettingsList(t.rows, top, height, optionsX - SkinScaled(4));
 }
 
-void GraphScreen::DrawTimeTab() {
-  TextBoxList& rows = timeTab.rows;
+void TimeTab::Draw(const Rect& workArea, int32_t rowsTop) {
+  TimeTabControls& t = controls_;
+  TextBoxList& rows = t.rows;
   if (gLandscape) {
-    PlaceTimeTabLandscape(workRect);
+    PlaceLandscape(workArea, rowsTop);
   } else {
-    PlaceSettingsList(rows, tabs->y + tabs->GetHeight(), rows.height);
+    PlaceSettingsList(rows, rowsTop, rows.height, screenWidth_);
   }
-  timeTab.options.Draw();
-  timeTab.unbounded.Draw();
-  const bool unbounded = timeTab.unbounded.checked;
+  t.options.Draw();
+  t.unbounded.Draw();
+  const bool unbounded = t.unbounded.checked;
   TextBox& tmax = rows.rows[kRowTMax];
   tmax.readOnly = unbounded;
   tmax.labelColor = tmax.textColor = unbounded ? kSettingsGrey : kWhite;
   if (!unbounded) {
-    timeTab.loop.Draw();
-    if (timeTab.loop.checked) {
-      timeTab.playModeLabel.Draw();
-      timeTab.playMode.Draw();
+    t.loop.Draw();
+    if (t.loop.checked) {
+      t.playModeLabel.Draw();
+      t.playMode.Draw();
     }
   }
-  PushTimeFlags();
+  PushFlags();
   rows.Draw();
   DrawHLine(0, rows.y + rows.height, rows.width + rows.scrollBar.width, kSettingsGrey);
 }
 
-bool GraphScreen::TimeTabPenDown(const Point& point) {
-  if (timeTab.rows.OnPenDown(point)) return true;
-  if (timeTab.unbounded.OnPenDown(point)) return true;
+bool TimeTab::OnPenDown(const Point& point) {
+  TimeTabControls& t = controls_;
+  if (t.rows.OnPenDown(point)) return true;
+  if (t.unbounded.OnPenDown(point)) return true;
   // Only what is drawn takes the pen.
-  if (timeTab.unbounded.checked) return false;
-  if (timeTab.loop.OnPenDown(point)) return true;
-  return timeTab.loop.checked && timeTab.playMode.OnPenDown(point);
+  if (t.unbounded.checked) return false;
+  if (t.loop.OnPenDown(point)) return true;
+  return t.loop.checked && t.playMode.OnPenDown(point);
 }
 
-void GraphScreen::TimeTabKey(uint32_t key, const KeyList& keys) {
-  if (key == keys.up || key == keys.down) timeTab.rows.OnKey(key, keys);
+void TimeTab::OnKey(uint32_t key, const KeyList& keys) {
+  if (key == keys.up || key == keys.down) controls_.rows.OnKey(key, keys);
+}
+
+void TimeTab::TransferSettings(DataFile& file) {
+  TimeTabControls& t = controls_;
+  TransferChecked(file, t.unbounded);
+  TransferRowTexts(file, t.rows, kTimeRows);
+  TransferChecked(file, t.loop);
+  TransferSelection(file, t.playMode);
+  if (!file.IsWriting()) PushFlags();
 }
 
 }  // namespace qm

@@ -194,10 +194,6 @@ void GraphScreen::WriteWindowRows3D(double xmin, double xmax, double ymin, doubl
   WriteWindowPairs(windowTab.rows3D, values);
 }
 
-void GraphScreen::WriteTimeStepRow(double step) {
-  if (std::isfinite(step)) SetRowText(timeTab.rows.rows[kRowTStep], FullPrecisionText(step));
-}
-
 TextBoxList& GraphScreen::ShownWindowRows() { return Is3DMode() ? windowTab.rows3D : windowTab.rows2D; }
 
 int32_t GraphScreen::PlaceWindowButtons(const Rect& workArea) {
@@ -224,7 +220,7 @@ void GraphScreen::DrawWindowTab(const Rect& workArea) {
       gFocusedTextBox == &hidden.rows[static_cast<size_t>(hidden.GetSelected())])
     FocusSettingsTab();
   const int32_t top = workArea.top + tabs->GetHeight();
-  PlaceSettingsList(rows, top, std::max(0, buttonsTop - top));
+  PlaceSettingsList(rows, top, std::max(0, buttonsTop - top), screenWidth_);
   rows.Draw();
 }
 

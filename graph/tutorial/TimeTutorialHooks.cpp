@@ -9,6 +9,7 @@
 #include "graph/plot2d/GraphTypes.h"
 #include "graph/plot2d/TimeStepping.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "math/EvalError.h"
 #include "ui/bars/TabControl.h"
@@ -48,8 +49,8 @@ void ShowTab(TutorialContext& context, int32_t tab) {
 // "Back And Forth" takes the pen only while it is drawn: "Unbounded" off
 // and "Loop" on.
 bool PlayModeShown(const GraphScreen& graph) {
-  return graph.tabs->GetSelected() == kTabTime && !graph.plotted && !graph.timeTab.unbounded.checked &&
-         graph.timeTab.loop.checked;
+  return graph.tabs->GetSelected() == kTabTime && !graph.plotted && !graph.GetTimeTab().IsUnbounded() &&
+         graph.GetTimeTab().Controls().loop.checked;
 }
 
 // The picker's selection, and the selected graph's style with it at once
@@ -145,7 +146,7 @@ void SetTutorialTimeTexts(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return;
   GraphScreen& graph = *GraphOf(context);
   graph.ResetTimeDefaults();
-  std::vector<TextBox>& rows = graph.timeTab.rows.rows;
+  std::vector<TextBox>& rows = graph.GetTimeTab().Rows().rows;
   for (size_t row = 0; row < std::size(kTutorialTimeTexts) && row < rows.size(); ++row)
     rows[row].SetTextKeepingCaretValid(kTutorialTimeTexts[row]);
 }
@@ -156,28 +157,28 @@ void ResetTimeTab(TutorialContext& context) {
 
 Rect UnboundedArea(TutorialContext& context) {
   if (!TabShown(context, kTabTime)) return {};
-  return GraphOf(context)->timeTab.unbounded.GetRect();
+  return GraphOf(context)->GetTimeTab().Controls().unbounded.GetRect();
 }
 
 bool UnboundedOff(TutorialContext& context) {
-  return GraphOf(context) != nullptr && !GraphOf(context)->timeTab.unbounded.checked;
+  return GraphOf(context) != nullptr && !GraphOf(context)->GetTimeTab().IsUnbounded();
 }
 
 void TurnUnboundedOff(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->timeTab.unbounded.checked = false;
-  GraphOf(context)->PushTimeFlags();
+  GraphOf(context)->GetTimeTab().SetUnbounded(false);
+  GraphOf(context)->GetTimeTab().PushFlags();
 }
 
 void TurnUnboundedOn(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->timeTab.unbounded.checked = true;
-  GraphOf(context)->PushTimeFlags();
+  GraphOf(context)->GetTimeTab().SetUnbounded(true);
+  GraphOf(context)->GetTimeTab().PushFlags();
 }
 
 Rect BackAndForthArea(TutorialContext& context) {
   if (GraphOf(context) == nullptr || !PlayModeShown(*GraphOf(context))) return {};
-  const RadioButtonGroup& group = GraphOf(context)->timeTab.playMode;
+  const RadioButtonGroup& group = GraphOf(context)->GetTimeTab().Controls().playMode;
   if (group.GetCount() <= TimeBackAndForth) return {};
   const RadioButton& item = group.items[static_cast<size_t>(TimeBackAndForth)];
   const int32_t left = group.x + item.x, top = group.y + item.y;
@@ -185,19 +186,19 @@ Rect BackAndForthArea(TutorialContext& context) {
 }
 
 bool PlaysBackAndForth(TutorialContext& context) {
-  return GraphOf(context) != nullptr && GraphOf(context)->timeTab.playMode.GetSelected() == TimeBackAndForth;
+  return GraphOf(context) != nullptr && GraphOf(context)->GetTimeTab().Controls().playMode.GetSelected() == TimeBackAndForth;
 }
 
 void PlayBackAndForth(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->timeTab.playMode.Select(TimeBackAndForth);
-  GraphOf(context)->PushTimeFlags();
+  GraphOf(context)->GetTimeTab().SetPlayMode(TimeBackAndForth);
+  GraphOf(context)->GetTimeTab().PushFlags();
 }
 
 void PlayStartToEnd(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->timeTab.playMode.Select(TimeStartToEnd);
-  GraphOf(context)->PushTimeFlags();
+  GraphOf(context)->GetTimeTab().SetPlayMode(TimeStartToEnd);
+  GraphOf(context)->GetTimeTab().PushFlags();
 }
 
 void ClearPlotted(TutorialContext& context) {

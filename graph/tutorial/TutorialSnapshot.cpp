@@ -6,6 +6,7 @@
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/screen/TableTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/bars/TabControl.h"
@@ -61,10 +62,11 @@ TutorialSnapshot TutorialSnapshot::Take(const GraphScreen& screen) {
   TutorialSnapshot s;
   s.windowRows2D = TextsOf(screen.windowTab.rows2D);
   s.windowRows3D = TextsOf(screen.windowTab.rows3D);
-  s.timeRows = TextsOf(screen.timeTab.rows);
-  s.unbounded = screen.timeTab.unbounded.checked;
-  s.loop = screen.timeTab.loop.checked;
-  s.playMode = screen.timeTab.playMode.GetSelected();
+  const graphscreen::TimeTabControls& time = screen.GetTimeTab().Controls();
+  s.timeRows = TextsOf(time.rows);
+  s.unbounded = time.unbounded.checked;
+  s.loop = time.loop.checked;
+  s.playMode = time.playMode.GetSelected();
   s.tableStart = screen.GetTableTab().StartBox().GetText();
   s.tableStep = screen.GetTableTab().StepBox().GetText();
   s.display = screen.displayTab;
@@ -86,11 +88,12 @@ TutorialSnapshot TutorialSnapshot::Take(const GraphScreen& screen) {
 void TutorialSnapshot::Restore(GraphScreen& screen) const {
   PutTexts(windowRows2D, screen.windowTab.rows2D);
   PutTexts(windowRows3D, screen.windowTab.rows3D);
-  PutTexts(timeRows, screen.timeTab.rows);
-  screen.timeTab.unbounded.checked = unbounded;
-  screen.timeTab.loop.checked = loop;
-  screen.timeTab.playMode.Select(playMode);
-  screen.PushTimeFlags();
+  TimeTab& time = screen.GetTimeTab();
+  PutTexts(timeRows, time.Rows());
+  time.SetUnbounded(unbounded);
+  time.SetLoop(loop);
+  time.SetPlayMode(playMode);
+  time.PushFlags();
   PutText(tableStart, screen.GetTableTab().StartBox());
   PutText(tableStep, screen.GetTableTab().StepBox());
   screen.displayTab = display;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graph/screen/TableTab.h"
+#include "graph/screen/TimeTab.h"
 #include "tests/app/shell/GrapherSteps.h"
 #include "tests/app/shell/InProcessApplication.h"
 #include "ui/bars/MenuBar.h"
@@ -50,7 +51,7 @@ std::vector<ShotCase> Shots() {
       {"scatter", AddStatPlot(kStatScatter)},
       {"graphs-3d-options", Join(Surface(), {On([](GraphScreen& g) { return g.displayOptions.GetSwatchRect(); })})},
       {"window", Join(Function2D(), {GrapherTab(kTabWindow)})},
-      {"time", Join(Function2D(), {GrapherTab(kTabTime), On([](GraphScreen& g) { return g.timeTab.unbounded.GetRect(); })})},
+      {"time", Join(Function2D(), {GrapherTab(kTabTime), On([](GraphScreen& g) { return g.GetTimeTab().Controls().unbounded.GetRect(); })})},
       {"table", Join(Function2D(), {GrapherTab(kTabTable)})},
       {"table-setup", Join(Function2D(), {GrapherTab(kTabTable), On([](GraphScreen& g) { return g.GetTableTab().Pages().GetItemRect(1); })})},
       {"display", Join(Function2D(), {GrapherTab(kTabDisplay)})},

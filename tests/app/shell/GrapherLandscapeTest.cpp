@@ -17,6 +17,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/StatPlot.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/screen/TableTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/shell/InProcessApplication.h"
@@ -268,7 +269,7 @@ std::vector<Placed> WindowTab(GraphScreen& g) {
 }
 std::vector<Placed> TimeTab(GraphScreen& g) {
   std::vector<Placed> out = Tabs(g);
-  const TimeTabControls& t = g.timeTab;
+  const TimeTabControls& t = g.GetTimeTab().Controls();
   out.push_back({"rows", ListRect(t.rows)});
   out.push_back({"options", LabelRect(t.options)});
   out.push_back({"unbounded", Extent(t.unbounded)});
@@ -334,12 +335,12 @@ std::vector<ViewCase> SettingsTabViews() {
   const std::vector<Step> window{Enter(kProgramGraphing), GrapherTab(kTabWindow)};
   const std::vector<Step> time{Enter(kProgramGraphing), GrapherTab(kTabTime)};
   // "Unbounded" off shows "Loop", which shows the play mode.
-  const Step bounded = On([](GraphScreen& g) { return g.timeTab.unbounded.GetRect(); });
+  const Step bounded = On([](GraphScreen& g) { return g.GetTimeTab().Controls().unbounded.GetRect(); });
   const std::vector<Step> setup =
       Join(Function2D(), {GrapherTab(kTabTable), On([](GraphScreen& g) { return g.GetTableTab().Pages().GetItemRect(1); })});
   const Step toThreeD = Mode(kMode3D);
   const auto ThreeD = [](GraphScreen& g) { return g.Is3DMode(); };
-  const auto Bounded = [](GraphScreen& g) { return !g.timeTab.unbounded.checked; };
+  const auto Bounded = [](GraphScreen& g) { return !g.GetTimeTab().Controls().unbounded.checked; };
   const auto Setup = [](GraphScreen& g) { return g.GetTableTab().IsSetupShown(); };
   return {
       {"Window 2D", window, WindowTab},

@@ -10,6 +10,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
 #include "graph/screen/PlotToolbarCells.h"
+#include "graph/screen/TimeTab.h"
 #include "tests/tools/ScreenTapSupport.h"
 
 namespace qm::test {
@@ -27,7 +28,7 @@ protected:
     skin.back.FillArea(nullptr, Screen().GetBackgroundColor());
     Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, GetParam().height});
   }
-  TextBox& TimeRow(int32_t row) { return Screen().timeTab.rows.rows[static_cast<size_t>(row)]; }
+  TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows2D.rows[static_cast<size_t>(row)]; }
   PlotView2D& View() { return *Screen().plotView; }
   int32_t V() const { return GetParam().width == 480 ? 2 : 1; }
@@ -73,7 +74,7 @@ TEST_P(Plot2DModeTest, TheTimeStepFollowsThePartsTable) {
   EXPECT_EQ(TimeRow(kRowTStep).GetText(), u"-0.9");
 
   // Bounded by 0 .. 0.5, neither -0.9 nor 1.1 is below 0.5.
-  Screen().timeTab.unbounded.checked = false;
+  Screen().GetTimeTab().SetUnbounded(false);
   TimeRow(kRowTMax).SetTextKeepingCaretValid(u"0.5");
   TimeRow(kRowTStep).SetTextKeepingCaretValid(u"0.1");
   Screen().Plot();

@@ -14,6 +14,7 @@
 #include "PlotNumbersSupport.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/PlotToolbarCells.h"
+#include "graph/screen/TimeTab.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/tools/ScreenTapSupport.h"
 #include "ui/bars/ProgramBar.h"
@@ -198,7 +199,7 @@ protected:
   }
   void ShowTab(int32_t tab) { Tap(Centre(Screen().tabs->GetTabRect(tab))); }
   TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows2D.rows[static_cast<size_t>(row)]; }
-  TextBox& TimeRow(int32_t row) { return Screen().timeTab.rows.rows[static_cast<size_t>(row)]; }
+  TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   // The hardware buttons: the shell runs their commands.
   void ToolbarsButton() {
     script_ += std::string("press ") + kToolbarsKey + "\nframes 1\n";
@@ -484,7 +485,7 @@ TEST_P(Plot2DProgramTest, TheStepCellsAndArrowsChangeTheStepAsTheTimeTabAllows) 
 
   // Bounded by 0 .. 0.5: -0.9 and 1.1 are both refused.
   ShowTab(kTabTime);
-  Tap(Centre(Screen().timeTab.unbounded));
+  Tap(Centre(Screen().GetTimeTab().Controls().unbounded));
   SetRow(TimeRow(kRowTMax), u"0.5", "0.5");
   SetRow(TimeRow(kRowTStep), u"0.1", "0.1");
   ShowTab(kTabGraphs);
@@ -543,7 +544,7 @@ TEST_P(Plot2DProgramTest, PlayAndPauseShowTheirGlyphsAndStopGoesBackToTheStart) 
 // drawn, and the read-out shows the last T.
 TEST_P(Plot2DProgramTest, AHugeStepStopsTheClockAtTheLastFiniteT) {
   ShowTab(kTabTime);
-  ASSERT_TRUE(Screen().timeTab.unbounded.checked);
+  ASSERT_TRUE(Screen().GetTimeTab().Controls().unbounded.checked);
   TextBox& step = TimeRow(kRowTStep);
   const Rect r = step.GetRect();
   Tap(Point{r.right - 3, (r.top + r.bottom) / 2});
@@ -575,9 +576,9 @@ TEST_P(Plot2DProgramTest, AHugeStepStopsTheClockAtTheLastFiniteT) {
   // its first step, as a bounded run ends.
   PlotButton();
   ShowTab(kTabTime);
-  Tap(Centre(Screen().timeTab.unbounded.GetRect()));
-  ASSERT_TRUE(Screen().timeTab.loop.checked);
-  Tap(Centre(Screen().timeTab.loop.GetRect()));
+  Tap(Centre(Screen().GetTimeTab().Controls().unbounded.GetRect()));
+  ASSERT_TRUE(Screen().GetTimeTab().Controls().loop.checked);
+  Tap(Centre(Screen().GetTimeTab().Controls().loop.GetRect()));
   PlotButton();
   Script("frames 6\n");
   for (int i = 0; i < 6; ++i) Frame();

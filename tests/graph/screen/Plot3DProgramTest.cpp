@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GraphScreenFixture.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/tools/ScreenTapSupport.h"
@@ -151,7 +152,7 @@ protected:
   Point Cell(int32_t cell) { return Centre(Screen().plotToolbar3D.GetCellRect(cell)); }
   Point AnimationCell(int32_t cell) { return Centre(Screen().animationBar.GetCellRect(cell)); }
   TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows3D.rows[static_cast<size_t>(row)]; }
-  TextBox& TimeRow(int32_t row) { return Screen().timeTab.rows.rows[static_cast<size_t>(row)]; }
+  TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   TextBox& EditorRow(int32_t graph, int32_t row) {
     return Screen().graphs3D.GetEditor(graph)->rows[static_cast<size_t>(row)];
   }
@@ -396,8 +397,8 @@ TEST_P(Plot3DProgramTest, TheMendsAndTheWriteBack) {
   Tap(Centre(Screen().windowTab.buttons[kButtonTrig]));
   const std::u16string trigXMin = WindowRow(kRowXMin).GetText();
   ShowTab(kTabTime);
-  Tap(Centre(Screen().timeTab.unbounded));
-  Tap(Centre(Screen().timeTab.loop));
+  Tap(Centre(Screen().GetTimeTab().Controls().unbounded));
+  Tap(Centre(Screen().GetTimeTab().Controls().loop));
   SetRow(TimeRow(kRowTMax), u"100", "100");
   SetRow(TimeRow(kRowTStep), u"0.5", "0.5");
   SetRow(TimeRow(kRowTimeControlsStep), u"0.25", "0.25");

@@ -9,6 +9,7 @@
 #include "graph/graph3d/FunctionGraph3D.h"
 #include "graph/graph3d/MeshAllocation.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/tools/ScreenTapSupport.h"
 #include "ui/bars/TabControl.h"
@@ -47,7 +48,7 @@ protected:
     }
   }
   TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows3D.rows[static_cast<size_t>(row)]; }
-  TextBox& TimeRow(int32_t row) { return Screen().timeTab.rows.rows[static_cast<size_t>(row)]; }
+  TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   void Tap(const Point& p) { TapScreen(Screen(), p); }
   void Frame() { Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, GetParam().height}); }
   Point Cell(int32_t cell) { return Centre(Screen().plotToolbar3D.GetCellRect(cell)); }
@@ -334,7 +335,7 @@ TEST_P(Plot3DTest, TheStepKeys) {
   Screen().ClosePlot();
 
   // Bounded 0..1: a step of 1 would reach end - start.
-  Screen().timeTab.unbounded.checked = false;
+  Screen().GetTimeTab().SetUnbounded(false);
   TimeRow(kRowTMax).SetTextKeepingCaretValid(u"1");
   TimeRow(kRowTStep).SetTextKeepingCaretValid(u"0.5");
   TimeRow(kRowTimeControlsStep).SetTextKeepingCaretValid(u"0.25");
@@ -357,8 +358,8 @@ TEST_P(Plot3DTest, EachPlotStartsAFreshRunUnderTheGlyphOfItsClock) {
   EXPECT_FALSE(Screen().animationBar.ShowsPlayGlyph());
   Screen().ClosePlot();
 
-  Screen().timeTab.unbounded.checked = false;
-  Screen().timeTab.loop.checked = false;
+  Screen().GetTimeTab().SetUnbounded(false);
+  Screen().GetTimeTab().SetLoop(false);
   TimeRow(kRowTMax).SetTextKeepingCaretValid(u"1");
   TimeRow(kRowTStep).SetTextKeepingCaretValid(u"0.5");
   Screen().Plot();

@@ -12,6 +12,7 @@
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
+#include "graph/screen/TimeTab.h"
 
 namespace qm::test {
 namespace {
@@ -83,11 +84,11 @@ TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
   WindowTabControls& window = Screen().windowTab;
   window.rows2D.rows[kRowXMin].SetTextKeepingCaretValid(u"-2");
   window.rows3D.rows[kRowZMax].SetTextKeepingCaretValid(u"sin(1)");
-  TimeTabControls& time = Screen().timeTab;
-  time.unbounded.checked = false;
-  time.loop.checked = false;
-  time.playMode.Select(TimeBackAndForth);
-  time.rows.rows[kRowTimeControlsStep].SetTextKeepingCaretValid(u"0.25");
+  TimeTab& time = Screen().GetTimeTab();
+  time.SetUnbounded(false);
+  time.SetLoop(false);
+  time.SetPlayMode(TimeBackAndForth);
+  time.Rows().rows[kRowTimeControlsStep].SetTextKeepingCaretValid(u"0.25");
   DisplayTabControls& display = Screen().displayTab;
   display.page2D.grid.checked = false;
   display.page2D.numbersEvery.SetPosition(9);
@@ -104,10 +105,10 @@ TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
 
   EXPECT_EQ(Screen().windowTab.rows2D.rows[kRowXMin].GetText(), u"-2");
   EXPECT_EQ(Screen().windowTab.rows3D.rows[kRowZMax].GetText(), u"sin(1)");
-  EXPECT_FALSE(Screen().timeTab.unbounded.checked);
-  EXPECT_FALSE(Screen().timeTab.loop.checked);
-  EXPECT_EQ(Screen().timeTab.playMode.GetSelected(), TimeBackAndForth);
-  EXPECT_EQ(Screen().timeTab.rows.rows[kRowTimeControlsStep].GetText(), u"0.25");
+  EXPECT_FALSE(Screen().GetTimeTab().Controls().unbounded.checked);
+  EXPECT_FALSE(Screen().GetTimeTab().Controls().loop.checked);
+  EXPECT_EQ(Screen().GetTimeTab().Controls().playMode.GetSelected(), TimeBackAndForth);
+  EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTimeControlsStep].GetText(), u"0.25");
   const DisplayTabControls& read = Screen().displayTab;
   EXPECT_FALSE(read.page2D.grid.checked);
   EXPECT_EQ(read.page2D.numbersEvery.GetPosition(), 9);
@@ -178,8 +179,8 @@ TEST_P(SettingsFileTest, ADamagedFileKeepsWhatItCannotGive) {
     const GraphScreen& s = Screen();
     const std::u16string xmin = c.cutAfter == 0 ? u"-10" : c.text == std::string("999999") ? u"-3\n" : u"-3";
     EXPECT_EQ(s.windowTab.rows2D.rows[kRowXMin].GetText(), xmin);
-    EXPECT_EQ(s.timeTab.unbounded.checked, c.unbounded);
-    EXPECT_EQ(s.timeTab.playMode.GetSelected(), c.playMode);
+    EXPECT_EQ(s.GetTimeTab().Controls().unbounded.checked, c.unbounded);
+    EXPECT_EQ(s.GetTimeTab().Controls().playMode.GetSelected(), c.playMode);
     EXPECT_EQ(s.displayTab.page2D.numbersEvery.GetPosition(), c.numbersPosition);
     EXPECT_EQ(s.displayTab.page3D.axisMode.GetSelected(), c.axisMode);
     EXPECT_EQ(s.plotView->unbounded, c.unbounded);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GraphProgramFixture.h"
+#include "graph/screen/TimeTab.h"
 #include "tests/tools/ScreenTapSupport.h"
 
 namespace qm::test {
@@ -77,7 +78,7 @@ TEST_P(SettingsTabsProgramTest, TheTabsActAsTappedAndTheProgramKeepsWhatTheyShow
   TapBoth(Screen().windowTab.buttons[kButtonZoomIn]);
   ShotBoth("window");
   TapTabBoth(kTabTime);
-  TapBoth(Screen().timeTab.unbounded);
+  TapBoth(Screen().GetTimeTab().Controls().unbounded);
   ShotBoth("time");
   TapTabBoth(kTabDisplay);
   TapBoth(Screen().displayTab.brightButton);

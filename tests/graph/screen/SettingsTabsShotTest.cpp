@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SettingsTabsFixture.h"
+#include "graph/screen/TimeTab.h"
 #include "ui/controls/ColorPalette.h"
 
 namespace qm::test {
@@ -41,7 +42,7 @@ TEST_P(SettingsTabsShot, TheWindowTabOnBothSides) {
 }
 
 TEST_P(SettingsTabsShot, TheTimeTabShowsLoopAndPlayModeOnlyWhenTheyMatter) {
-  TimeTabControls& tab = Screen().timeTab;
+  const TimeTabControls& tab = Screen().GetTimeTab().Controls();
   const auto drawn = [&](const CheckBox& box) { return Pixel(box.x + box.width / 2, box.y + box.height / 2) != 0; };
   const Rect playModeItems{tab.playMode.x, tab.playMode.y, tab.playMode.x + tab.playMode.items[0].width,
                            tab.playMode.y + tab.playMode.items[1].y + tab.playMode.items[1].height};

@@ -11,6 +11,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
 #include "graph/plot3d/TimeController.h"
+#include "graph/screen/TimeTab.h"
 
 namespace qm::test {
 namespace {
@@ -43,21 +44,21 @@ TEST_P(TimeTabTest, TheReadNamesTheFirstRowInItsOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.message.begin(), c.message.end()) + (c.unbounded ? " unbounded" : " bounded"));
-    SetTexts(Screen().timeTab.rows, c.rows);
-    Screen().timeTab.unbounded.checked = c.unbounded;
+    SetTexts(Screen().GetTimeTab().Rows(), c.rows);
+    Screen().GetTimeTab().SetUnbounded(c.unbounded);
     Screen().messageBox.caption.clear();
     double tmin = 7, tmax = 8, tstep = 9;
-    GraphScreen::TimeFlags flags{false, false, 1};
+    TimeFlags flags{false, false, 1};
     EXPECT_EQ(Screen().ReadTimeSettings(tmin, tmax, tstep, flags), c.message.empty());
     EXPECT_EQ(Screen().messageBox.caption, c.message);
     if (!c.message.empty()) {
       EXPECT_EQ(tmin, 7);
       continue;
     }
-    EXPECT_EQ(tmin, EvaluatedRow(Screen().timeTab.rows, kRowTMin));
-    EXPECT_EQ(tstep, EvaluatedRow(Screen().timeTab.rows, kRowTStep));
+    EXPECT_EQ(tmin, EvaluatedRow(Screen().GetTimeTab().Rows(), kRowTMin));
+    EXPECT_EQ(tstep, EvaluatedRow(Screen().GetTimeTab().Rows(), kRowTStep));
     EXPECT_EQ(tmax, c.unbounded ? 8 : 0.5);
-    EXPECT_EQ(Screen().timeControlsStep, EvaluatedRow(Screen().timeTab.rows, kRowTimeControlsStep));
+    EXPECT_EQ(Screen().GetTimeTab().ControlsStep(), EvaluatedRow(Screen().GetTimeTab().Rows(), kRowTimeControlsStep));
     EXPECT_EQ(flags.unbounded, c.unbounded);
     EXPECT_TRUE(flags.loop);
     EXPECT_EQ(flags.playMode, TimeStartToEnd);
@@ -68,20 +69,20 @@ TEST_P(TimeTabTest, TheFlagsReachTheViewsWhateverTheTabShows) {
   PlotView2D& view = *Screen().plotView;
   // As a tutorial's steps leave the tab, never drawn: bounded, back and
   // forth; the read hands the plot command what the tab says.
-  Screen().timeTab.unbounded.checked = false;
-  Screen().timeTab.playMode.Select(TimeBackAndForth);
-  SetTexts(Screen().timeTab.rows, {u"0", u"0.5", u"0.05", u"0.05"});
+  Screen().GetTimeTab().SetUnbounded(false);
+  Screen().GetTimeTab().SetPlayMode(TimeBackAndForth);
+  SetTexts(Screen().GetTimeTab().Rows(), {u"0", u"0.5", u"0.05", u"0.05"});
   double tmin = 0, tmax = 0, tstep = 0;
-  GraphScreen::TimeFlags flags;
+  TimeFlags flags;
   ASSERT_TRUE(Screen().ReadTimeSettings(tmin, tmax, tstep, flags));
   EXPECT_FALSE(flags.unbounded);
   EXPECT_EQ(flags.playMode, TimeBackAndForth);
-  GraphScreen::CopyTimeFlags(flags, view);
+  CopyTimeFlags(flags, view);
   EXPECT_FALSE(view.unbounded);
   EXPECT_EQ(view.playMode, TimeBackAndForth);
   TimeController clock;
   clock.repeat = false;
-  GraphScreen::CopyTimeFlags(flags, clock);
+  CopyTimeFlags(flags, clock);
   EXPECT_FALSE(clock.unbounded);
   EXPECT_TRUE(clock.repeat);
   EXPECT_EQ(clock.repeatMode, TimeBackAndForth);
@@ -91,13 +92,13 @@ TEST_P(TimeTabTest, TheFlagsReachTheViewsWhateverTheTabShows) {
   EXPECT_TRUE(view.unbounded);
   EXPECT_TRUE(view.loop);
   EXPECT_EQ(view.playMode, TimeStartToEnd);
-  EXPECT_EQ(Screen().timeTab.rows.rows[kRowTMax].GetText(), u"100");
-  EXPECT_EQ(Screen().timeTab.rows.rows[kRowTStep].GetText(), u"0.5");
+  EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTMax].GetText(), u"100");
+  EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTStep].GetText(), u"0.5");
 
   // Drawn, the tab pushes what it shows every frame.
   ShowTab(kTabTime);
-  Screen().timeTab.unbounded.checked = false;
-  Screen().timeTab.loop.checked = false;
+  Screen().GetTimeTab().SetUnbounded(false);
+  Screen().GetTimeTab().SetLoop(false);
   Frame();
   EXPECT_FALSE(view.unbounded);
   EXPECT_FALSE(view.loop);
@@ -105,7 +106,7 @@ TEST_P(TimeTabTest, TheFlagsReachTheViewsWhateverTheTabShows) {
 
 TEST_P(TimeTabTest, HiddenControlsTakeNoTaps) {
   ShowTab(kTabTime);
-  TimeTabControls& tab = Screen().timeTab;
+  const TimeTabControls& tab = Screen().GetTimeTab().Controls();
   const Point loop = Centre(tab.loop);
   const Point backAndForth = Centre(Rect{tab.playMode.x + tab.playMode.items[1].x,
                                          tab.playMode.y + tab.playMode.items[1].y,
@@ -133,14 +134,14 @@ TEST_P(TimeTabTest, HiddenControlsTakeNoTaps) {
 
 TEST_P(TimeTabTest, TmaxIsDimmedAndReadOnlyWhileUnbounded) {
   ShowTab(kTabTime);
-  TimeTabControls& tab = Screen().timeTab;
-  TextBox& tmax = tab.rows.rows[kRowTMax];
+  const TimeTabControls& tab = Screen().GetTimeTab().Controls();
+  const TextBox& tmax = tab.rows.rows[kRowTMax];
   const Rect row = tmax.GetRect();
   // The label and the text, in the grey of RGB565 0x7BEF, and nothing white.
   EXPECT_EQ(ReduceColor(kSettingsGrey), 0x7BEF);
   EXPECT_TRUE(Shows(row, kSettingsGrey));
   EXPECT_FALSE(Shows(row, 0xFFFFFF));
-  tab.rows.Select(kRowTMax);
+  Screen().GetTimeTab().Rows().Select(kRowTMax);
   FocusedInsertText(u"5");
   EXPECT_EQ(tmax.GetText(), u"100");
 
@@ -148,7 +149,7 @@ TEST_P(TimeTabTest, TmaxIsDimmedAndReadOnlyWhileUnbounded) {
   Frame();
   EXPECT_TRUE(Shows(row, 0xFFFFFF));
   EXPECT_FALSE(Shows(row, kSettingsGrey));
-  tab.rows.Select(kRowTMax);
+  Screen().GetTimeTab().Rows().Select(kRowTMax);
   FocusedInsertText(u"5");
   EXPECT_EQ(tmax.GetText(), u"1005");
 
@@ -159,7 +160,7 @@ TEST_P(TimeTabTest, TmaxIsDimmedAndReadOnlyWhileUnbounded) {
 
 TEST_P(TimeTabTest, TheKeysMoveBetweenTheTimeRows) {
   ShowTab(kTabTime);
-  TextBoxList& rows = Screen().timeTab.rows;
+  TextBoxList& rows = Screen().GetTimeTab().Rows();
   EXPECT_TRUE(rows.rows[kRowTMin].HasFocus());
   const KeyList keys = ArrowKeys();
   for (int i = 0; i < 5; ++i) Screen().OnKeyDown(keys.down, keys);

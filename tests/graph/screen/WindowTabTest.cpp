@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SettingsTabsFixture.h"
+#include "graph/screen/TimeTab.h"
 #include "math/Glyphs.h"
 
 namespace qm::test {
@@ -173,10 +174,10 @@ TEST_P(WindowTabTest, ThePlotModesWriteBackAWindowTheNextPlotTakes) {
   Screen().WriteWindowRows3D(-1, 1, NAN, INFINITY, 2, 3);
   EXPECT_EQ(Texts(Screen().windowTab.rows3D),
             (std::vector<std::u16string>{u"-1", u"1", u"-10", u"10", u"2", u"3"}));
-  Screen().WriteTimeStepRow(0.125);
-  EXPECT_EQ(Screen().timeTab.rows.rows[kRowTStep].GetText(), u"0.125");
-  Screen().WriteTimeStepRow(NAN);
-  EXPECT_EQ(Screen().timeTab.rows.rows[kRowTStep].GetText(), u"0.125");
+  Screen().GetTimeTab().WriteStepRow(0.125);
+  EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTStep].GetText(), u"0.125");
+  Screen().GetTimeTab().WriteStepRow(NAN);
+  EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTStep].GetText(), u"0.125");
 }
 
 TEST_P(WindowTabTest, TypingGoesIntoTheRowsTheTabShows) {
@@ -197,7 +198,7 @@ TEST_P(WindowTabTest, TypingGoesIntoTheRowsTheTabShows) {
   EXPECT_EQ(editorRow.GetText(), u"");
 
   ShowTab(kTabTime);
-  EXPECT_TRUE(Screen().timeTab.rows.rows[kRowTMin].HasFocus());
+  EXPECT_TRUE(Screen().GetTimeTab().Rows().rows[kRowTMin].HasFocus());
   ShowTab(kTabDisplay);
   EXPECT_EQ(gFocusedTextBox, nullptr);
   // Back on the Window tab, the row selected there before.

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "../screen/GraphProgramFixture.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "tests/app/ProgramRun.h"
 #include "ui/controls/CloseButton.h"
@@ -231,7 +232,7 @@ protected:
     TapMirrored(script, Centre(Screen().tabs->GetTabRect(graphscreen::kTabWindow)));
     TapMirrored(script, Centre(Screen().windowTab.buttons[graphscreen::kButtonTrig]));
     TapMirrored(script, Centre(Screen().tabs->GetTabRect(graphscreen::kTabTime)));
-    TapMirrored(script, Centre(Screen().timeTab.unbounded));
+    TapMirrored(script, Centre(Screen().GetTimeTab().Controls().unbounded));
     const AppRun run = RunTutorial("user", script);
     EXPECT_EQ(run.exit, 0) << run.output;
     return Root(run);

@@ -8,6 +8,7 @@
 
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "platform/Utf8.h"
 #include "ui/bars/TabControl.h"
@@ -95,9 +96,10 @@ std::string DescribeOpenControls(const GraphScreen& screen) {
 std::string DescribeSettings(const GraphScreen& screen) {
   std::string state = "window2d " + RowTexts(&screen.windowTab.rows2D) + "\n";
   state += "window3d " + RowTexts(&screen.windowTab.rows3D) + "\n";
-  state += "time " + RowTexts(&screen.timeTab.rows) + "\n";
-  state += "timeflags " + Flag(screen.timeTab.unbounded.checked) + Flag(screen.timeTab.loop.checked) + " " +
-           std::to_string(screen.timeTab.playMode.GetSelected()) + "\n";
+  const graphscreen::TimeTabControls& time = screen.GetTimeTab().Controls();
+  state += "time " + RowTexts(&time.rows) + "\n";
+  state += "timeflags " + Flag(time.unbounded.checked) + Flag(time.loop.checked) + " " +
+           std::to_string(time.playMode.GetSelected()) + "\n";
   return state;
 }
 
