@@ -84,9 +84,11 @@ KitStatus Application::DrawFrame(KitSurface& back, uint32_t) {
   // Every tutorial but the welcome tour may be closed on any step.
   if (gTutorialFrame == &TutorialFrame::GetInstance()) TutorialFrame::GetInstance().closeAllowed = !gWelcomeTourActive;
   if (tutorialActive) {
-    gTutorialFrame->Draw();
     // A tutorial shows the pad it types on.
     gInputPadCollapsed = false;
+    // The step may have shown or put away the pad or the keyboard.
+    gTutorialFrame->SetRoom(GetWorkArea(back.GetWidth()));
+    gTutorialFrame->Draw();
     DrawTutorialIcon();
   }
   TakeProgramSwitch();

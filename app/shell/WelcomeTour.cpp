@@ -215,8 +215,12 @@ void Application::ShowTourStep(int32_t index) {
 
 void Application::DrawTutorialIcon() {
   const TutorialFrame& frame = TutorialFrame::GetInstance();
+  const int32_t unit = IsVgaSkin() ? 2 : 1;
+  // The icons stand where the band was drawn, which a landscape screen may
+  // have moved from the step's top.
+  const int32_t bandShift = frame.GetDrawnTop() - frame.y * unit;
   if (gWelcomeTourActive && screens_.calculator->GetTutorialNumber() == 0) {
-    DrawImageFrame(IconButton::GetIconSkin(), tourIcon_.x, tourIcon_.y, tourIcon_.frame);
+    DrawImageFrame(IconButton::GetIconSkin(), tourIcon_.x, tourIcon_.y + bandShift, tourIcon_.frame);
     return;
   }
   int32_t iconFrame = kNoIcon, x = 0;
@@ -224,8 +228,7 @@ void Application::DrawTutorialIcon() {
       !grapher::TakeTutorialIconRequest(*screens_.grapher, iconFrame, x))
     return;
   // On the step's first line, where the grapher measured room for it.
-  const int32_t unit = IsVgaSkin() ? 2 : 1;
-  DrawImageFrame(IconButton::GetIconSkin(), frame.x * unit + x, (frame.y + kIconTop) * unit, iconFrame);
+  DrawImageFrame(IconButton::GetIconSkin(), frame.x * unit + x, (frame.y + kIconTop) * unit + bandShift, iconFrame);
 }
 
 }  // namespace qm

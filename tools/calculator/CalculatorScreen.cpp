@@ -178,7 +178,10 @@ void CalculatorScreen::FitHistory(const Rect& workArea) {
     // The band covers the work area from its top down: the history ends
     // above it, so that the rows a step has just solved, its last ones,
     // stay in sight (the list follows its last row).
-    const int32_t bandTop = TutorialFrame::GetInstance().y * (IsVgaSkin() ? 2 : 1);
+    // A landscape screen moves the band to keep the typed row in sight:
+    // the history ends above its upper rule where it was drawn last.
+    const TutorialFrame& frame = TutorialFrame::GetInstance();
+    const int32_t bandTop = gLandscape ? frame.GetBandRect().top : frame.y * (IsVgaSkin() ? 2 : 1);
     if (bandTop > workArea.top) height = std::min(height, bandTop - workArea.top);
   }
   if (history_.GetHeight() != height) history_.SetSize(GetTargetWidth(), height);

@@ -46,6 +46,7 @@ void TutorialFrame::Start() {
   currentStep = 0;
   nextPressed = previousPressed = false;
   closedByUser = false;
+  bandRect_ = Rect{};
 }
 
 void TutorialFrame::Stop() {

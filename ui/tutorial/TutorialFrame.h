@@ -75,6 +75,7 @@ public:
   IconButton& GetNextButton() { return nextArrow; }
   // The band's top in small-skin units (doubled with the VGA skin).
   void SetPosition(int32_t newX, int32_t newY) override;
+  void SetRoom(const Rect& newRoom) override { room_ = newRoom; }
   // The right key asks for the next step, the left key for the previous
   // one; only while the frame runs.
   bool OnKey(uint32_t key, const KeyList& keys) override;
@@ -86,6 +87,13 @@ public:
   TutorialTypeResult TutorialTypeStep(std::u16string_view expression, TextBox& box, bool useKeyboard);
   // Shows the on-screen keyboard in place of the key pad, or the pad again.
   static void ShowKeyboard(bool on);
+
+  // The screen rectangle the band took when it was last drawn, its rules
+  // included; empty before the tutorial's first draw.
+  Rect GetBandRect() const { return bandRect_; }
+  // The band's top as last drawn (screen pixels): y, doubled with the VGA
+  // skin, unless a landscape screen moved it.
+  int32_t GetDrawnTop() const { return drawnTop_; }
 
   bool IsLastStep() const { return currentStep >= stepCount - 1; }
   // The close box is offered now.
@@ -111,6 +119,14 @@ private:
   int32_t BandHeight(int32_t top) const;
   void DrawBand(int32_t top, int32_t bandHeight) const;
   void DrawArrows();
+  // On a landscape screen: the band's top moved clear of the step's area
+  // and the box typed into (LandscapeBandPlace.h), the arrows and the close
+  // box with it, and an allowed arrow or close box followed.
+  int32_t PlaceInLandscape(int32_t top, int32_t bandHeight);
+
+  Rect room_{};
+  Rect bandRect_{};
+  int32_t drawnTop_ = 0;
 };
 
 // The tutorial frame the screens and the shell use: the one frame unless a

@@ -6,6 +6,8 @@
 
 #include "ui/draw/Draw.h"
 #include "ui/text/TextRenderer.h"
+#include "ui/textbox/TextBox.h"
+#include "ui/tutorial/LandscapeBandPlace.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/ScopedFlag.h"
@@ -34,6 +36,11 @@ void FillPointer(int32_t baseX, int32_t midY, int32_t half, int32_t direction) {
 void FrameAllowedRect(const Rect& r) {
   DrawFrame(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2, kAllowedFrameColor, 2);
 }
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+bool IsEmptyRect(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 }  // namespace
 
@@ -72,13 +79,34 @@ void TutorialFrame::DrawArrows() {
   FillPointer(nextArrow.x - (9 << s), previousArrow.y + (9 << s), 5 << s, -1);
 }
 
+int32_t TutorialFrame::PlaceInLandscape(int32_t top, int32_t bandHeight) {
+  const bool allowsNext = SameRect(gAllowedInputRect, nextArrow.GetRect());
+  const bool allowsClose = SameRect(gAllowedInputRect, closeBox.GetRect());
+  const Rect allowed = allowsNext || allowsClose ? Rect{} : gAllowedInputRect;
+  const TextBox* typedInto = GetFocusedTextBox();
+  Rect read{};
+  if (typedInto != nullptr && typedInto->active) read = typedInto->GetRect();
+  const Rect room = IsEmptyRect(room_) ? Rect{0, 0, GetTargetWidth(), GetTargetHeight()} : room_;
+  // A focused box outside the work area is not one this screen shows.
+  if (read.bottom <= room.top || read.top >= room.bottom) read = Rect{};
+  const int32_t placed = PlaceLandscapeBand(top, bandHeight, room, GetTargetHeight(), allowed, read);
+  PlaceButtons(0, placed);
+  if (allowsNext) gAllowedInputRect = nextArrow.GetRect();
+  else if (allowsClose) gAllowedInputRect = closeBox.GetRect();
+  else gAllowedInputRect = AreaLeftInSight(allowed, BandRows(placed, bandHeight, GetTargetWidth()));
+  return placed;
+}
+
 void TutorialFrame::Draw() {
   if (!running) return;
   ScopedFlag lifted(gModalActive, false);
   if (!TakeNext()) TakePrevious();
-  const int32_t top = IsVgaSkin() ? y << 1 : y;
+  int32_t top = IsVgaSkin() ? y << 1 : y;
   PlaceButtons(0, top);
   const int32_t bandHeight = BandHeight(top);
+  if (gLandscape) top = PlaceInLandscape(top, bandHeight);
+  drawnTop_ = top;
+  bandRect_ = BandRows(top, bandHeight, GetTargetWidth());
   DrawBand(top, bandHeight);
   DrawArrows();
   if (CloseOffered()) closeBox.Draw();

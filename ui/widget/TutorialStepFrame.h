@@ -28,6 +28,9 @@ public:
   virtual void SetCurrentStep(int32_t step) = 0;
   // The band's top in small-skin units (doubled at use with the VGA skin).
   virtual void SetPosition(int32_t x, int32_t y) = 0;
+  // The work area of the frame being drawn (screen pixels), which a band
+  // on a landscape screen keeps to where it can.
+  virtual void SetRoom(const Rect& room) { (void)room; }
   // The step text exactly as given (mark-up allowed).
   virtual void SetText(std::u16string_view text) = 0;
   virtual bool TakeNext() = 0;
