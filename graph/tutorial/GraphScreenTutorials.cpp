@@ -9,6 +9,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialHost.h"
 #include "graph/tutorial/GraphTutorials.h"
 #include "graph/tutorial/TutorialSnapshot.h"
 #include "graph/view3d/PlotView3D.h"

@@ -48,27 +48,7 @@ void EmptyRow0(TextBoxList* editor) {
 
 // ---- Areas ----------------------------------------------------------------
 
-Rect AddCell2D(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? GraphOf(context)->strip2D.GetCellRect(graphscreen::kCellAdd) : Rect{};
-}
-
-Rect AddCell3D(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? GraphOf(context)->strip3D.GetCellRect(graphscreen::kCellAdd) : Rect{};
-}
-
 Rect MenuRowRect(const MenuList& menu, int32_t row) { return menu.IsOpen() ? menu.GetItemRect(row) : Rect{}; }
-
-Rect EquationMenuRowOf(TutorialContext& context, int32_t row) {
-  return GraphOf(context) != nullptr ? MenuRowRect(GraphOf(context)->equationMenu, row) : Rect{};
-}
-
-Rect StatMenuRowOf(TutorialContext& context, int32_t row) {
-  return GraphOf(context) != nullptr ? MenuRowRect(GraphOf(context)->statMenu, row) : Rect{};
-}
-
-Rect Menu3DRowOf(TutorialContext& context, int32_t row) {
-  return GraphOf(context) != nullptr ? MenuRowRect(GraphOf(context)->menu3D, row) : Rect{};
-}
 
 Rect PickerRowRect(const DropDownList& picker, int32_t row) {
   if (!picker.IsOpen() || row < 0 || row >= static_cast<int32_t>(picker.items.size())) return Rect{};
@@ -79,14 +59,6 @@ Rect PaletteCell(ColorSelector& selector, uint32_t color) {
   bool held = false;
   for (int32_t n = 0; n < kPaletteCells && !held; ++n) held = PaletteCellColor(n) == color;
   return held ? selector.GetCellRect(color) : Rect{};
-}
-
-Rect GraphColorSelector(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? GraphOf(context)->graphColor.GetRect() : Rect{};
-}
-
-Rect GraphColorCellOf(TutorialContext& context, uint32_t color) {
-  return GraphOf(context) != nullptr ? PaletteCell(GraphOf(context)->graphColor, color) : Rect{};
 }
 
 Rect CutToRect(const Rect& area, const Rect& bound) {
@@ -140,23 +112,6 @@ TextBox* SelectedRow0Of3D(TutorialContext& context) {
 
 // ---- Actions ---------------------------------------------------------------
 
-void Plot2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && !GraphOf(context)->IsPlotted()) GraphOf(context)->Plot2D();
-}
-
-void Plot3D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && !GraphOf(context)->IsPlotted()) GraphOf(context)->Plot3D();
-}
-
-void ClosePlot2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && GraphOf(context)->IsPlotted() && !GraphOf(context)->Is3DMode())
-    GraphOf(context)->ClosePlot2D();
-}
-
-void ClosePlot3D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && GraphOf(context)->IsPlotted() && GraphOf(context)->Is3DMode()) GraphOf(context)->Close3D();
-}
-
 void StandardWindow2D(TutorialContext& context) {
   if (GraphOf(context) != nullptr) GraphOf(context)->SetStandardWindow2D();
 }
@@ -187,71 +142,12 @@ void View2DIgnoresStylus(TutorialContext& context) {
   if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = false;
 }
 
-void OpenAddMenus2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->OpenAddMenus2D();
-}
-
-void OpenAddMenu3D(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->side3D.addMenuOpen = true;
-  GraphOf(context)->menu3D.Open();
-}
-
-void CloseAddMenus(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->CloseMenus();
-}
-
-namespace {
-
-// The mode chosen as the user's tap on its item chooses it: each side keeps
-// its selection, the side now shown takes the focus and the pad's letters.
-void SelectMode(TutorialContext& context, int32_t mode) {
-  if (GraphOf(context) == nullptr || GraphOf(context)->modeGroup.GetSelected() == mode) return;
-  GraphOf(context)->modeGroup.Select(mode);
-  GraphOf(context)->ReselectCurrent();
-  gInputPadHidden = GraphOf(context)->HidesInputPad();
-}
-
-}  // namespace
-
-void SelectMode2D(TutorialContext& context) { SelectMode(context, graphscreen::kMode2D); }
-
-void SelectMode3D(TutorialContext& context) { SelectMode(context, graphscreen::kMode3D); }
-
-void AddFunctionGraph2D(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->AddGraph2D(0, false);
-  GraphOf(context)->CloseMenus();
-}
-
-void AddFunctionGraph3D(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->AddGraph3D(0);
-  GraphOf(context)->CloseMenus();
-}
-
 void RemoveGraph0Of2D(TutorialContext& context) {
   if (GraphOf(context) != nullptr) GraphOf(context)->RemoveGraph2D(0);
 }
 
 void RemoveGraph0Of3D(TutorialContext& context) {
   if (GraphOf(context) != nullptr) GraphOf(context)->RemoveGraph3D(0);
-}
-
-void OpenGraphPalette(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && !GraphOf(context)->graphColor.IsOpen()) GraphOf(context)->graphColor.Open();
-}
-
-void CloseGraphPalette(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && GraphOf(context)->graphColor.IsOpen()) GraphOf(context)->graphColor.Close();
-}
-
-void SetGraphColorTo(TutorialContext& context, uint32_t color) {
-  if (GraphOf(context) == nullptr) return;
-  CloseGraphPalette(context);
-  GraphOf(context)->graphColor.selectedColor = color;
-  if (Graph2D* graph = GraphOf(context)->SelectedGraph2D(); graph != nullptr && !GraphOf(context)->Is3DMode())
-    graph->SetColor(color);
 }
 
 void EmptyRow0Of2D(TutorialContext& context) {
@@ -275,31 +171,5 @@ bool RotationChanged3D(TutorialContext& context) {
   const auto& rotation = GraphOf(context)->view3D->GetRotation();
   return rotation[0] != kTutorialRotation || rotation[1] != kTutorialRotation;
 }
-
-bool Plotted(TutorialContext& context) { return GraphOf(context) != nullptr && GraphOf(context)->IsPlotted(); }
-
-bool AddMenuOpen2D(TutorialContext& context) {
-  return GraphOf(context) != nullptr && GraphOf(context)->equationMenu.IsOpen();
-}
-
-bool EquationMenuClosed(TutorialContext& context) {
-  return GraphOf(context) != nullptr && !GraphOf(context)->equationMenu.IsOpen();
-}
-
-bool AddMenuOpen3D(TutorialContext& context) { return GraphOf(context) != nullptr && GraphOf(context)->menu3D.IsOpen(); }
-
-bool AddMenuClosed3D(TutorialContext& context) {
-  return GraphOf(context) != nullptr && !GraphOf(context)->menu3D.IsOpen();
-}
-
-bool GraphPaletteOpen(TutorialContext& context) {
-  return GraphOf(context) != nullptr && GraphOf(context)->graphColor.IsOpen();
-}
-
-bool GraphPaletteClosed(TutorialContext& context) {
-  return GraphOf(context) != nullptr && !GraphOf(context)->graphColor.IsOpen();
-}
-
-bool Mode3D(TutorialContext& context) { return GraphOf(context) != nullptr && GraphOf(context)->Is3DMode(); }
 
 }  // namespace qm::tutorial

@@ -1,13 +1,13 @@
 #pragma once
 // The grapher's areas, checks, actions, typing boxes and band tops that
-// more than one of its tutorial tables use: plain functions of the
-// tutorial context (its graph screen, GraphOf), so a table names them as
-// custom hooks. Each one is safe without a screen, a graph, a row or an open
-// menu: an area is then empty, a check never holds and an action does
-// nothing.
+// more than one of its tutorial tables use beyond its targets
+// (GraphTutorialHost.h): plain functions of the tutorial context (its graph
+// screen, GraphOf), so a table names them as custom hooks. Each one is
+// safe without a screen, a graph, a row or an open menu: an area is then
+// empty, a check never holds and an action does nothing.
 //
-// Parameterised hooks (a menu row, a palette colour) are templates, so
-// that each instance is still a plain function pointer.
+// Parameterised hooks (a band top) are templates, so that each instance
+// is still a plain function pointer.
 
 #include <cstdint>
 
@@ -23,9 +23,6 @@ class GraphScreen;
 class MenuList;
 class TextBox;
 
-// The screen a grapher tutorial runs on.
-using GraphTutorialHost = ScreenTutorialHost<GraphScreen>;
-
 namespace tutorial {
 
 // The context's graph screen; null when the tutorial runs on none.
@@ -33,21 +30,8 @@ inline GraphScreen* GraphOf(const TutorialContext& context) { return HostScreen<
 
 // ---- Areas ----------------------------------------------------------------
 
-// The "+" cell of the 2D and of the 3D strip.
-Rect AddCell2D(TutorialContext& context);
-Rect AddCell3D(TutorialContext& context);
-
 // A row of a menu as last laid out; empty for a row it does not have.
 Rect MenuRowRect(const MenuList& menu, int32_t row);
-Rect EquationMenuRowOf(TutorialContext& context, int32_t row);
-Rect StatMenuRowOf(TutorialContext& context, int32_t row);
-Rect Menu3DRowOf(TutorialContext& context, int32_t row);
-template <int32_t Row>
-Rect EquationMenuRow(TutorialContext& context) { return EquationMenuRowOf(context, Row); }
-template <int32_t Row>
-Rect StatMenuRow(TutorialContext& context) { return StatMenuRowOf(context, Row); }
-template <int32_t Row>
-Rect Menu3DRow(TutorialContext& context) { return Menu3DRowOf(context, Row); }
 
 // A row of an open drop-down picker; empty for a row it does not have.
 Rect PickerRowRect(const DropDownList& picker, int32_t row);
@@ -56,12 +40,6 @@ Rect PickerRowRect(const DropDownList& picker, int32_t row);
 // palette does not hold (the selector's own look-up would answer with the
 // cell of the previous one).
 Rect PaletteCell(ColorSelector& selector, uint32_t color);
-// The graph colour selector of the Graphs tab and the palette cell of a
-// colour in it.
-Rect GraphColorSelector(TutorialContext& context);
-Rect GraphColorCellOf(TutorialContext& context, uint32_t color);
-template <uint32_t Color>
-Rect GraphColorCell(TutorialContext& context) { return GraphColorCellOf(context, Color); }
 
 // The plot steps' fixed rectangles from (left, top) to (screen width -
 // rightInset, bottom) in small-skin units (doubled with the VGA skin), cut
@@ -91,11 +69,6 @@ TextBox* SelectedRow0Of3D(TutorialContext& context);
 
 // ---- Actions -------------------------------------------------------------
 
-void Plot2D(TutorialContext& context);
-void Plot3D(TutorialContext& context);
-// Leave the plot mode of that side (nothing while none shows).
-void ClosePlot2D(TutorialContext& context);
-void ClosePlot3D(TutorialContext& context);
 // The standard window in the Window tab's rows of that side.
 void StandardWindow2D(TutorialContext& context);
 void StandardWindow3D(TutorialContext& context);
@@ -106,25 +79,9 @@ void View2DStandard(TutorialContext& context);
 // The 2D view takes the stylus again, or stops taking it.
 void View2DTakesStylus(TutorialContext& context);
 void View2DIgnoresStylus(TutorialContext& context);
-void OpenAddMenus2D(TutorialContext& context);
-void OpenAddMenu3D(TutorialContext& context);
-void CloseAddMenus(TutorialContext& context);
-// The mode chosen as the user's tap on its item chooses it.
-void SelectMode2D(TutorialContext& context);
-void SelectMode3D(TutorialContext& context);
-// The add menus' picks: a function graph at the end of the list, selected,
-// the menus closed; and graph 0 of a side removed.
-void AddFunctionGraph2D(TutorialContext& context);
-void AddFunctionGraph3D(TutorialContext& context);
+// Graph 0 of a side removed.
 void RemoveGraph0Of2D(TutorialContext& context);
 void RemoveGraph0Of3D(TutorialContext& context);
-// Opening and closing the graph colour selector's palette.
-void OpenGraphPalette(TutorialContext& context);
-void CloseGraphPalette(TutorialContext& context);
-// The graph colour selector's colour, taken by the selected 2D graph.
-void SetGraphColorTo(TutorialContext& context, uint32_t color);
-template <uint32_t Color>
-void SetGraphColor(TutorialContext& context) { SetGraphColorTo(context, Color); }
 // Row 0 of the selected 2D / 3D graph emptied.
 void EmptyRow0Of2D(TutorialContext& context);
 void EmptyRow0Of3D(TutorialContext& context);
@@ -137,14 +94,6 @@ bool WindowMoved2D(TutorialContext& context);
 // The pen is up and the 3D view's rotation about x or about y is no longer
 // 20 degrees.
 bool RotationChanged3D(TutorialContext& context);
-bool Plotted(TutorialContext& context);
-bool AddMenuOpen2D(TutorialContext& context);
-bool EquationMenuClosed(TutorialContext& context);
-bool AddMenuOpen3D(TutorialContext& context);
-bool AddMenuClosed3D(TutorialContext& context);
-bool GraphPaletteOpen(TutorialContext& context);
-bool GraphPaletteClosed(TutorialContext& context);
-bool Mode3D(TutorialContext& context);
 
 }  // namespace tutorial
 }  // namespace qm

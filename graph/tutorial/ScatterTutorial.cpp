@@ -5,7 +5,9 @@
 // A previous press on a step brings back the state the step before was
 // entered in, so each row's previous actions undo what the row before did.
 
+#include "graph/screen/GraphScreenConstants.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialHost.h"
 #include "graph/tutorial/GraphTutorials.h"
 #include "graph/tutorial/ScatterTutorialHooks.h"
 
@@ -15,8 +17,9 @@ namespace {
 
 using namespace scatter;
 
-Step Tap(std::u16string_view text, Rect (*area)(TutorialContext&), bool (*done)(TutorialContext&)) {
-  return FrameText(text, CustomArea(area)).AdvanceWhen(CustomCondition(done));
+// A step done when the target the user taps is open, or closed again.
+Step Tap(std::u16string_view text, const AreaRef& area, const Condition& done) {
+  return FrameText(text, area).AdvanceWhen(done);
 }
 
 std::vector<Action> Actions(std::initializer_list<void (*)(TutorialContext&)> actions) {
@@ -26,9 +29,8 @@ std::vector<Action> Actions(std::initializer_list<void (*)(TutorialContext&)> ac
 }
 
 // The palette steps show their text and cell through the graph screen.
-Step PaletteStep(void (*routine)(const Step&, TutorialContext&), int32_t (*top)(TutorialContext&),
-                 bool (*done)(TutorialContext&)) {
-  return FrameText({}).AdvanceWhen(CustomCondition(done)).RunBy(routine).AtTopOf(top);
+Step PaletteStep(void (*routine)(const Step&, TutorialContext&), int32_t (*top)(TutorialContext&), Target colour) {
+  return FrameText({}).AdvanceWhen(TargetClosed(colour)).RunBy(routine).AtTopOf(top);
 }
 
 }  // namespace
@@ -42,37 +44,39 @@ const Script& GraphingScatterPlots() {
           StepText(u"This tutorial will teach you how to create scatter plots and use regressions.")
               .AtTopOf(PadTop),
           // 1
-          Tap(u"Tap the [yellow]+[/] button to add a scatter plot.", AddCell2D, AddMenuOpen2D)
+          Tap(u"Tap the [yellow]+[/] button to add a scatter plot.", TargetRow(kStrip2D, graphscreen::kCellAdd),
+              TargetOpen(kEquationMenu))
               .AtTopOf(PadTop)
-              .OnNext(Actions({OpenAddMenus2D})),
+              .OnNext({OpenTarget(kStatMenu)}),
           // 2
-          Tap(u"Tap [yellow]Scatter[/] to add a scatter plot.", StatMenuRow<0>, EquationMenuClosed)
+          Tap(u"Tap [yellow]Scatter[/] to add a scatter plot.", TargetRow(kStatMenu, graphscreen::kStatScatter),
+              TargetClosed(kEquationMenu))
               .AtTopOf(PadTop)
-              .OnNext(Actions({AddScatterPlot}))
-              .OnPrevious(Actions({CloseAddMenus})),
+              .OnNext({PickRow(kStatMenu, graphscreen::kStatScatter)})
+              .OnPrevious({CloseTarget(kStatMenu)}),
           // 3
           Tap(u"This is a [yellow]List Selector[/] and allows you to select a list for the x values for the points "
               u"in the scatter plot.\n\n[green]Tap the list selector[/]",
-              XListSelector, PanelOpen<&StatControls::xList>)
+              TargetArea(kXList), TargetOpen(kXList))
               .AtTop(150)
-              .OnNext(Actions({OpenXPicker}))
-              .OnPrevious(Actions({RemoveGraph0Of2D, OpenAddMenus2D})),
+              .OnNext({OpenTarget(kXList)})
+              .OnPrevious({CustomAction(RemoveGraph0Of2D), OpenTarget(kStatMenu)}),
           // 4
-          Tap(u"Tap [yellow]My_List[/].", PickerRow0, PanelClosed<&StatControls::xList>)
+          Tap(u"Tap [yellow]My_List[/].", TargetRow(kXList, 0), TargetClosed(kXList))
               .AtTop(150)
               .OnNext(Actions({PickMyListForX}))
-              .OnPrevious(Actions({CloseXPicker})),
+              .OnPrevious({CloseTarget(kXList)}),
           // 5
           Tap(u"Tap the next [yellow]List Selector[/] to select a list for the y values for the points.",
-              YListSelector, PanelOpen<&StatControls::yList>)
+              TargetArea(kYList), TargetOpen(kYList))
               .AtTop(150)
-              .OnNext(Actions({OpenYPicker}))
+              .OnNext({OpenTarget(kYList)})
               .OnPrevious(Actions({EmptyXAndOpenPicker})),
           // 6
-          Tap(u"Tap [yellow]My_List2[/].", PickerRow1, PanelClosed<&StatControls::yList>)
+          Tap(u"Tap [yellow]My_List2[/].", TargetRow(kYList, 1), TargetClosed(kYList))
               .AtTop(150)
               .OnNext(Actions({PickMyList2ForY}))
-              .OnPrevious(Actions({CloseYPicker})),
+              .OnPrevious({CloseTarget(kYList)}),
           // 7
           StepText(u"When the x-list and y-list have been selected, the scatter plot will be graphed below.  "
                    u"Normally you would create these lists\nin the [yellow]Data Editor[/], but these lists have "
@@ -80,49 +84,49 @@ const Script& GraphingScatterPlots() {
               .AtTop(60)
               .OnPrevious(Actions({EmptyYAndOpenPicker})),
           // 8
-          Tap(u"Tap the point [yellow]Color Selector[/] to change the color of the points.", PointColorSelector,
-              PanelOpen<&StatControls::firstColor>)
+          Tap(u"Tap the point [yellow]Color Selector[/] to change the color of the points.", TargetArea(kPointColour),
+              TargetOpen(kPointColour))
               .AtTop(150)
-              .OnNext(Actions({OpenPointPalette})),
+              .OnNext({OpenTarget(kPointColour)}),
           // 9
-          PaletteStep(GreenCellStep, BelowGreenCell, PanelClosed<&StatControls::firstColor>)
-              .OnNext(Actions({PickGreenPoints}))
-              .OnPrevious(Actions({WhitePoints})),
+          PaletteStep(GreenCellStep, BelowGreenCell, kPointColour)
+              .OnNext({PickRow(kPointColour, kGreen)})
+              .OnPrevious({PickRow(kPointColour, kWhite)}),
           // 10
-          Tap(u"Tap [yellow]Connect[/] to connect the points with lines.", ConnectBox, ConnectOn)
+          Tap(u"Tap [yellow]Connect[/] to connect the points with lines.", TargetArea(kConnect), TargetOpen(kConnect))
               .AtTop(115)
-              .OnNext(Actions({TurnConnectOn}))
-              .OnPrevious(Actions({OpenPointPalette})),
+              .OnNext({OpenTarget(kConnect)})
+              .OnPrevious({OpenTarget(kPointColour)}),
           // 11
           Tap(u"Tap the line [yellow]Color Selector[/] to change the color of the connected line.",
-              LineColorSelector, PanelOpen<&StatControls::lineColor>)
+              TargetArea(kLineColour), TargetOpen(kLineColour))
               .AtTop(115)
-              .OnNext(Actions({OpenLinePalette}))
-              .OnPrevious(Actions({TurnConnectOff})),
+              .OnNext({OpenTarget(kLineColour)})
+              .OnPrevious({CloseTarget(kConnect)}),
           // 12
-          PaletteStep(YellowCellStep, BelowYellowCell, PanelClosed<&StatControls::lineColor>)
-              .OnNext(Actions({PickYellowLine}))
-              .OnPrevious(Actions({WhiteLine})),
+          PaletteStep(YellowCellStep, BelowYellowCell, kLineColour)
+              .OnNext({PickRow(kLineColour, kYellow)})
+              .OnPrevious({PickRow(kLineColour, kWhite)}),
           // 13
-          Tap(u"Tap the [yellow]Mode Selector[/] to create a regression graph.", RegressionModeButton,
-              PanelOpen<&StatControls::regression>)
+          Tap(u"Tap the [yellow]Mode Selector[/] to create a regression graph.", TargetArea(kRegression),
+              TargetOpen(kRegression))
               .AtTop(120)
-              .OnNext(Actions({OpenRegressionList}))
-              .OnPrevious(Actions({OpenLinePalette})),
+              .OnNext({OpenTarget(kRegression)})
+              .OnPrevious({OpenTarget(kLineColour)}),
           // 14
-          Tap(u"Tap [yellow]Linear Regression[/].", LinearRegressionRow, PanelClosed<&StatControls::regression>)
+          Tap(u"Tap [yellow]Linear Regression[/].", TargetRow(kRegression, kLinearRow), TargetClosed(kRegression))
               .AtTop(125)
-              .OnNext(Actions({PickLinearRegression}))
+              .OnNext({PickRow(kRegression, kLinearRow)})
               .OnPrevious(Actions({ClearRegression})),
           // 15
           Tap(u"The regression graph has been plotted.\n\nTap [yellow]Values[/] to view the values of the "
               u"regression graph.",
-              ValuesItem, ValuesShown)
+              TargetArea(kValuesView), TargetOpen(kValuesView))
               .AtTop(10)
-              .OnNext(Actions({ShowValues}))
-              .OnPrevious(Actions({OpenRegressionList})),
+              .OnNext({OpenTarget(kValuesView)})
+              .OnPrevious({OpenTarget(kRegression)}),
           // 16
-          Finished().AtTop(50).OnPrevious(Actions({ShowGraph})),
+          Finished().AtTop(50).OnPrevious({CloseTarget(kValuesView)}),
       },
   };
   return script;

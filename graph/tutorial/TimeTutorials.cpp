@@ -3,6 +3,7 @@
 // function of T in a zoomed window, played back and forth).
 
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialHost.h"
 #include "graph/tutorial/GraphTutorials.h"
 #include "graph/tutorial/TimeTutorialHooks.h"
 
@@ -38,15 +39,15 @@ const Script& GraphingTimeEquationsI() {
               .OnPrevious({Run(CloseStylePicker)}),
           FrameText(u"Tap [yellow]Plot[/] to plot the graph.", BarItem(Area::kMenuAction))
               .EveryFrame({Run(StandardWindow2D)})
-              .AdvanceWhen(Holds(Plotted))
-              .OnNext({Run(Plot2D)})
+              .AdvanceWhen(TargetOpen(kPlot2D))
+              .OnNext({OpenTarget(kPlot2D)})
               .OnPrevious({Run(ReopenStylePickerOnLine)}),
           // A drag of the plot also leads on.
           StepText(u"This is a time equation. At each frame the T variable is incremented and the graph is "
                    u"replotted. This creates an animated graph.")
               .AtTop(200)
               .AdvanceWhen(Holds(WindowMoved2D))
-              .OnPrevious({Run(ClosePlot2D)}),
+              .OnPrevious({CloseTarget(kPlot2D)}),
           Finished().AtTop(200).OnPrevious({Run(View2DStandard)}),
       },
       // The 2D view too starts from the standard window the plot step
@@ -54,7 +55,7 @@ const Script& GraphingTimeEquationsI() {
       // back as on the way on.
       {Run(SelectAddedGraph), Run(View2DStandard)},
       // The new function graph is drawn in this colour.
-      {Run(SetGraphColor<kTimeGraphColor>)},
+      {PickRow(kGraphColor, kTimeGraphColor)},
   };
   return script;
 }
@@ -108,8 +109,8 @@ const Script& GraphingTimeEquationsII() {
           FrameText(u"Tap [yellow]Plot[/].", BarItem(Area::kMenuAction))
               .AtTop(170)
               .EveryFrame({Run(Rotations20)})
-              .AdvanceWhen(Holds(Plotted))
-              .OnNext({Run(Plot3D)})
+              .AdvanceWhen(TargetOpen(kPlot3D))
+              .OnNext({OpenTarget(kPlot3D)})
               .OnPrevious({Run(PlayStartToEnd)}),
           FrameText(u"This is the [yellow]3D Grapher[/] and will graph 3D equations in function, parametric, "
                     u"spherical, or cylindrical modes.\n\n[green]Drag the stylus inside the red square to rotate the "
@@ -117,7 +118,7 @@ const Script& GraphingTimeEquationsII() {
                     At(DragArea3D<30>))
               .AtTop(200)
               .AdvanceWhen(Holds(RotationChanged3D))
-              .OnPrevious({Run(ClosePlot3D)}),
+              .OnPrevious({CloseTarget(kPlot3D)}),
           Finished().AtTop(200).OnPrevious({Run(Rotations20)}),
       },
       // The rotation too is held from the start (step 10 holds it while the

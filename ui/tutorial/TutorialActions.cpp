@@ -85,6 +85,10 @@ bool ConditionHolds(const Condition& when, TutorialContext& context) {
       const std::u16string& text = row->GetText();
       return text.size() < 2 || text[1] != when.text[0];
     }
+    case Check::kTargetOpen:
+      return context.host != nullptr && context.host->StateOf(when.target) == TutorialHost::TargetState::kOpen;
+    case Check::kTargetClosed:
+      return context.host != nullptr && context.host->StateOf(when.target) == TutorialHost::TargetState::kClosed;
     case Check::kCustom:
       return when.custom != nullptr && when.custom(context);
   }
@@ -132,6 +136,15 @@ void RunAction(const Action& action, TutorialContext& context) {
       break;
     case Do::kSetStep:
       context.frame.SetCurrentStep(action.index);
+      break;
+    case Do::kOpenTarget:
+      if (context.host != nullptr) context.host->OpenTarget(action.target);
+      break;
+    case Do::kCloseTarget:
+      if (context.host != nullptr) context.host->CloseTarget(action.target);
+      break;
+    case Do::kPickTargetRow:
+      if (context.host != nullptr) context.host->PickTargetRow(action.target, action.index);
       break;
     case Do::kVerb:
       if (action.verb != nullptr) action.verb(action, context);

@@ -96,6 +96,8 @@ Rect ResolveArea(const AreaRef& where, TutorialContext& context) {
     }
     case Area::kPopupRow:
       return PopupRowRect(where.index);
+    case Area::kTarget:
+      return context.host != nullptr ? context.host->TargetRect(where.target, where.index) : Rect{};
     case Area::kCustom:
       return where.custom != nullptr ? where.custom(context) : Rect{};
   }

@@ -11,11 +11,15 @@
 // action on it does nothing.
 //
 // The roles here are the screen-neutral ones: the frame, the menu bar, the
-// key pad and its pop-up, and the numbered rows a host lends
-// (TutorialHost.h). What only one screen has comes from that screen's
-// folder: its verbs (an action, or a step routine, that takes the cell's
-// own index and text) and its hooks (a plain function taking the context),
-// so a new tutorial is one new table file.
+// key pad and its pop-up, the numbered rows a host lends, and the targets
+// it names (TutorialHost.h): a target is one control of the screen (a
+// selector, a picker, a menu, a tab, a box, a plot) by the screen's own
+// number, and a step points at it or at row n of it, checks it open or
+// closed, and opens, closes or picks row n of it. What only one screen
+// does beyond that comes from that screen's folder: its verbs (an action,
+// or a step routine, that takes the cell's own index and text) and its
+// hooks (a plain function taking the context), so a new tutorial is one
+// new table file.
 
 #include <cstdint>
 #include <string_view>
@@ -62,8 +66,15 @@ enum class Area : uint8_t {
   kPadKey,
   // index: the row of the pad's open name pop-up, as last laid out.
   kPopupRow,
+  // target: the host's target; index: its row n, or kWholeTarget.
+  kTarget,
   kCustom,
 };
+
+// A control a screen names for its tutorials, by the screen's own number.
+using Target = int32_t;
+// The target's rectangle itself, not one of its rows.
+inline constexpr int32_t kWholeTarget = -1;
 
 // The pad keys a step can point at, found by what they are, not where
 // they sit, so they hold on every pad layout.
@@ -78,6 +89,7 @@ struct AreaRef {
   PadKey key = PadKey::kVars;
   int32_t trimLeft = 0;
   int32_t trimRight = 0;
+  Target target = 0;
   Rect (*custom)(TutorialContext&) = nullptr;
 };
 
@@ -101,6 +113,10 @@ enum class Check : uint8_t {
   // index: the row; text: one character that the second character of the
   // row must no longer be.
   kSecondCharacterIsNot,
+  // target: the host's target, open or closed (neither holds for a target
+  // the screen does not have now).
+  kTargetOpen,
+  kTargetClosed,
   kCustom,
 };
 
@@ -108,6 +124,7 @@ struct Condition {
   Check check = Check::kNever;
   int32_t index = 0;
   Menu menu = Menu::kFile;
+  Target target = 0;
   std::u16string_view text;
   bool (*custom)(TutorialContext&) = nullptr;
 };
@@ -127,6 +144,10 @@ enum class Do : uint8_t {
   kShowKeyboard,
   kShowPad,
   kSetStep,
+  // target: the host's target; index: the row picked.
+  kOpenTarget,
+  kCloseTarget,
+  kPickTargetRow,
   // verb: a screen's own action, given this action (its index and text).
   kVerb,
   kCustom,
@@ -138,6 +159,7 @@ struct Action {
   std::u16string_view text;
   Menu menu = Menu::kFile;
   PadKey key = PadKey::kVars;
+  Target target = 0;
   void (*custom)(TutorialContext&) = nullptr;
   void (*verb)(const Action&, TutorialContext&) = nullptr;
 };
@@ -237,6 +259,16 @@ inline AreaRef KeyArea(PadKey key) {
   return where;
 }
 inline AreaRef PopupRow(int32_t row) { return AreaOf(Area::kPopupRow, row); }
+inline AreaRef TargetArea(Target target) {
+  AreaRef where = AreaOf(Area::kTarget, kWholeTarget);
+  where.target = target;
+  return where;
+}
+inline AreaRef TargetRow(Target target, int32_t row) {
+  AreaRef where = AreaOf(Area::kTarget, row);
+  where.target = target;
+  return where;
+}
 inline AreaRef CustomArea(Rect (*custom)(TutorialContext&)) {
   AreaRef where = AreaOf(Area::kCustom);
   where.custom = custom;
@@ -270,6 +302,13 @@ inline Condition RowReads(int32_t row, std::u16string_view text) { return When(C
 inline Condition SecondCharacterIsNot(int32_t row, std::u16string_view character) {
   return When(Check::kSecondCharacterIsNot, row, character);
 }
+inline Condition WhenTarget(Check check, Target target) {
+  Condition when = When(check);
+  when.target = target;
+  return when;
+}
+inline Condition TargetOpen(Target target) { return WhenTarget(Check::kTargetOpen, target); }
+inline Condition TargetClosed(Target target) { return WhenTarget(Check::kTargetClosed, target); }
 inline Condition CustomCondition(bool (*custom)(TutorialContext&)) {
   Condition when = When(Check::kCustom);
   when.custom = custom;
@@ -303,6 +342,14 @@ inline Action ClosePopup() { return Act(Do::kClosePopup); }
 inline Action ShowKeyboard() { return Act(Do::kShowKeyboard); }
 inline Action ShowPad() { return Act(Do::kShowPad); }
 inline Action SetStep(int32_t step) { return Act(Do::kSetStep, step); }
+inline Action OnTarget(Do what, Target target, int32_t row = 0) {
+  Action action = Act(what, row);
+  action.target = target;
+  return action;
+}
+inline Action OpenTarget(Target target) { return OnTarget(Do::kOpenTarget, target); }
+inline Action CloseTarget(Target target) { return OnTarget(Do::kCloseTarget, target); }
+inline Action PickRow(Target target, int32_t row) { return OnTarget(Do::kPickTargetRow, target, row); }
 inline Action CustomAction(void (*custom)(TutorialContext&)) {
   Action action = Act(Do::kCustom);
   action.custom = custom;

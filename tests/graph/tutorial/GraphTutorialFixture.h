@@ -35,6 +35,7 @@
 #include "../screen/GraphProgramFixture.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialHost.h"
 #include "tests/app/ProgramRun.h"
 #include "ui/controls/CloseButton.h"
 #include "ui/tutorial/TutorialFrame.h"

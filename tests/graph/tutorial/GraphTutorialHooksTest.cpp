@@ -1,4 +1,4 @@
-// The shared tutorial hooks on what is missing: without a screen, on a
+// The shared tutorial hooks and the grapher's targets on what is missing: without a screen, on a
 // screen without graphs, with closed menus and pickers and a colour the
 // palette does not hold, every area is empty, every check false and every
 // action harmless.
@@ -8,6 +8,7 @@
 
 #include "../screen/GraphScreenFixture.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialHost.h"
 #include "ui/tutorial/TutorialFrame.h"
 
 namespace qm::test {
@@ -17,48 +18,47 @@ using namespace tutorial;
 
 bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-using AreaHook = Rect (*)(TutorialContext&);
-using CheckHook = bool (*)(TutorialContext&);
-using ActionHook = void (*)(TutorialContext&);
-
-const AreaHook kAreasOfNothing[] = {EquationMenuRow<0>, StatMenuRow<0>, Menu3DRow<0>, EquationMenuRow<99>,
-                                Menu3DRow<-1>,      GraphColorCell<0x123456>};
-const CheckHook kChecksOfNothing[] = {WindowMoved2D, Plotted, AddMenuOpen2D, AddMenuOpen3D, GraphPaletteOpen, Mode3D};
-const ActionHook kActions[] = {ClosePlot2D,     ClosePlot3D,     EmptyRow0Of2D,    EmptyRow0Of3D,  RemoveGraph0Of2D,
-                           RemoveGraph0Of3D, CloseGraphPalette, CloseAddMenus, View2DStandard, Rotations20};
+const AreaRef kAreasOfNothing[] = {TargetRow(kEquationMenu, 0),  TargetRow(kStatMenu, 0), TargetRow(kMenu3D, 0),
+                                   TargetRow(kEquationMenu, 99), TargetRow(kMenu3D, -1),  TargetRow(kGraphColor, 0x123456)};
+const Condition kChecksOfNothing[] = {CustomCondition(WindowMoved2D), TargetOpen(kPlot2D), TargetOpen(kEquationMenu),
+                                      TargetOpen(kMenu3D),            TargetOpen(kGraphColor), TargetOpen(kMode3D)};
+const Action kActions[] = {CloseTarget(kPlot2D),           CloseTarget(kPlot3D),           CustomAction(EmptyRow0Of2D),
+                           CustomAction(EmptyRow0Of3D),    CustomAction(RemoveGraph0Of2D), CustomAction(RemoveGraph0Of3D),
+                           CloseTarget(kGraphColor),       CloseTarget(kEquationMenu),     CustomAction(View2DStandard),
+                           CustomAction(Rotations20)};
 
 class GraphTutorialHooksTest : public GraphScreenTest {};
 
 TEST_P(GraphTutorialHooksTest, WithoutAScreenNothingIsReachedOrDone) {
   TutorialContext context{TutorialFrame::GetInstance()};
-  for (AreaHook area : kAreasOfNothing) EXPECT_TRUE(Empty(area(context)));
-  EXPECT_TRUE(Empty(AddCell2D(context)));
+  for (const AreaRef& area : kAreasOfNothing) EXPECT_TRUE(Empty(ResolveArea(area, context)));
+  EXPECT_TRUE(Empty(ResolveArea(TargetRow(kStrip2D, graphscreen::kCellAdd), context)));
   EXPECT_TRUE(Empty(DragArea2D(context)));
   EXPECT_TRUE(Empty(DragArea3D<26>(context)));
-  for (CheckHook check : kChecksOfNothing) EXPECT_FALSE(check(context));
-  EXPECT_FALSE(EquationMenuClosed(context));
+  for (const Condition& check : kChecksOfNothing) EXPECT_FALSE(ConditionHolds(check, context));
+  EXPECT_FALSE(ConditionHolds(TargetClosed(kEquationMenu), context));
   EXPECT_FALSE(RotationChanged3D(context));
   EXPECT_EQ(SelectedRow0Of2D(context), nullptr);
   EXPECT_EQ(SelectedRow0Of3D(context), nullptr);
-  for (ActionHook action : kActions) action(context);
-  Plot2D(context);
-  SetGraphColor<0x00FF00>(context);
+  for (const Action& action : kActions) RunAction(action, context);
+  RunAction(OpenTarget(kPlot2D), context);
+  RunAction(PickRow(kGraphColor, 0x00FF00), context);
 }
 
 TEST_P(GraphTutorialHooksTest, OnAnEmptyScreenMissingGraphsRowsAndCellsGiveNothing) {
   Screen().OnEnter();
   GraphTutorialHost host(Screen());
   TutorialContext context{TutorialFrame::GetInstance(), &host};
-  for (AreaHook area : kAreasOfNothing) EXPECT_TRUE(Empty(area(context)));
-  for (CheckHook check : kChecksOfNothing) EXPECT_FALSE(check(context));
+  for (const AreaRef& area : kAreasOfNothing) EXPECT_TRUE(Empty(ResolveArea(area, context)));
+  for (const Condition& check : kChecksOfNothing) EXPECT_FALSE(ConditionHolds(check, context));
   EXPECT_EQ(SelectedRow0Of2D(context), nullptr);
   EXPECT_EQ(SelectedRow0Of3D(context), nullptr);
-  for (ActionHook action : kActions) action(context);
+  for (const Action& action : kActions) RunAction(action, context);
   EXPECT_EQ(Screen().graphs2D.Count(), 0);
   EXPECT_EQ(Screen().Count3D(), 0);
   // A palette colour that is held gives its cell; the drag areas lie
   // inside the plot areas.
-  EXPECT_FALSE(Empty(GraphColorCell<0x00FF00>(context)));
+  EXPECT_FALSE(Empty(ResolveArea(TargetRow(kGraphColor, 0x00FF00), context)));
   EXPECT_FALSE(Empty(DragArea2D(context)));
   EXPECT_FALSE(Empty(DragArea3D<30>(context)));
 }
