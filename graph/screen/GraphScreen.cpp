@@ -6,6 +6,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/TableTab.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/TabControl.h"
@@ -27,7 +28,8 @@ GraphScreen::FocusAtStart::FocusAtStart() : box(gFocusedTextBox) {}
 
 GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPitch, int32_t yPitch,
                          int32_t bottomMargin, TextRenderer* renderer)
-    : timeTab_(std::make_unique<TimeTab>()),
+    : windowTab_(std::make_unique<WindowTab>(modeGroup)),
+      timeTab_(std::make_unique<TimeTab>()),
       tableTab_(MakeTableTab()),
       screenWidth_(screenWidth),
       screenHeight_(screenHeight),

@@ -68,6 +68,7 @@ class TextBox;
 class TextRenderer;
 class TimeTab;
 struct TimeFlags;
+class WindowTab;
 struct TutorialSnapshot;
 
 // Defined beside the snapshot, which this header need not see.
@@ -390,12 +391,11 @@ private:
   bool StatPreviewTakesPen() const;
 
 public:
-  // ---- Window and Display tabs (WindowTab.cpp, WindowTexts.cpp,
-  //      DisplayTab.cpp; their "graph.ini" blocks in SettingsFile.cpp) ----
+  // ---- Window and Display tabs (WindowTab.h, whose operations these
+  //      forward to; DisplayTab.cpp; the Display tab's "graph.ini" block in
+  //      SettingsFile.cpp) ----------------------------------------------
   //
-  // The window rows are typed expressions, evaluated only when a plot
-  // starts; the plot commands read them through ReadWindow2D/3D, which
-  // refuse what the views cannot use. The display settings reach the views
+  // The display settings reach the views
   // every frame the Display tab is drawn and whenever "graph.ini" is read.
   // A shown Window or Time tab holds the focus on its own rows; the
   // Display tab holds none.
@@ -404,8 +404,6 @@ public:
   void SetUpDisplayTab();
   void PlaceDisplayTabLandscape();
   void DrawWindowTab(const Rect& workArea);
-  // The buttons along the work area's bottom; answers their top.
-  int32_t PlaceWindowButtons(const Rect& workArea);
   bool WindowTabPenDown(const Point& point);
   void WindowTabKey(uint32_t key, const KeyList& keys);
   void DrawDisplayTab();
@@ -416,29 +414,17 @@ public:
   // The Window or Time tab's list focuses its selected row (row 0 at
   // first); the Display tab drops the focus. Nothing on the other tabs.
   void FocusSettingsTab();
-  // The current mode's window rows.
-  TextBoxList& ShownWindowRows();
 
-  // The rows of one side: "-10" and "10" each pair; every value times the
-  // factor (nothing changes when a row does not evaluate, a result is not
-  // finite or an ordered pair would no longer be); the "Trig" window.
+  // The Window tab's (WindowTab.h; these forward to it). A failed read
+  // puts its message into the message box text.
   void SetStandardWindow2D();
   void SetStandardWindow3D();
   void ZoomWindow2D(double factor);
   void ZoomWindow3D(double factor);
-  void SetTrigWindow2D();
-  void SetTrigWindow3D();
-  // For the plot commands: every row in order, then every pair checked; the
-  // first failure puts its message into the message box text and returns
-  // false with the outputs untouched.
   bool ReadWindow2D(double& xmin, double& xmax, double& ymin, double& ymax);
   bool ReadWindow3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin, double& zmax);
-  // The plot modes' write-back on close, in full precision; an ordered
-  // pair whose texts would read back equal or inverted gets the shortest
-  // texts that read back as its values. A pair with a value that is not
-  // finite keeps its texts.
-  void WriteWindowRows2D(double xmin, double xmax, double ymin, double ymax);
-  void WriteWindowRows3D(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax);
+  WindowTab& GetWindowTab() { return *windowTab_; }
+  const WindowTab& GetWindowTab() const { return *windowTab_; }
 
   void ApplyDefault2D();
   void ApplyDefault3D();
@@ -459,7 +445,10 @@ public:
   // when it cannot be opened (or a write not completed).
   bool TransferSettingsFile(int direction);
 
-  graphscreen::WindowTabControls windowTab;
+private:
+  std::unique_ptr<WindowTab> windowTab_;
+
+public:
 
   // ---- Time tab (TimeTab.h; these forward to it) ----------------------
 

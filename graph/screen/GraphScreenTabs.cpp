@@ -2,12 +2,11 @@
 // rest of the screen, and each of the screen's operations that a tab answers
 // hands over to it with what the tab does not hold itself.
 
-#include <algorithm>
-
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TableTab.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/bars/TabControl.h"
 #include "ui/textbox/TextBox.h"
@@ -31,16 +30,31 @@ std::unique_ptr<TableTab> GraphScreen::MakeTableTab() {
 
 void GraphScreen::FocusSettingsTab() {
   switch (tabs->GetSelected()) {
-    case kTabWindow: {
-      TextBoxList& list = ShownWindowRows();
-      list.Select(std::max(list.GetSelected(), 0));
-      return;
-    }
+    case kTabWindow: windowTab_->FocusRows(); return;
     case kTabTime: timeTab_->FocusRows(); return;
     case kTabDisplay: SetFocusedTextBox(nullptr); return;
     default: return;
   }
 }
+
+void GraphScreen::SetUpWindowTab() { windowTab_->SetUp(screenWidth_, screenHeight_); }
+void GraphScreen::DrawWindowTab(const Rect& workArea) {
+  windowTab_->Draw(workArea, workArea.top + tabs->GetHeight());
+}
+bool GraphScreen::WindowTabPenDown(const Point& point) { return windowTab_->OnPenDown(point); }
+void GraphScreen::WindowTabKey(uint32_t key, const KeyList& keys) { windowTab_->OnKey(key, keys); }
+void GraphScreen::SetStandardWindow2D() { windowTab_->SetStandard2D(); }
+void GraphScreen::SetStandardWindow3D() { windowTab_->SetStandard3D(); }
+void GraphScreen::ZoomWindow2D(double factor) { windowTab_->Zoom2D(factor); }
+void GraphScreen::ZoomWindow3D(double factor) { windowTab_->Zoom3D(factor); }
+bool GraphScreen::ReadWindow2D(double& xmin, double& xmax, double& ymin, double& ymax) {
+  return windowTab_->Read2D(xmin, xmax, ymin, ymax, messageBox.caption);
+}
+bool GraphScreen::ReadWindow3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,
+                               double& zmax) {
+  return windowTab_->Read3D(xmin, xmax, ymin, ymax, zmin, zmax, messageBox.caption);
+}
+void GraphScreen::TransferWindowSettings(DataFile& file) { windowTab_->TransferSettings(file); }
 
 void GraphScreen::SetUpTimeTab(int32_t screenWidth) {
   timeTab_->SetUp(screenWidth, tabs->GetHeight() + gSkinSpacing, *plotView, *view3D);

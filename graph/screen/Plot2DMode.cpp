@@ -7,6 +7,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/screen/PlotToolbarCells.h"
 #include "ui/graphics/KitInput.h"
 #include "ui/widget/InputState.h"
@@ -154,7 +155,7 @@ void GraphScreen::TimeStepUp() {
 void GraphScreen::ClosePlot2D() {
   SetPlotted(false);
   const PlotView2D& view = *plotView;
-  WriteWindowRows2D(view.xAxis.minimum, view.xAxis.maximum, view.yAxis.minimum, view.yAxis.maximum);
+  windowTab_->WriteRows2D(view.xAxis.minimum, view.xAxis.maximum, view.yAxis.minimum, view.yAxis.maximum);
   timeTab_->WriteStepRow(view.tStep);
   // The plot read the lists again and may have fitted anew.
   RefreshStatPreview();

@@ -10,10 +10,10 @@
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "platform/WindowSystem.h"
 #include "ui/bars/TabControl.h"
-#include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -233,17 +233,8 @@ void GraphScreen::Close3D() {
   SetPlotted(false);
   PlotView3D& view = *view3D;
   view.graphs.clear();
-  // Only the pairs the plot changed are rewritten: a row such as "-2π"
-  // keeps its expression and its precision when nothing was zoomed.
-  TextBoxList& rows = windowTab.rows3D;
-  std::array<std::u16string, kWindowRows3D> texts;
-  for (size_t r = 0; r < texts.size(); ++r) texts[r] = rows.rows[r].GetText();
   const AxisWindows3D& w = view.windows;
-  WriteWindowRows3D(w[0].min, w[0].max, w[1].min, w[1].max, w[2].min, w[2].max);
-  for (size_t k = 0; k < 3; ++k) {
-    if (w[k].min != plottedWindow3D[2 * k] || w[k].max != plottedWindow3D[2 * k + 1]) continue;
-    for (size_t r = 2 * k; r < 2 * k + 2; ++r) rows.rows[r].SetTextKeepingCaretValid(texts[r]);
-  }
+  windowTab_->WriteChangedRows3D({w[0].min, w[0].max, w[1].min, w[1].max, w[2].min, w[2].max}, plottedWindow3D);
   if (view.step != plottedStep3D) timeTab_->WriteStepRow(view.step);
 }
 

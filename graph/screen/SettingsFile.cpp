@@ -22,12 +22,6 @@ constexpr char16_t kSettingsFileName[] = u"graph.ini";
 
 }  // namespace
 
-void GraphScreen::TransferWindowSettings(DataFile& file) {
-  // Ten strings without a count, unlike a graph's editor texts.
-  TransferRowTexts(file, windowTab.rows2D, kWindowRows2D);
-  TransferRowTexts(file, windowTab.rows3D, kWindowRows3D);
-}
-
 void GraphScreen::TransferDisplaySettings(DataFile& file) {
   DisplayPage2D& page2D = displayTab.page2D;
   DisplayPage3D& page3D = displayTab.page3D;

@@ -1,8 +1,7 @@
 #pragma once
-// The controls of the three settings tabs of the graph screen: the plotting
-// windows (Window), the time variable T (Time) and the colours and drawing
-// options of both views (Display). The screen holds one of each and its
-// WindowTab.cpp, TimeTab.cpp and DisplayTab.cpp give them their behaviour.
+// What the settings tabs share (the Window tab's WindowTab.h and the Time
+// tab's TimeTab.h), and the controls of the Display tab: the colours and
+// drawing options of both views, which DisplayTab.cpp gives their behaviour.
 
 #include <array>
 #include <cstdint>
@@ -18,25 +17,8 @@
 
 namespace qm::graphscreen {
 
-// The rows of both window lists, in the order they are read and stored.
-enum WindowRow : int32_t { kRowXMin = 0, kRowXMax, kRowYMin, kRowYMax, kRowZMin, kRowZMax };
-inline constexpr int32_t kWindowRows2D = 4;
-inline constexpr int32_t kWindowRows3D = 6;
-
-enum WindowButton : int32_t { kButtonStandard = 0, kButtonZoomIn, kButtonZoomOut, kButtonTrig, kWindowButtons };
-inline constexpr std::u16string_view kWindowButtonCaptions[kWindowButtons] = {u"Standard", u"Zoom +", u"Zoom -",
-                                                                              u"Trig"};
-inline constexpr double kZoomInFactor = 0.5;
-inline constexpr double kZoomOutFactor = 2.0;
-
 // The grey of dimmed rows and of the tabs' rules.
 inline constexpr uint32_t kSettingsGrey = 0x7D7D7D;
-
-struct WindowTabControls {
-  TextBoxList rows2D;
-  TextBoxList rows3D;
-  std::array<TextButton, kWindowButtons> buttons;
-};
 
 struct DisplayPage2D {
   ColorSelector background;

@@ -1,5 +1,4 @@
-// The Window tab: the 2D and 3D window rows, the "Standard", "Zoom +",
-// "Zoom -" and "Trig" buttons, and the reads and writes of the plot modes.
+#include "graph/screen/WindowTab.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +7,12 @@
 #include <string>
 
 #include "graph/screen/GraphEditorRows.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/screen/GraphIniFields.h"
+#include "graph/screen/GraphScreenConstants.h"
+#include "graph/screen/SettingsTabs.h"
 #include "graph/screen/WindowTexts.h"
 #include "math/Glyphs.h"
-#include "ui/bars/TabControl.h"
+#include "ui/controls/RadioButton.h"
 #include "ui/draw/Draw.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
@@ -45,32 +46,39 @@ void SetRowText(TextBox& row, std::u16string_view text) { row.SetTextKeepingCare
 
 }  // namespace
 
-void GraphScreen::SetUpWindowTab() {
-  FillEditorRows(windowTab.rows2D, kLayout2D);
-  FillEditorRows(windowTab.rows3D, kLayout3D);
-  for (int32_t k = 0; k < kWindowButtons; ++k) windowTab.buttons[static_cast<size_t>(k)].caption = kWindowButtonCaptions[k];
+WindowTab::WindowTab(const RadioButtonGroup& modeGroup) : modeGroup_(modeGroup) {}
+
+bool WindowTab::Is3DMode() const { return modeGroup_.GetSelected() == kMode3D; }
+
+void WindowTab::SetUp(int32_t screenWidth, int32_t screenHeight) {
+  screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
+  FillEditorRows(controls_.rows2D, kLayout2D);
+  FillEditorRows(controls_.rows3D, kLayout3D);
+  for (int32_t k = 0; k < kWindowButtons; ++k)
+    controls_.buttons[static_cast<size_t>(k)].caption = kWindowButtonCaptions[k];
 }
 
-void GraphScreen::SetStandardWindow2D() {
+void WindowTab::SetStandard2D() {
   for (int32_t row = 0; row < kWindowRows2D; ++row)
-    SetRowText(windowTab.rows2D.rows[static_cast<size_t>(row)], kRows2D[row].text);
+    SetRowText(controls_.rows2D.rows[static_cast<size_t>(row)], kRows2D[row].text);
 }
 
-void GraphScreen::SetStandardWindow3D() {
+void WindowTab::SetStandard3D() {
   for (int32_t row = 0; row < kWindowRows3D; ++row)
-    SetRowText(windowTab.rows3D.rows[static_cast<size_t>(row)], kRows3D[row].text);
+    SetRowText(controls_.rows3D.rows[static_cast<size_t>(row)], kRows3D[row].text);
 }
 
-void GraphScreen::SetTrigWindow2D() {
-  std::vector<TextBox>& rows = windowTab.rows2D.rows;
+void WindowTab::SetTrig2D() {
+  std::vector<TextBox>& rows = controls_.rows2D.rows;
   SetRowText(rows[kRowXMin], kTrigXMin);
   SetRowText(rows[kRowXMax], kTrigXMax);
   SetRowText(rows[kRowYMin], u"-4");
   SetRowText(rows[kRowYMax], u"4");
 }
 
-void GraphScreen::SetTrigWindow3D() {
-  std::vector<TextBox>& rows = windowTab.rows3D.rows;
+void WindowTab::SetTrig3D() {
+  std::vector<TextBox>& rows = controls_.rows3D.rows;
   SetRowText(rows[kRowXMin], kTrigXMin);
   SetRowText(rows[kRowXMax], kTrigXMax);
   SetRowText(rows[kRowYMin], u"-4");
@@ -129,9 +137,9 @@ void ZoomWindowRows(TextBoxList& list, size_t count, double factor) {
 
 }  // namespace
 
-void GraphScreen::ZoomWindow2D(double factor) { ZoomWindowRows(windowTab.rows2D, kWindowRows2D, factor); }
+void WindowTab::Zoom2D(double factor) { ZoomWindowRows(controls_.rows2D, kWindowRows2D, factor); }
 
-void GraphScreen::ZoomWindow3D(double factor) { ZoomWindowRows(windowTab.rows3D, kWindowRows3D, factor); }
+void WindowTab::Zoom3D(double factor) { ZoomWindowRows(controls_.rows3D, kWindowRows3D, factor); }
 
 namespace {
 
@@ -153,11 +161,11 @@ std::u16string ReadWindowRows(const TextBoxList& list, std::span<double> values,
 
 }  // namespace
 
-bool GraphScreen::ReadWindow2D(double& xmin, double& xmax, double& ymin, double& ymax) {
+bool WindowTab::Read2D(double& xmin, double& xmax, double& ymin, double& ymax, std::u16string& message) const {
   std::array<double, kWindowRows2D> values{};
-  const std::u16string failure = ReadWindowRows(windowTab.rows2D, values, false, std::max(screenWidth_, screenHeight_));
+  const std::u16string failure = ReadWindowRows(controls_.rows2D, values, false, std::max(screenWidth_, screenHeight_));
   if (!failure.empty()) {
-    messageBox.caption = failure;
+    message = failure;
     return false;
   }
   xmin = values[kRowXMin];
@@ -167,12 +175,12 @@ bool GraphScreen::ReadWindow2D(double& xmin, double& xmax, double& ymin, double&
   return true;
 }
 
-bool GraphScreen::ReadWindow3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,
-                               double& zmax) {
+bool WindowTab::Read3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin, double& zmax,
+                       std::u16string& message) const {
   std::array<double, kWindowRows3D> values{};
-  const std::u16string failure = ReadWindowRows(windowTab.rows3D, values, true, std::max(screenWidth_, screenHeight_));
+  const std::u16string failure = ReadWindowRows(controls_.rows3D, values, true, std::max(screenWidth_, screenHeight_));
   if (!failure.empty()) {
-    messageBox.caption = failure;
+    message = failure;
     return false;
   }
   xmin = values[kRowXMin];
@@ -184,56 +192,62 @@ bool GraphScreen::ReadWindow3D(double& xmin, double& xmax, double& ymin, double&
   return true;
 }
 
-void GraphScreen::WriteWindowRows2D(double xmin, double xmax, double ymin, double ymax) {
+void WindowTab::WriteRows2D(double xmin, double xmax, double ymin, double ymax) {
   const double values[] = {xmin, xmax, ymin, ymax};
-  WriteWindowPairs(windowTab.rows2D, values);
+  WriteWindowPairs(controls_.rows2D, values);
 }
 
-void GraphScreen::WriteWindowRows3D(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax) {
+void WindowTab::WriteRows3D(double xmin, double xmax, double ymin, double ymax, double zmin, double zmax) {
   const double values[] = {xmin, xmax, ymin, ymax, zmin, zmax};
-  WriteWindowPairs(windowTab.rows3D, values);
+  WriteWindowPairs(controls_.rows3D, values);
 }
 
-TextBoxList& GraphScreen::ShownWindowRows() { return Is3DMode() ? windowTab.rows3D : windowTab.rows2D; }
+TextBoxList& WindowTab::ShownRows() { return Is3DMode() ? controls_.rows3D : controls_.rows2D; }
 
-int32_t GraphScreen::PlaceWindowButtons(const Rect& workArea) {
-  TextButton& first = windowTab.buttons[0];
+const TextBoxList& WindowTab::ShownRows() const { return Is3DMode() ? controls_.rows3D : controls_.rows2D; }
+
+void WindowTab::FocusRows() {
+  TextBoxList& rows = ShownRows();
+  rows.Select(std::max(rows.GetSelected(), 0));
+}
+
+int32_t WindowTab::PlaceButtons(const Rect& workArea) {
+  TextButton& first = controls_.buttons[0];
   first.FitToSkin();
   const int32_t buttonsTop = workArea.bottom - first.height;
   for (int32_t k = 0; k < kWindowButtons; ++k) {
-    TextButton& button = windowTab.buttons[static_cast<size_t>(k)];
+    TextButton& button = controls_.buttons[static_cast<size_t>(k)];
     button.FitToSkin();
     button.SetPosition(k * first.width, buttonsTop);
   }
   return buttonsTop;
 }
 
-void GraphScreen::DrawWindowTab(const Rect& workArea) {
-  const int32_t buttonsTop = PlaceWindowButtons(workArea);
-  for (TextButton& button : windowTab.buttons) button.Draw();
+void WindowTab::Draw(const Rect& workArea, int32_t rowsTop) {
+  const int32_t buttonsTop = PlaceButtons(workArea);
+  for (TextButton& button : controls_.buttons) button.Draw();
   if (gLowResSkinOnVga) DrawHLine(0, buttonsTop, screenWidth_, kLowResButtonRule);
 
-  TextBoxList& rows = ShownWindowRows();
+  TextBoxList& rows = ShownRows();
   // A tutorial may switch the mode under the tab: the focus follows.
-  TextBoxList& hidden = Is3DMode() ? windowTab.rows2D : windowTab.rows3D;
+  TextBoxList& hidden = Is3DMode() ? controls_.rows2D : controls_.rows3D;
   if (gFocusedTextBox != nullptr && hidden.GetSelected() >= 0 &&
       gFocusedTextBox == &hidden.rows[static_cast<size_t>(hidden.GetSelected())])
-    FocusSettingsTab();
-  const int32_t top = workArea.top + tabs->GetHeight();
-  PlaceSettingsList(rows, top, std::max(0, buttonsTop - top), screenWidth_);
+    FocusRows();
+  PlaceSettingsList(rows, rowsTop, std::max(0, buttonsTop - rowsTop), screenWidth_);
   rows.Draw();
 }
 
-bool GraphScreen::WindowTabPenDown(const Point& point) {
-  if (ShownWindowRows().OnPenDown(point)) return true;
+bool WindowTab::OnPenDown(const Point& point) {
+  if (ShownRows().OnPenDown(point)) return true;
   const bool threeD = Is3DMode();
   for (int32_t k = 0; k < kWindowButtons; ++k) {
-    if (!windowTab.buttons[static_cast<size_t>(k)].OnPenDown(point)) continue;
+    if (!controls_.buttons[static_cast<size_t>(k)].OnPenDown(point)) continue;
     switch (k) {
-      case kButtonStandard: threeD ? SetStandardWindow3D() : SetStandardWindow2D(); break;
-      case kButtonZoomIn: threeD ? ZoomWindow3D(kZoomInFactor) : ZoomWindow2D(kZoomInFactor); break;
-      case kButtonZoomOut: threeD ? ZoomWindow3D(kZoomOutFactor) : ZoomWindow2D(kZoomOutFactor); break;
-      case kButtonTrig: threeD ? SetTrigWindow3D() : SetTrigWindow2D(); break;
+      case kButtonStandard: threeD ? SetStandard3D() : SetStandard2D(); break;
+      case kButtonZoomIn: threeD ? Zoom3D(kZoomInFactor) : Zoom2D(kZoomInFactor); break;
+      case kButtonZoomOut: threeD ? Zoom3D(kZoomOutFactor) : Zoom2D(kZoomOutFactor); break;
+      case kButtonTrig: threeD ? SetTrig3D() : SetTrig2D(); break;
       default: break;
     }
     return true;
@@ -241,8 +255,26 @@ bool GraphScreen::WindowTabPenDown(const Point& point) {
   return false;
 }
 
-void GraphScreen::WindowTabKey(uint32_t key, const KeyList& keys) {
-  if (key == keys.up || key == keys.down) ShownWindowRows().OnKey(key, keys);
+void WindowTab::OnKey(uint32_t key, const KeyList& keys) {
+  if (key == keys.up || key == keys.down) ShownRows().OnKey(key, keys);
+}
+
+void WindowTab::WriteChangedRows3D(const std::array<double, kWindowRows3D>& window,
+                                   const std::array<double, kWindowRows3D>& plotted) {
+  TextBoxList& rows = controls_.rows3D;
+  std::array<std::u16string, kWindowRows3D> texts;
+  for (size_t r = 0; r < texts.size(); ++r) texts[r] = rows.rows[r].GetText();
+  WriteRows3D(window[0], window[1], window[2], window[3], window[4], window[5]);
+  for (size_t pair = 0; pair + 1 < window.size(); pair += 2) {
+    if (window[pair] != plotted[pair] || window[pair + 1] != plotted[pair + 1]) continue;
+    for (size_t r = pair; r < pair + 2; ++r) rows.rows[r].SetTextKeepingCaretValid(texts[r]);
+  }
+}
+
+void WindowTab::TransferSettings(DataFile& file) {
+  // Unlike a graph's editor texts, without a count.
+  TransferRowTexts(file, controls_.rows2D, kWindowRows2D);
+  TransferRowTexts(file, controls_.rows3D, kWindowRows3D);
 }
 
 }  // namespace qm

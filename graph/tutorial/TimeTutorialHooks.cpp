@@ -1,5 +1,6 @@
 // The time tutorials' own areas, checks and actions on the graph screen.
 
+#include "graph/screen/WindowTab.h"
 #include "graph/tutorial/TimeTutorialHooks.h"
 
 #include <cmath>
@@ -116,20 +117,20 @@ void ShowTimeTab(TutorialContext& context) { ShowTab(context, kTabTime); }
 Rect ZoomInArea(TutorialContext& context) {
   if (!TabShown(context, kTabWindow)) return {};
   GraphScreen& graph = *GraphOf(context);
-  graph.PlaceWindowButtons(graph.workRect);
-  return graph.windowTab.buttons[kButtonZoomIn].GetRect();
+  graph.GetWindowTab().PlaceButtons(graph.workRect);
+  return graph.GetWindowTab().Controls().buttons[kButtonZoomIn].GetRect();
 }
 
 int32_t BelowZoomInTop(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return 0;
   GraphScreen& graph = *GraphOf(context);
-  graph.PlaceWindowButtons(graph.workRect);
-  return SmallSkinUnits(graph.windowTab.buttons[kButtonZoomIn].y) + 24;
+  graph.GetWindowTab().PlaceButtons(graph.workRect);
+  return SmallSkinUnits(graph.GetWindowTab().Controls().buttons[kButtonZoomIn].y) + 24;
 }
 
 bool ZoomedThreeTimes3D(TutorialContext& context) {
   if (GraphOf(context) == nullptr) return false;
-  const TextBoxList& rows = GraphOf(context)->windowTab.rows3D;
+  const TextBoxList& rows = GraphOf(context)->GetWindowTab().Controls().rows3D;
   if (static_cast<int32_t>(rows.rows.size()) <= kRowXMin) return false;
   double value = 0.0;
   EvalError error = EvalErrorSyntax;

@@ -2,6 +2,7 @@
 // ends, by value, so that nothing the tutorial typed, zoomed or toggled
 // survives it.
 
+#include "graph/screen/WindowTab.h"
 #include "graph/tutorial/TutorialSnapshot.h"
 
 #include "graph/plot2d/PlotView2D.h"
@@ -60,8 +61,8 @@ void PlotAreaSnapshot2D::Restore(PlotView2D& view) const {
 
 TutorialSnapshot TutorialSnapshot::Take(const GraphScreen& screen) {
   TutorialSnapshot s;
-  s.windowRows2D = TextsOf(screen.windowTab.rows2D);
-  s.windowRows3D = TextsOf(screen.windowTab.rows3D);
+  s.windowRows2D = TextsOf(screen.GetWindowTab().Controls().rows2D);
+  s.windowRows3D = TextsOf(screen.GetWindowTab().Controls().rows3D);
   const graphscreen::TimeTabControls& time = screen.GetTimeTab().Controls();
   s.timeRows = TextsOf(time.rows);
   s.unbounded = time.unbounded.checked;
@@ -86,8 +87,9 @@ TutorialSnapshot TutorialSnapshot::Take(const GraphScreen& screen) {
 }
 
 void TutorialSnapshot::Restore(GraphScreen& screen) const {
-  PutTexts(windowRows2D, screen.windowTab.rows2D);
-  PutTexts(windowRows3D, screen.windowTab.rows3D);
+  WindowTab& window = screen.GetWindowTab();
+  PutTexts(windowRows2D, window.Rows2D());
+  PutTexts(windowRows3D, window.Rows3D());
   TimeTab& time = screen.GetTimeTab();
   PutTexts(timeRows, time.Rows());
   time.SetUnbounded(unbounded);

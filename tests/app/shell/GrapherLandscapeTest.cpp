@@ -19,6 +19,7 @@
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/TableTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/shell/InProcessApplication.h"
 #include "tests/app/shell/GrapherSteps.h"
@@ -262,9 +263,9 @@ std::vector<ViewCase> GraphsTabViews() {
 
 std::vector<Placed> WindowTab(GraphScreen& g) {
   std::vector<Placed> out = Tabs(g);
-  out.push_back({"rows", ListRect(g.ShownWindowRows())});
-  for (size_t k = 0; k < g.windowTab.buttons.size(); ++k)
-    out.push_back({"button " + std::to_string(k), g.windowTab.buttons[k].GetRect()});
+  out.push_back({"rows", ListRect(g.GetWindowTab().ShownRows())});
+  for (size_t k = 0; k < g.GetWindowTab().Controls().buttons.size(); ++k)
+    out.push_back({"button " + std::to_string(k), g.GetWindowTab().Controls().buttons[k].GetRect()});
   return out;
 }
 std::vector<Placed> TimeTab(GraphScreen& g) {

@@ -11,6 +11,7 @@
 #include "graph/plot2d/ScatterPlot.h"
 #include "graph/screen/PlotToolbarCells.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "tests/tools/ScreenTapSupport.h"
 
 namespace qm::test {
@@ -29,7 +30,7 @@ protected:
     Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, GetParam().height});
   }
   TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
-  TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows2D.rows[static_cast<size_t>(row)]; }
+  TextBox& WindowRow(int32_t row) { return Screen().GetWindowTab().Rows2D().rows[static_cast<size_t>(row)]; }
   PlotView2D& View() { return *Screen().plotView; }
   int32_t V() const { return GetParam().width == 480 ? 2 : 1; }
 

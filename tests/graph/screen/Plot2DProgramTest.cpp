@@ -15,6 +15,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/PlotToolbarCells.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/tools/ScreenTapSupport.h"
 #include "ui/bars/ProgramBar.h"
@@ -198,7 +199,7 @@ protected:
     Frame();
   }
   void ShowTab(int32_t tab) { Tap(Centre(Screen().tabs->GetTabRect(tab))); }
-  TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows2D.rows[static_cast<size_t>(row)]; }
+  TextBox& WindowRow(int32_t row) { return Screen().GetWindowTab().Rows2D().rows[static_cast<size_t>(row)]; }
   TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   // The hardware buttons: the shell runs their commands.
   void ToolbarsButton() {
@@ -302,7 +303,7 @@ TEST_P(Plot2DProgramTest, ClosingAfterAMoveWritesTheMovedWindowIntoTheWindowRows
   EXPECT_LT(ymin, -10.0);
   const std::u16string xminText = WindowRow(kRowXMin).GetText();
   EXPECT_NE(xminText, u"-10");
-  const Rect rows = Screen().windowTab.rows2D.GetRect();
+  const Rect rows = Screen().GetWindowTab().Rows2D().GetRect();
   EXPECT_TRUE(SameAsHere(ShotOf(run, "window"), rows));
   // graph.ini at exit holds the four texts.
   const std::string ini = ReadText(SettingsFolder(run.dir / "root") / "graph.ini");

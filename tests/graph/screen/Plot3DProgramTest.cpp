@@ -12,6 +12,7 @@
 
 #include "GraphScreenFixture.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/tools/ScreenTapSupport.h"
@@ -151,7 +152,7 @@ protected:
   void ShowTab(int32_t tab) { Tap(Centre(Screen().tabs->GetTabRect(tab))); }
   Point Cell(int32_t cell) { return Centre(Screen().plotToolbar3D.GetCellRect(cell)); }
   Point AnimationCell(int32_t cell) { return Centre(Screen().animationBar.GetCellRect(cell)); }
-  TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows3D.rows[static_cast<size_t>(row)]; }
+  TextBox& WindowRow(int32_t row) { return Screen().GetWindowTab().Rows3D().rows[static_cast<size_t>(row)]; }
   TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   TextBox& EditorRow(int32_t graph, int32_t row) {
     return Screen().graphs3D.GetEditor(graph)->rows[static_cast<size_t>(row)];
@@ -394,7 +395,7 @@ TEST_P(Plot3DProgramTest, TheMendsAndTheWriteBack) {
   const bool closedByTheCell = !Screen().IsPlotted();
 
   ShowTab(kTabWindow);
-  Tap(Centre(Screen().windowTab.buttons[kButtonTrig]));
+  Tap(Centre(Screen().GetWindowTab().Controls().buttons[kButtonTrig]));
   const std::u16string trigXMin = WindowRow(kRowXMin).GetText();
   ShowTab(kTabTime);
   Tap(Centre(Screen().GetTimeTab().Controls().unbounded));

@@ -10,6 +10,7 @@
 #include "graph/graph3d/MeshAllocation.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/tools/ScreenTapSupport.h"
 #include "ui/bars/TabControl.h"
@@ -47,7 +48,7 @@ protected:
       ++r;
     }
   }
-  TextBox& WindowRow(int32_t row) { return Screen().windowTab.rows3D.rows[static_cast<size_t>(row)]; }
+  TextBox& WindowRow(int32_t row) { return Screen().GetWindowTab().Rows3D().rows[static_cast<size_t>(row)]; }
   TextBox& TimeRow(int32_t row) { return Screen().GetTimeTab().Rows().rows[static_cast<size_t>(row)]; }
   void Tap(const Point& p) { TapScreen(Screen(), p); }
   void Frame() { Screen().Draw(Rect{0, gSkinSpacing, GetParam().width, GetParam().height}); }
@@ -383,7 +384,7 @@ TEST_P(Plot3DTest, EachPlotStartsAFreshRunUnderTheGlyphOfItsClock) {
 TEST_P(Plot3DTest, TheCloseWritesBackOnlyWhatThePlotChanged) {
   Add(0, {u"x*y/10"});
   WindowRow(kRowXMin).SetTextKeepingCaretValid(u"-2\u00ED");
-  Screen().SetTrigWindow3D();
+  Screen().GetWindowTab().SetTrig3D();
   const std::u16string trigYMin = WindowRow(kRowYMin).GetText();
   WindowRow(kRowXMin).SetTextKeepingCaretValid(u"-2\u00ED");
   TimeRow(kRowTStep).SetTextKeepingCaretValid(u"1/3");

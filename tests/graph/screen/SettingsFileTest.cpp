@@ -13,6 +13,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 
 namespace qm::test {
 namespace {
@@ -81,9 +82,9 @@ TEST_P(SettingsFileTest, TheDefaultFileLineByLine) {
 }
 
 TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
-  WindowTabControls& window = Screen().windowTab;
-  window.rows2D.rows[kRowXMin].SetTextKeepingCaretValid(u"-2");
-  window.rows3D.rows[kRowZMax].SetTextKeepingCaretValid(u"sin(1)");
+  WindowTab& window = Screen().GetWindowTab();
+  window.Rows2D().rows[kRowXMin].SetTextKeepingCaretValid(u"-2");
+  window.Rows3D().rows[kRowZMax].SetTextKeepingCaretValid(u"sin(1)");
   TimeTab& time = Screen().GetTimeTab();
   time.SetUnbounded(false);
   time.SetLoop(false);
@@ -103,8 +104,8 @@ TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
   display.storedMinima = true;
   Restart();
 
-  EXPECT_EQ(Screen().windowTab.rows2D.rows[kRowXMin].GetText(), u"-2");
-  EXPECT_EQ(Screen().windowTab.rows3D.rows[kRowZMax].GetText(), u"sin(1)");
+  EXPECT_EQ(Screen().GetWindowTab().Rows2D().rows[kRowXMin].GetText(), u"-2");
+  EXPECT_EQ(Screen().GetWindowTab().Rows3D().rows[kRowZMax].GetText(), u"sin(1)");
   EXPECT_FALSE(Screen().GetTimeTab().Controls().unbounded.checked);
   EXPECT_FALSE(Screen().GetTimeTab().Controls().loop.checked);
   EXPECT_EQ(Screen().GetTimeTab().Controls().playMode.GetSelected(), TimeBackAndForth);
@@ -178,7 +179,7 @@ TEST_P(SettingsFileTest, ADamagedFileKeepsWhatItCannotGive) {
     Make();
     const GraphScreen& s = Screen();
     const std::u16string xmin = c.cutAfter == 0 ? u"-10" : c.text == std::string("999999") ? u"-3\n" : u"-3";
-    EXPECT_EQ(s.windowTab.rows2D.rows[kRowXMin].GetText(), xmin);
+    EXPECT_EQ(s.GetWindowTab().Controls().rows2D.rows[kRowXMin].GetText(), xmin);
     EXPECT_EQ(s.GetTimeTab().Controls().unbounded.checked, c.unbounded);
     EXPECT_EQ(s.GetTimeTab().Controls().playMode.GetSelected(), c.playMode);
     EXPECT_EQ(s.displayTab.page2D.numbersEvery.GetPosition(), c.numbersPosition);

@@ -12,6 +12,7 @@
 
 #include "GraphProgramFixture.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "tests/tools/ScreenTapSupport.h"
 
 namespace qm::test {
@@ -74,8 +75,8 @@ protected:
 
 TEST_P(SettingsTabsProgramTest, TheTabsActAsTappedAndTheProgramKeepsWhatTheyShow) {
   TapTabBoth(kTabWindow);
-  TapBoth(Screen().windowTab.buttons[kButtonTrig]);
-  TapBoth(Screen().windowTab.buttons[kButtonZoomIn]);
+  TapBoth(Screen().GetWindowTab().Controls().buttons[kButtonTrig]);
+  TapBoth(Screen().GetWindowTab().Controls().buttons[kButtonZoomIn]);
   ShotBoth("window");
   TapTabBoth(kTabTime);
   TapBoth(Screen().GetTimeTab().Controls().unbounded);
@@ -113,8 +114,8 @@ TEST_P(SettingsTabsProgramTest, AFileCutAfterTheWindowBlockGivesItsWindowAndKeep
   Make();
   Screen().OnEnter();
   DrawFrame();
-  EXPECT_EQ(Screen().windowTab.rows2D.rows[kRowXMin].GetText(), u"-1");
-  EXPECT_EQ(Screen().windowTab.rows2D.rows[kRowYMax].GetText(), u"4");
+  EXPECT_EQ(Screen().GetWindowTab().Rows2D().rows[kRowXMin].GetText(), u"-1");
+  EXPECT_EQ(Screen().GetWindowTab().Rows2D().rows[kRowYMax].GetText(), u"4");
   TapTabBoth(kTabWindow);
   ShotBoth("window");
   TapTabBoth(kTabTime);

@@ -7,6 +7,7 @@
 
 #include "SettingsTabsFixture.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "ui/controls/ColorPalette.h"
 
 namespace qm::test {
@@ -21,14 +22,14 @@ Point SwatchMiddle(const ColorSelector& selector) { return Centre(selector); }
 TEST_P(SettingsTabsShot, TheWindowTabOnBothSides) {
   ShowTab(kTabWindow);
   Shot("settings-window-2d");
-  const TextBoxList& rows2D = Screen().windowTab.rows2D;
+  const TextBoxList& rows2D = Screen().GetWindowTab().Rows2D();
   // The rows' labels and texts in white, the separator above "Ymin=" grey.
   EXPECT_TRUE(Shows(rows2D.rows[kRowXMin].GetRect(), 0xFFFFFF));
   EXPECT_EQ(Pixel(Width() - 40, rows2D.rows[kRowYMin].y - 2), ReduceColor(kSettingsGrey));
-  for (const TextButton& button : Screen().windowTab.buttons)
+  for (const TextButton& button : Screen().GetWindowTab().Controls().buttons)
     EXPECT_NE(Pixel(button.x + button.width / 2, button.y + 2), 0) << std::string(button.caption.begin(), button.caption.end());
 
-  Tap(Screen().windowTab.buttons[kButtonTrig]);
+  Tap(Screen().GetWindowTab().Controls().buttons[kButtonTrig]);
   Frame();
   Shot("settings-window-trig");
 
@@ -36,7 +37,7 @@ TEST_P(SettingsTabsShot, TheWindowTabOnBothSides) {
   ShowTab(kTabGraphs);
   ShowTab(kTabWindow);
   Shot("settings-window-3d");
-  const TextBoxList& rows3D = Screen().windowTab.rows3D;
+  const TextBoxList& rows3D = Screen().GetWindowTab().Rows3D();
   EXPECT_EQ(Pixel(Width() - 40, rows3D.rows[kRowZMin].y - 2), ReduceColor(kSettingsGrey));
   EXPECT_TRUE(Shows(rows3D.rows[kRowZMax].GetRect(), 0xFFFFFF));
 }

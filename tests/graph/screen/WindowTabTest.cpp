@@ -11,6 +11,7 @@
 
 #include "SettingsTabsFixture.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "math/Glyphs.h"
 
 namespace qm::test {
@@ -50,20 +51,20 @@ TEST_P(WindowTabTest, TheButtonsActOnTheCurrentSide) {
     ShowTab(kTabWindow);
     for (const Step& step : steps) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << ", button " << step.button);
-      Tap(Screen().windowTab.buttons[static_cast<size_t>(step.button)]);
+      Tap(Screen().GetWindowTab().Controls().buttons[static_cast<size_t>(step.button)]);
       Frame();
       std::vector<std::u16string> expected = step.rows2D;
       if (mode == kMode3D) expected.insert(expected.end(), step.z.begin(), step.z.end());
-      EXPECT_EQ(Texts(mode == kMode3D ? Screen().windowTab.rows3D : Screen().windowTab.rows2D), expected);
+      EXPECT_EQ(Texts(mode == kMode3D ? Screen().GetWindowTab().Rows3D() : Screen().GetWindowTab().Rows2D()), expected);
     }
     // The other side was not touched.
-    const TextBoxList& other = mode == kMode3D ? Screen().windowTab.rows2D : Screen().windowTab.rows3D;
+    const TextBoxList& other = mode == kMode3D ? Screen().GetWindowTab().Rows2D() : Screen().GetWindowTab().Rows3D();
     EXPECT_EQ(Texts(other)[0], u"-10");
   }
 }
 
 TEST_P(WindowTabTest, TheTrigWindowReadsAsFortySevenTwentyFourthsOfPi) {
-  Screen().SetTrigWindow2D();
+  Screen().GetWindowTab().SetTrig2D();
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   ASSERT_TRUE(Screen().ReadWindow2D(xmin, xmax, ymin, ymax));
   EXPECT_EQ(xmax, 6.152285613280012);
@@ -71,7 +72,7 @@ TEST_P(WindowTabTest, TheTrigWindowReadsAsFortySevenTwentyFourthsOfPi) {
   EXPECT_EQ(xmin, -xmax);
   EXPECT_EQ(ymin, -4);
   EXPECT_EQ(ymax, 4);
-  Screen().SetTrigWindow3D();
+  Screen().GetWindowTab().SetTrig3D();
   double zmin = 0, zmax = 0;
   ASSERT_TRUE(Screen().ReadWindow3D(xmin, xmax, ymin, ymax, zmin, zmax));
   EXPECT_EQ(xmax, 6.152285613280012);
@@ -80,7 +81,7 @@ TEST_P(WindowTabTest, TheTrigWindowReadsAsFortySevenTwentyFourthsOfPi) {
 }
 
 TEST_P(WindowTabTest, ZoomNeverWritesAWindowThatCannotBePlotted) {
-  TextBoxList& rows = Screen().windowTab.rows2D;
+  TextBoxList& rows = Screen().GetWindowTab().Rows2D();
   struct Case {
     std::vector<std::u16string> before;
     double factor;
@@ -148,14 +149,14 @@ TEST_P(WindowTabTest, TheReadNamesTheFirstRowOrPairItCannotUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.message3D.begin(), c.message3D.end()));
-    SetTexts(Screen().windowTab.rows3D, c.rows);
+    SetTexts(Screen().GetWindowTab().Rows3D(), c.rows);
     double v[6] = {1, 2, 3, 4, 5, 6};
     Screen().messageBox.caption.clear();
     EXPECT_FALSE(Screen().ReadWindow3D(v[0], v[1], v[2], v[3], v[4], v[5]));
     EXPECT_EQ(Screen().messageBox.caption, c.message3D);
     EXPECT_EQ(v[0], 1);  // the caller's values stay
 
-    SetTexts(Screen().windowTab.rows2D, std::vector<std::u16string>(c.rows.begin(), c.rows.begin() + 4));
+    SetTexts(Screen().GetWindowTab().Rows2D(), std::vector<std::u16string>(c.rows.begin(), c.rows.begin() + 4));
     Screen().messageBox.caption.clear();
     EXPECT_EQ(Screen().ReadWindow2D(v[0], v[1], v[2], v[3]), c.message2D.empty());
     EXPECT_EQ(Screen().messageBox.caption, c.message2D);
@@ -164,15 +165,15 @@ TEST_P(WindowTabTest, TheReadNamesTheFirstRowOrPairItCannotUse) {
 
 TEST_P(WindowTabTest, ThePlotModesWriteBackAWindowTheNextPlotTakes) {
   // A window panned to 20000000 .. 20000000.0002 by the plot's drag.
-  Screen().WriteWindowRows2D(20000000, 20000000.0002, -1.25, 3.5);
-  EXPECT_EQ(Texts(Screen().windowTab.rows2D),
+  Screen().GetWindowTab().WriteRows2D(20000000, 20000000.0002, -1.25, 3.5);
+  EXPECT_EQ(Texts(Screen().GetWindowTab().Rows2D()),
             (std::vector<std::u16string>{u"20000000", u"20000000.0002", u"-1.25", u"3.5"}));
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   ASSERT_TRUE(Screen().ReadWindow2D(xmin, xmax, ymin, ymax));
   EXPECT_EQ(xmax, 20000000.0002);
   // A 3D zoom that diverged leaves the rows as they were.
-  Screen().WriteWindowRows3D(-1, 1, NAN, INFINITY, 2, 3);
-  EXPECT_EQ(Texts(Screen().windowTab.rows3D),
+  Screen().GetWindowTab().WriteRows3D(-1, 1, NAN, INFINITY, 2, 3);
+  EXPECT_EQ(Texts(Screen().GetWindowTab().Rows3D()),
             (std::vector<std::u16string>{u"-1", u"1", u"-10", u"10", u"2", u"3"}));
   Screen().GetTimeTab().WriteStepRow(0.125);
   EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTStep].GetText(), u"0.125");
@@ -185,7 +186,7 @@ TEST_P(WindowTabTest, TypingGoesIntoTheRowsTheTabShows) {
   Screen().OnEnter();
   TextBox& editorRow = Editor2D(0).rows[0];
   ASSERT_TRUE(editorRow.HasFocus());
-  TextBoxList& window = Screen().windowTab.rows2D;
+  TextBoxList& window = Screen().GetWindowTab().Rows2D();
 
   ShowTab(kTabWindow);
   EXPECT_TRUE(window.rows[kRowXMin].HasFocus());
@@ -215,7 +216,7 @@ TEST_P(WindowTabTest, TypingGoesIntoTheRowsTheTabShows) {
   // A switch of side under the tab moves the focus to the shown list.
   Screen().modeGroup.Select(kMode3D);
   Frame();
-  EXPECT_TRUE(Screen().windowTab.rows3D.rows[kRowXMin].HasFocus());
+  EXPECT_TRUE(Screen().GetWindowTab().Rows3D().rows[kRowXMin].HasFocus());
   Screen().modeGroup.Select(kMode2D);
   ShowTab(kTabGraphs);
   EXPECT_TRUE(editorRow.HasFocus());
@@ -224,14 +225,14 @@ TEST_P(WindowTabTest, TypingGoesIntoTheRowsTheTabShows) {
 TEST_P(WindowTabTest, TheButtonsStandAlongTheBottomOfTheWorkArea) {
   ShowTab(kTabWindow);
   const Rect work = WorkArea();
-  const auto& buttons = Screen().windowTab.buttons;
+  const auto& buttons = Screen().GetWindowTab().Controls().buttons;
   for (int32_t k = 0; k < kWindowButtons; ++k) {
     const TextButton& button = buttons[static_cast<size_t>(k)];
     EXPECT_EQ(button.x, k * buttons[0].width);
     EXPECT_EQ(button.y + button.height, work.bottom);
     EXPECT_EQ(button.caption, kWindowButtonCaptions[k]);
   }
-  const TextBoxList& rows = Screen().windowTab.rows2D;
+  const TextBoxList& rows = Screen().GetWindowTab().Rows2D();
   EXPECT_EQ(rows.y, work.top + Screen().tabs->GetHeight());
   EXPECT_EQ(rows.y + rows.height, buttons[0].y);
   // The separator above "Ymin=" in the rule grey.

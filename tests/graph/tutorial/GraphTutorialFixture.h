@@ -34,6 +34,7 @@
 
 #include "../screen/GraphProgramFixture.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialHost.h"
 #include "tests/app/ProgramRun.h"
@@ -231,7 +232,7 @@ protected:
     TapMirrored(script, Centre(Screen().equationMenu.GetItemRect(0)));
     script += "type sin(x)\nframes 1\n";
     TapMirrored(script, Centre(Screen().tabs->GetTabRect(graphscreen::kTabWindow)));
-    TapMirrored(script, Centre(Screen().windowTab.buttons[graphscreen::kButtonTrig]));
+    TapMirrored(script, Centre(Screen().GetWindowTab().Controls().buttons[graphscreen::kButtonTrig]));
     TapMirrored(script, Centre(Screen().tabs->GetTabRect(graphscreen::kTabTime)));
     TapMirrored(script, Centre(Screen().GetTimeTab().Controls().unbounded));
     const AppRun run = RunTutorial("user", script);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graph/controls/AnimationBar.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "tests/app/TutorialStepVisits.h"
 #include "tests/graph/tutorial/GraphTutorialFixture.h"
@@ -128,7 +129,7 @@ protected:
   // tab places its buttons over the key pad.
   int BelowZoomInTop() {
     const Rect work{0, gSkinSpacing, GetParam().width, gKeyPad->y};
-    const int32_t top = Screen().PlaceWindowButtons(work);
+    const int32_t top = Screen().GetWindowTab().PlaceButtons(work);
     return (IsVgaSkin() ? top >> 1 : top) + 24;
   }
   // A sideways drag inside tutorial II's fixed rectangle (5, 30) to
@@ -336,8 +337,8 @@ TEST_P(TimeTutorialsTest, TheZoomStepsBandStandsBelowZoomIn) {
   ASSERT_EQ(run.exit, 0) << run.output;
   const DecodedImage shot = Shot(run, "time-ii-step4.png");
   const Rect work{0, gSkinSpacing, GetParam().width, gKeyPad->y};
-  Screen().PlaceWindowButtons(work);
-  const Rect zoom = Screen().windowTab.buttons[graphscreen::kButtonZoomIn].GetRect();
+  Screen().GetWindowTab().PlaceButtons(work);
+  const Rect zoom = Screen().GetWindowTab().Controls().buttons[graphscreen::kButtonZoomIn].GetRect();
   const auto redIn = [&](const Rect& r) {
     int32_t red = 0;
     for (int32_t y = std::max(0, r.top); y < r.bottom && y < shot.height; ++y)

@@ -9,6 +9,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "platform/Utf8.h"
 #include "ui/bars/TabControl.h"
@@ -94,8 +95,8 @@ std::string DescribeOpenControls(const GraphScreen& screen) {
 }
 
 std::string DescribeSettings(const GraphScreen& screen) {
-  std::string state = "window2d " + RowTexts(&screen.windowTab.rows2D) + "\n";
-  state += "window3d " + RowTexts(&screen.windowTab.rows3D) + "\n";
+  std::string state = "window2d " + RowTexts(&screen.GetWindowTab().Controls().rows2D) + "\n";
+  state += "window3d " + RowTexts(&screen.GetWindowTab().Controls().rows3D) + "\n";
   const graphscreen::TimeTabControls& time = screen.GetTimeTab().Controls();
   state += "time " + RowTexts(&time.rows) + "\n";
   state += "timeflags " + Flag(time.unbounded.checked) + Flag(time.loop.checked) + " " +
