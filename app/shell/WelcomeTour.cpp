@@ -19,6 +19,7 @@
 #include "tools/shell/ShellGlobals.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 
@@ -208,17 +209,15 @@ void Application::ShowTourStep(int32_t index) {
   // themselves.
   if (step.area == TourArea::ProgramIcon) gAllowedInputRect = ProgramIconRect(*this, step.program);
   if (step.area == TourArea::HelpTitle) gAllowedInputRect = gMenuBar->GetTitleRect(MenuBar::kHitHelp);
-  const int32_t unit = IsVgaSkin() ? 2 : 1;
-  tourIcon_.x = tourIcon_.frame == kNoIcon ? kTourIconOffScreen : (kBandX + kIconLeft) * unit;
-  tourIcon_.y = (kBandY + kIconTop) * unit;
+  tourIcon_.x = tourIcon_.frame == kNoIcon ? kTourIconOffScreen : SkinScaled(kBandX + kIconLeft);
+  tourIcon_.y = SkinScaled(kBandY + kIconTop);
 }
 
 void Application::DrawTutorialIcon() {
   const TutorialFrame& frame = TutorialFrame::GetInstance();
-  const int32_t unit = IsVgaSkin() ? 2 : 1;
   // The icons stand where the band was drawn, which a landscape screen may
   // have moved from the step's top.
-  const int32_t bandShift = frame.GetDrawnTop() - frame.y * unit;
+  const int32_t bandShift = frame.GetDrawnTop() - SkinScaled(frame.y);
   if (gWelcomeTourActive && screens_.calculator->GetTutorialNumber() == 0) {
     DrawImageFrame(IconButton::GetIconSkin(), tourIcon_.x, tourIcon_.y + bandShift, tourIcon_.frame);
     return;
@@ -228,7 +227,8 @@ void Application::DrawTutorialIcon() {
       !grapher::TakeTutorialIconRequest(*screens_.grapher, iconFrame, x))
     return;
   // On the step's first line, where the grapher measured room for it.
-  DrawImageFrame(IconButton::GetIconSkin(), frame.x * unit + x, (frame.y + kIconTop) * unit + bandShift, iconFrame);
+  DrawImageFrame(IconButton::GetIconSkin(), SkinScaled(frame.x) + x, SkinScaled(frame.y + kIconTop) + bandShift,
+                 iconFrame);
 }
 
 }  // namespace qm

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/common/SkinScale.h"
 #include "ui/controls/IconButton.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Sprite.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 

@@ -5,8 +5,8 @@
 
 #include "graph/controls/SampleBox.h"
 #include "graph/plot2d/GraphTypes.h"
-#include "tools/common/SkinScale.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/common/SkinScale.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 

@@ -4,10 +4,10 @@
 
 #include "graph/engine3d/Rasterizer.h"
 #include "graph/graph3d/Graph3D.h"
-#include "tools/common/SkinScale.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/draw/Draw.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 

@@ -1,6 +1,6 @@
 #include "graph/controls/SampleBox.h"
 
-#include "tools/common/SkinScale.h"
+#include "ui/skin/SkinScale.h"
 
 namespace qm {
 

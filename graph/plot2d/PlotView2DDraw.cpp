@@ -8,6 +8,7 @@
 #include "math/Glyphs.h"
 #include "math/format/FormatNumber.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -67,8 +68,6 @@ double ShownValue(double v) { return std::fabs(v) < kShownAsZero ? 0.0 : v; }
 int32_t KeptInside(int64_t start, int32_t size, int32_t low, int64_t high) {
   return SaturatePixel(std::max<int64_t>(low, std::min(start, high - size)));
 }
-
-int32_t Scaled(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
 
 }  // namespace
 
@@ -162,7 +161,7 @@ void PlotView2D::DrawSideTicksAndNumbers() const {
       // one is shown alone.
       label = TextRenderer::NumberText(v, -1);
       const int32_t x = left_ + 6;
-      const int32_t top = KeptInside(y + (IsVgaSkin() ? 2 : 1) - lineHeight / 2, inkHeight, top_, bottom);
+      const int32_t top = KeptInside(y + SkinScaled(1) - lineHeight / 2, inkHeight, top_, bottom);
       const Rect box{x, top, x + text->GetTextWidth(label), top + inkHeight};
       if (!coversAnXNumber(box)) text->DrawPlainText(label, x, top);
     }
@@ -188,7 +187,7 @@ void PlotView2D::DrawTraceCursor() {
     const int32_t y = top_ + 1;
     text->DrawPlainText(u"x=", 5, y);
     text->DrawNumber(cursor_.value, -1, text->GetTextWidth(u"x=") + 7, y);
-    const int32_t yLabel = Scaled(125);
+    const int32_t yLabel = SkinScaled(125);
     text->DrawPlainText(u"y=", yLabel, y);
     text->DrawNumber(cursor_.y, -1, yLabel + text->GetTextWidth(u"y=") + 2, y);
     if (withParameter) {
@@ -208,17 +207,17 @@ void PlotView2D::DrawFoundPoint() const {
   const int32_t y = top_ + 1;
   text->DrawPlainText(u"x=", 5, y);
   text->DrawNumber(ShownValue(found_.x), 4, text->GetTextWidth(u"x=") + 6, y);
-  const int32_t yLabel = Scaled(125);
+  const int32_t yLabel = SkinScaled(125);
   text->DrawPlainText(u"y=", yLabel, y);
   text->DrawNumber(ShownValue(found_.y), 4, yLabel + text->GetTextWidth(u"y=") + 1, y);
 }
 
 void PlotView2D::DrawPointList(const std::vector<Point>& points, uint32_t color, int selectedPoint) const {
-  const int32_t radius = Scaled(5);
+  const int32_t radius = SkinScaled(5);
   for (const Point& p : points) DrawCircle(p.x, p.y, radius, color);
   if (selectedPoint >= 0 && static_cast<size_t>(selectedPoint) < points.size()) {
     const Point& p = points[static_cast<size_t>(selectedPoint)];
-    const int32_t half = Scaled(6);
+    const int32_t half = SkinScaled(6);
     DrawBox(p.x - half, p.y - half, 2 * half, 2 * half, kSelectionColor, 1, kNoFill);
   }
 }

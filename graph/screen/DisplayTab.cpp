@@ -8,10 +8,10 @@
 #include "graph/screen/GraphScreen.h"
 #include "graph/view3d/PlotView3D.h"
 #include "math/format/FormatNumber.h"
-#include "tools/common/SkinScale.h"
 #include "ui/bars/TabControl.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {

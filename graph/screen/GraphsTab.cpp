@@ -9,6 +9,7 @@
 #include "ui/controls/IconButton.h"
 #include "ui/draw/Draw.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -17,8 +18,6 @@ namespace qm {
 using namespace graphscreen;
 
 namespace {
-
-int32_t V(int32_t n) { return IsVgaSkin() ? n * 2 : n; }
 
 constexpr uint32_t kMenuDividerColor = 0xDDAD7C;
 
@@ -52,12 +51,12 @@ void DrawEmptySide(std::u16string_view first, IconButton& addCell, const GraphSc
   constexpr std::u16string_view kGap = u"      ";
   TextRenderer& text = *gTextRenderer;
   const int32_t x = addCell.x, y = addCell.y;
-  const int32_t gapX = V(5) + text.GetTextWidth(kBefore);
+  const int32_t gapX = SkinScaled(5) + text.GetTextWidth(kBefore);
   addCell.SetPosition(gapX + (text.GetTextWidth(kGap) - addCell.GetWidth()) / 2, layout.emptyCell);
   addCell.Draw();
   addCell.SetPosition(x, y);
-  text.DrawMarkup(first, V(5), layout.emptyFirstLine);
-  text.DrawMarkup(std::u16string(kBefore) + std::u16string(kGap) + u"button.", V(5), layout.emptySecondLine);
+  text.DrawMarkup(first, SkinScaled(5), layout.emptyFirstLine);
+  text.DrawMarkup(std::u16string(kBefore) + std::u16string(kGap) + u"button.", SkinScaled(5), layout.emptySecondLine);
 }
 
 }  // namespace
@@ -68,13 +67,13 @@ void GraphScreen::SetUpGraphsTab(int32_t screenWidth, int32_t screenHeight, int3
   plotBox.caption = u"Plot";
   plotBox.checked = true;
   plotBox.SetPosition(kPlotBoxX, graphsLayout.plotBoxY);
-  graphColor.SetPosition(kPlotBoxX + V(82), graphsLayout.plotBoxY);
+  graphColor.SetPosition(kPlotBoxX + SkinScaled(82), graphsLayout.plotBoxY);
   stylePicker.selected = LineStyleLine;
-  stylePicker.SetPosition(kPlotBoxX + V(104), graphsLayout.plotBoxY);
-  displayOptions.SetPosition(kPlotBoxX + V(55), graphsLayout.plotBoxY);
+  stylePicker.SetPosition(kPlotBoxX + SkinScaled(104), graphsLayout.plotBoxY);
+  displayOptions.SetPosition(kPlotBoxX + SkinScaled(55), graphsLayout.plotBoxY);
 
   modeGroup.items[kMode2D].SetPosition(0, 0);
-  modeGroup.items[kMode3D].SetPosition(V(47), 0);
+  modeGroup.items[kMode3D].SetPosition(SkinScaled(47), 0);
   modeGroup.SetPosition(graphsLayout.modeGroup.x, graphsLayout.modeGroup.y);
 
   const int32_t menuTop = graphsLayout.menuTop;

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "graph/screen/GraphScreen.h"
-#include "tools/common/SkinScale.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/bars/TabControl.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
 #include "ui/keyboard/Keyboard.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -20,8 +20,6 @@ namespace qm {
 using namespace graphscreen;
 
 namespace {
-
-int32_t V(int32_t n) { return SkinScaled(n); }
 
 // The key pad's top; without a pad the menu bar's, else the foot the
 // bottom margin leaves.
@@ -55,32 +53,33 @@ void GraphScreen::LayOutGraphsTab(int32_t screenWidth, int32_t screenHeight, int
     l.editorTop = tabBottom;
     l.contentBottom = l.stripY;
     l.menuTop = tabBottom + 2;
-    l.modeGroup = Point{V(148), l.plotBoxY + (vga ? -1 : 1)};
-    l.statTop = l.editorTop + V(5);
+    l.modeGroup = Point{SkinScaled(148), l.plotBoxY + (vga ? -1 : 1)};
+    l.statTop = l.editorTop + SkinScaled(5);
     l.preview = Rect{0, l.plotBoxY + boxHeight + 5, screenWidth, screenHeight - bottomMargin};
-    l.emptyFirstLine = V(42);
-    l.emptyCell = V(67);
-    l.emptySecondLine = V(75);
+    l.emptyFirstLine = SkinScaled(42);
+    l.emptyCell = SkinScaled(67);
+    l.emptySecondLine = SkinScaled(75);
     return;
   }
   // The mode group picks the side the tabs act on: it stands beside them,
   // centred on the bar.
   const int32_t radioHeight = FrameHeight(RadioButton::GetImage());
-  l.modeGroup = Point{tabs->GetWidth() + V(4), gSkinSpacing + (tabs->GetHeight() - radioHeight) / 2};
-  l.stripY = tabBottom + V(1);
-  l.plotBoxY = l.stripY + stripHeight + V(2);
+  l.modeGroup = Point{tabs->GetWidth() + SkinScaled(4), gSkinSpacing + (tabs->GetHeight() - radioHeight) / 2};
+  l.stripY = tabBottom + SkinScaled(1);
+  l.plotBoxY = l.stripY + stripHeight + SkinScaled(2);
   // The row is as high as its tallest control: the colour selector, the
   // style picker and the display options' swatch.
-  const int32_t rowHeight = std::max({boxHeight, V(16), displayOptions.GetHeight()});
+  const int32_t rowHeight = std::max({boxHeight, SkinScaled(16), displayOptions.GetHeight()});
   l.menuTop = l.plotBoxY;
-  l.editorTop = l.plotBoxY + rowHeight + V(1);
+  l.editorTop = l.plotBoxY + rowHeight + SkinScaled(1);
   l.contentBottom = padTop;
-  l.statTop = l.editorTop + V(1);
-  const int32_t statBottom = l.statTop + (kStatRows - 1) * V(kStatRowPitch) + FrameHeight(TextButton::GetSkin());
-  l.preview = Rect{0, statBottom + V(5), screenWidth, screenHeight - bottomMargin};
+  l.statTop = l.editorTop + SkinScaled(1);
+  const int32_t statBottom =
+      l.statTop + (kStatRows - 1) * SkinScaled(kStatRowPitch) + FrameHeight(TextButton::GetSkin());
+  l.preview = Rect{0, statBottom + SkinScaled(5), screenWidth, screenHeight - bottomMargin};
   // With no graph the plot row is empty: the two lines take its place.
-  l.emptyFirstLine = l.plotBoxY + V(1);
-  l.emptyCell = l.emptyFirstLine + LineHeight() + V(1);
+  l.emptyFirstLine = l.plotBoxY + SkinScaled(1);
+  l.emptyCell = l.emptyFirstLine + LineHeight() + SkinScaled(1);
   l.emptySecondLine = l.emptyCell + (stripHeight - LineHeight()) / 2;
 }
 

@@ -9,8 +9,8 @@
 #include "graph/plot2d/NormalProbabilityPlot.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
-#include "tools/common/SkinScale.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 

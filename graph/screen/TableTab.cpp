@@ -13,6 +13,7 @@
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
 #include "ui/files/DataFile.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
@@ -22,8 +23,6 @@ namespace qm {
 using namespace graphscreen;
 
 namespace {
-
-int32_t V(int32_t n) { return IsVgaSkin() ? n * 2 : n; }
 
 constexpr std::u16string_view kScrollHint =
     u"Press [yellow]up[/] or [yellow]down[/] on your navigation pad to scroll up or down in the graphing table.";
@@ -70,8 +69,8 @@ void TableTab::SetUp(int32_t screenWidth, int32_t screenHeight) {
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
   valueTable_ = std::make_unique<GraphValueTable>(screenWidth, 0);
-  pages_.AddButton(u"Table", V(45), V(42));
-  pages_.AddButton(u"Setup", V(135), V(42));
+  pages_.AddButton(u"Table", SkinScaled(45), SkinScaled(42));
+  pages_.AddButton(u"Setup", SkinScaled(135), SkinScaled(42));
   pages_.Select(kTablePage);
   start_.label = u"Table Start= ";
   step_.label = u"Table Step= ";
@@ -86,9 +85,9 @@ void TableTab::SetUp(int32_t screenWidth, int32_t screenHeight) {
 }
 
 void TableTab::Place(int32_t workTop) {
-  const int32_t tableTop = workTop + V(50);
+  const int32_t tableTop = workTop + SkinScaled(50);
   start_.SetPosition(0, tableTop - 1);
-  step_.SetPosition(0, tableTop - 1 + V(40));
+  step_.SetPosition(0, tableTop - 1 + SkinScaled(40));
   const int32_t stripTop = screenHeight_ - strip_.GetLength();
   valueTable_->SetPosition(0, tableTop);
   valueTable_->SetSize(screenWidth_, std::max(0, stripTop - tableTop));
@@ -190,7 +189,7 @@ void TableTab::Draw(const Rect& workArea) {
   pages_.Draw();
   if (IsSetupShown()) {
     message_.caption = kScrollHint;
-    message_.SetPosition(V(5), V(132));
+    message_.SetPosition(SkinScaled(5), SkinScaled(132));
     if (gLandscape) PlaceSetupLandscape(workArea);
     start_.Draw();
     step_.Draw();
@@ -200,7 +199,7 @@ void TableTab::Draw(const Rect& workArea) {
     if (gLandscape) return;
   } else if (const View view = Shows(); view != View::kTable) {
     message_.caption = MessageOf(view);
-    message_.SetPosition(V(5), V(70));
+    message_.SetPosition(SkinScaled(5), SkinScaled(70));
     message_.Draw();
   } else {
     valueTable_->Layout(TableGraph());
@@ -215,13 +214,13 @@ void TableTab::Draw(const Rect& workArea) {
 void TableTab::PlaceSetupLandscape(const Rect& workArea) {
   // Side by side under the page group, the hint under them: the portrait
   // column would run into a landscape pad.
-  const int32_t top = workArea.top + V(24) + FrameHeight(RadioButton::GetImage()) + V(3);
+  const int32_t top = workArea.top + SkinScaled(24) + FrameHeight(RadioButton::GetImage()) + SkinScaled(3);
   const int32_t half = screenWidth_ / 2;
   start_.SetPosition(0, top);
   step_.SetPosition(half, top);
   for (TextBox* box : {&start_, &step_})
     if (box->width != half) box->SetSize(half, box->height);
-  message_.SetPosition(V(5), top + step_.height + V(4));
+  message_.SetPosition(SkinScaled(5), top + step_.height + SkinScaled(4));
 }
 
 bool TableTab::SetupHintFits(const Rect& workArea) const {

@@ -10,10 +10,10 @@
 #include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphIniFields.h"
 #include "graph/screen/WindowTexts.h"
-#include "tools/common/SkinScale.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/DataFile.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 

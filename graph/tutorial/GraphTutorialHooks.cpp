@@ -15,6 +15,7 @@
 #include "ui/bars/MenuBar.h"
 #include "ui/lists/MenuList.h"
 #include "ui/popups/DropDownList.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/textbox/TextBoxList.h"
 #include "ui/widget/InputState.h"
@@ -73,8 +74,7 @@ namespace {
 // other area: taken as pixels there, a drag step's rectangle would cover
 // only the upper part of the plot.
 Rect FixedArea(const GraphScreen& graph, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
-  const int32_t u = IsVgaSkin() ? 2 : 1;
-  return Rect{left * u, top * u, ScreenWidth(graph) - rightInset * u, bottom * u};
+  return Rect{SkinScaled(left), SkinScaled(top), ScreenWidth(graph) - SkinScaled(rightInset), SkinScaled(bottom)};
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "tools/buttons/ButtonConfigScreen.h"
 
 #include "tools/common/PictureInGap.h"
-#include "tools/common/SkinScale.h"
+#include "tools/common/ToolColors.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/DataFile.h"
+#include "ui/skin/SkinScale.h"
 
 namespace qm {
 

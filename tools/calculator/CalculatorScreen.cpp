@@ -7,7 +7,6 @@
 #include "math/graph/GraphExpression.h"
 #include "tools/calculator/CalculatorHandOffs.h"
 #include "tools/calculator/CalculatorTutorials.h"
-#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/keypad/KeyPadLayouts.h"
@@ -15,6 +14,7 @@
 #include "ui/dialogs/OpenPages.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -181,7 +181,7 @@ void CalculatorScreen::FitHistory(const Rect& workArea) {
     // A landscape screen moves the band to keep the typed row in sight:
     // the history ends above its upper rule where it was drawn last.
     const TutorialFrame& frame = TutorialFrame::GetInstance();
-    const int32_t bandTop = gLandscape ? frame.GetBandRect().top : frame.y * (IsVgaSkin() ? 2 : 1);
+    const int32_t bandTop = gLandscape ? frame.GetBandRect().top : SkinScaled(frame.y);
     if (bandTop > workArea.top) height = std::min(height, bandTop - workArea.top);
   }
   if (history_.GetHeight() != height) history_.SetSize(GetTargetWidth(), height);

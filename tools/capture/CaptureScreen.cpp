@@ -4,7 +4,7 @@
 
 #include "tools/capture/ScreenshotPath.h"
 #include "tools/common/PictureInGap.h"
-#include "tools/common/SkinScale.h"
+#include "tools/common/ToolColors.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
@@ -12,6 +12,7 @@
 #include "ui/files/FileHelpers.h"
 #include "ui/files/TextHelpers.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 

@@ -10,6 +10,7 @@
 #include "ui/bars/MenuBar.h"
 #include "ui/dialogs/OpenPages.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -62,7 +63,7 @@ DataEditorScreen::~DataEditorScreen() {
 
 void DataEditorScreen::Build(int32_t workLeft, int32_t workTop, int32_t workRight, int32_t workBottom,
                              int32_t screenHeight) {
-  v_ = IsVgaSkin() ? 2 : 1;
+  v_ = SkinScaled(1);
   const int32_t v = v_;
   screenWidth_ = GetTargetWidth();
   workWidth_ = workRight - workLeft;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "math/format/FormatNumber.h"
-#include "tools/common/SkinScale.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -50,7 +50,7 @@ void NewDataDialog::OpenFor(int32_t newPurpose) {
 
 void NewDataDialog::DrawExtras() {
   if (purpose != kDataCreate) return;
-  const int32_t v = IsVgaSkin() ? 2 : 1;
+  const int32_t v = SkinScaled(1);
   const std::u16string lists = WithValue(u"Number of lists in the set: ", FirstValue());
   if (gLandscape) {
     // The box stays where the save dialog put it.

@@ -4,11 +4,11 @@
 
 #include "math/finance/TimeValueOfMoney.h"
 #include "math/format/FormatValue.h"
-#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/files/DataFile.h"
 #include "ui/files/FileHelpers.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "math/format/FormatValue.h"
-#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/MenuBar.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
@@ -31,7 +31,7 @@ void SetOutputText(TextBox& box, const std::u16string& text) {
 }  // namespace
 
 FormulasScreen::FormulasScreen(const Rect& workArea) {
-  const int32_t v = IsVgaSkin() ? 2 : 1;
+  const int32_t v = SkinScaled(1);
   const int32_t screenWidth = GetTargetWidth();
   const auto& definitions = FormulaDefinitions();
 

@@ -8,6 +8,7 @@
 #include "tools/settings/GeneralSettingsScreen.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -18,8 +19,6 @@ namespace qm {
 using namespace settings;
 
 namespace {
-
-int32_t SkinFactor() { return IsVgaSkin() ? 2 : 1; }
 
 std::u16string AnglePreview(int angleMode) {
   switch (angleMode) {
@@ -60,7 +59,7 @@ void GeneralSettingsScreen::Draw(const Rect&, ProgramBar& programBar) {
 }
 
 void GeneralSettingsScreen::DrawPrecision() {
-  const int32_t v = SkinFactor();
+  const int32_t v = SkinScaled(1);
   valueLabel_.textColor = gResultColor;
   valueLabel_.SetPosition(kValueX * v, precisionLabel_.y);
   if (gPrecision == -1) {

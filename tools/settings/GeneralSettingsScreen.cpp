@@ -6,6 +6,7 @@
 #include "tools/shell/ShellGlobals.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 #include "ui/widget/TutorialStepFrame.h"
@@ -79,7 +80,7 @@ void GeneralSettingsScreen::Build() {
 void GeneralSettingsScreen::PlacePortrait(int32_t sliderY) {
   // Doubled only where the VGA skin draws a 480-wide screen.
   const int32_t d = screenWidth_ == 480 && IsVgaSkin() ? 2 : 1;
-  const int32_t v = IsVgaSkin() ? 2 : 1;
+  const int32_t v = SkinScaled(1);
   for (int32_t g = 0; g < kGroupCount; ++g) {
     const int32_t row = kGroupRows[g] * d;
     for (int32_t i = 0; i < kGroupItems[g].count; ++i)
@@ -97,7 +98,7 @@ void GeneralSettingsScreen::PlacePortrait(int32_t sliderY) {
 }
 
 void GeneralSettingsScreen::PlaceLandscape(int32_t sliderY) {
-  const int32_t v = IsVgaSkin() ? 2 : 1;
+  const int32_t v = SkinScaled(1);
   const int32_t lineHeight = gTextRenderer ? gTextRenderer->GetLineHeight() : 0;
   precisionLabel_.SetPosition(kHeaderX, sliderY - (v == 2 ? 25 : 11));
   const int32_t checksY = sliderY + 19 * v;

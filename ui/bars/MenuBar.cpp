@@ -3,6 +3,7 @@
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/draw/Rect.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 
@@ -19,9 +20,6 @@ ClassImage gFoldArrows;
 
 constexpr int32_t kTitleAction = 3;
 constexpr uint32_t kChevronColor = 0xFFFFFF;
-
-// Small-skin offsets, doubled with the VGA skin.
-int32_t Scaled(int32_t small) { return IsVgaSkin() ? small << 1 : small; }
 
 int32_t ScreenWidth(const Widget& bar) {
   const int32_t target = GetTargetWidth();
@@ -122,11 +120,11 @@ void MenuBar::LayOutPortrait(int32_t screenWidth) {
   }
   for (int32_t i = 0; i < 4; ++i)
     rects[static_cast<size_t>(i)] = Rect{x + i * titleWidth, y, x + (i + 1) * titleWidth, y + height};
-  rects[kHitHelp] = Rect{x + Scaled(190), y, x + Scaled(190 + 25), y + height};
-  rects[kHitFold] = Rect{x + Scaled(215), y, x + Scaled(215 + 25), y + height};
+  rects[kHitHelp] = Rect{x + SkinScaled(190), y, x + SkinScaled(190 + 25), y + height};
+  rects[kHitFold] = Rect{x + SkinScaled(215), y, x + SkinScaled(215 + 25), y + height};
   // Fixed offsets that fit the portrait bar images.
-  marks.helpTextX = x + Scaled(202);
-  marks.keyboardIconX = x + Scaled(105);
+  marks.helpTextX = x + SkinScaled(202);
+  marks.keyboardIconX = x + SkinScaled(105);
   marks.highlightX = IsVgaSkin() ? std::array<int32_t, 3>{x - 6, x + 88, x + 182}
                                  : std::array<int32_t, 3>{x - 3, x + 44, x + 91};
   marks.foldX = IsVgaSkin() ? screenWidth - 24 : x + 227;
@@ -138,7 +136,7 @@ void MenuBar::LayOutPortrait(int32_t screenWidth) {
 // toggle, which close the bar at its right end, and every mark is centred
 // in its own area.
 void MenuBar::LayOutLandscape(int32_t screenWidth) {
-  const int32_t area = Scaled(25);
+  const int32_t area = SkinScaled(25);
   const int32_t titleWidth = (screenWidth - 2 * area) / 4;
   for (int32_t i = 0; i < 4; ++i)
     rects[static_cast<size_t>(i)] = Rect{x + i * titleWidth, y, x + (i + 1) * titleWidth, y + height};
@@ -153,7 +151,7 @@ void MenuBar::LayOutLandscape(int32_t screenWidth) {
   marks.keyboardIconX = middle(kHitKeyboard) - FrameWidth(gKeyboardIcon.Get()) / 2;
   // The highlight's lit pill starts 3 (6) pixels into its image and ends
   // 1 (2) before its right edge.
-  const int32_t pillMiddle = FrameWidth(gMenuHighlight.Get()) / 2 + Scaled(1);
+  const int32_t pillMiddle = FrameWidth(gMenuHighlight.Get()) / 2 + SkinScaled(1);
   marks.highlightX = {middle(kHitFile) - pillMiddle, middle(kHitEdit) - pillMiddle, middle(kHitKeyboard) - pillMiddle};
   // The small skin's chevrons are 6 wide.
   marks.foldX = middle(kHitFold) - (IsVgaSkin() ? FrameWidth(gFoldArrows.Get()) / 2 : 3);
@@ -246,7 +244,7 @@ void MenuBar::Draw() {
       highlight->visible = wasVisible;
     }
   }
-  DrawImageFrame(gKeyboardIcon.Get(), marks.keyboardIconX, screenHeight - Scaled(14), 0);
+  DrawImageFrame(gKeyboardIcon.Get(), marks.keyboardIconX, screenHeight - SkinScaled(14), 0);
 
   if (gTextRenderer) {
     const int32_t lineHeight = gTextRenderer->GetLineHeight();

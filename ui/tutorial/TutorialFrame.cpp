@@ -2,6 +2,7 @@
 
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm {
@@ -92,7 +93,7 @@ void TutorialFrame::SetPosition(int32_t newX, int32_t newY) {
   closeBox.PlaceTopRight(GetTargetWidth());
   x = newX;
   y = newY;
-  PlaceButtons(newX, IsVgaSkin() ? newY << 1 : newY);
+  PlaceButtons(newX, SkinScaled(newY));
 }
 
 void TutorialFrame::PlaceButtons(int32_t left, int32_t top) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/draw/Draw.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/LandscapeBandPlace.h"
@@ -44,19 +45,17 @@ bool IsEmptyRect(const Rect& r) { return r.right <= r.left || r.bottom <= r.top;
 
 }  // namespace
 
-int32_t TutorialFrame::TextLeft() { return IsVgaSkin() ? 3 << 1 : 3; }
+int32_t TutorialFrame::TextLeft() { return SkinScaled(3); }
 
 int32_t TutorialFrame::BandHeight(int32_t top) const {
   if (gTextRenderer == nullptr) return 0;
-  const int32_t s = IsVgaSkin() ? 1 : 0;
-  const int32_t lines = gTextRenderer->CountLines(caption, TextLeft(), top + (23 << s));
+  const int32_t lines = gTextRenderer->CountLines(caption, TextLeft(), top + SkinScaled(23));
   return (lines + 2) * (gTextRenderer->GetLineHeight() + 1);
 }
 
 void TutorialFrame::DrawBand(int32_t top, int32_t bandHeight) const {
-  const int32_t s = IsVgaSkin() ? 1 : 0;
   DrawBox(0, top, GetTargetWidth(), bandHeight, 0, 0, 0x000000);
-  for (int32_t rule : {top - 2, top + (18 << s), top + bandHeight}) {
+  for (int32_t rule : {top - 2, top + SkinScaled(18), top + bandHeight}) {
     DrawHLineAcross(rule, kRuleColor);
     DrawHLineAcross(rule + 1, kRuleColor);
   }
@@ -64,19 +63,18 @@ void TutorialFrame::DrawBand(int32_t top, int32_t bandHeight) const {
   const std::string number = "Step " + std::to_string(currentStep + 1) + "/" + std::to_string(stepCount);
   const std::u16string step(number.begin(), number.end());
   gTextRenderer->SetColor(kStepColor);
-  gTextRenderer->DrawMarkup(step, 45 << s, top + (4 << s));
+  gTextRenderer->DrawMarkup(step, SkinScaled(45), top + SkinScaled(4));
   gTextRenderer->ResetColor();
-  gTextRenderer->DrawMarkup(caption, TextLeft(), top + (23 << s));
+  gTextRenderer->DrawMarkup(caption, TextLeft(), top + SkinScaled(23));
 }
 
 void TutorialFrame::DrawArrows() {
-  const int32_t s = IsVgaSkin() ? 1 : 0;
   previousArrow.raised = currentStep != 0;
   nextArrow.raised = !IsLastStep();
   nextArrow.Draw();
-  FillPointer(nextArrow.x + (8 << s), nextArrow.y + (9 << s), 5 << s, +1);
+  FillPointer(nextArrow.x + SkinScaled(8), nextArrow.y + SkinScaled(9), SkinScaled(5), +1);
   previousArrow.Draw();
-  FillPointer(nextArrow.x - (9 << s), previousArrow.y + (9 << s), 5 << s, -1);
+  FillPointer(nextArrow.x - SkinScaled(9), previousArrow.y + SkinScaled(9), SkinScaled(5), -1);
 }
 
 int32_t TutorialFrame::PlaceInLandscape(int32_t top, int32_t bandHeight) {
@@ -101,7 +99,7 @@ void TutorialFrame::Draw() {
   if (!running) return;
   ScopedFlag lifted(gModalActive, false);
   if (!TakeNext()) TakePrevious();
-  int32_t top = IsVgaSkin() ? y << 1 : y;
+  int32_t top = SkinScaled(y);
   PlaceButtons(0, top);
   const int32_t bandHeight = BandHeight(top);
   if (gLandscape) top = PlaceInLandscape(top, bandHeight);

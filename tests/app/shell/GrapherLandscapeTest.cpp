@@ -24,7 +24,6 @@
 #include "tests/app/shell/InProcessApplication.h"
 #include "tests/app/shell/GrapherSteps.h"
 #include "tests/app/shell/LandscapeRects.h"
-#include "tools/common/SkinScale.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/bars/TabControl.h"
 #include "ui/controls/CheckBox.h"
@@ -34,6 +33,7 @@
 #include "ui/keyboard/Keyboard.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/lists/ListSelector.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/text/TextRenderer.h"
 #include "ui/widget/InputState.h"
 

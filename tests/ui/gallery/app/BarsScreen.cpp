@@ -8,6 +8,7 @@
 #include "ui/bars/TabControl.h"
 #include "ui/bars/ToolBar.h"
 #include "ui/controls/Label.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -15,8 +16,6 @@ namespace qm::gallery {
 namespace {
 
 using namespace bars;
-
-int32_t Doubled(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
 
 // The grapher's 2D plot tool bar: blank, centre, three drag modes in one
 // group (moving latched), blank, four find toggles, blank, close; 24 cells
@@ -41,16 +40,16 @@ public:
   BarsScreen(int32_t screenWidth, int32_t screenHeight) : plotBar_(MakePlotBar(findFlags_)), copyBar_(plotBar_) {
     tabs_.captions.assign(std::begin(kTabCaptions), std::end(kTabCaptions));
     tabs_.SetPosition(0, gSkinSpacing);
-    plotBar_.SetPosition(0, Doubled(kPlotBarY));
+    plotBar_.SetPosition(0, SkinScaled(kPlotBarY));
     // The copy keeps the cells and groups and gets flags of its own.
     for (int32_t j = 0; j < 4; ++j) copyBar_.GetCell(6 + j)->BindFlag(&copyFlags_[static_cast<size_t>(j)]);
-    copyBar_.SetPosition(0, Doubled(kCopyBarY));
+    copyBar_.SetPosition(0, SkinScaled(kCopyBarY));
     column_.vertical = true;
     for (int32_t icon : kColumnIcons) column_.AddCell(icon);
     column_.AddGroup(0, kColumnCells - 1, -1);
-    column_.SetPosition(screenWidth - column_.cellWidth, Doubled(kColumnY));
-    status_.SetPosition(Doubled(kStatusX), Doubled(kStatusY));
-    menuStatus_.SetPosition(Doubled(kStatusX), Doubled(kStatusY + kStatusPitch));
+    column_.SetPosition(screenWidth - column_.cellWidth, SkinScaled(kColumnY));
+    status_.SetPosition(SkinScaled(kStatusX), SkinScaled(kStatusY));
+    menuStatus_.SetPosition(SkinScaled(kStatusX), SkinScaled(kStatusY + kStatusPitch));
     menuBar_.SetPosition(0, screenHeight - menuBar_.GetHeight());
     gInputPadHidden = false;
     gInputPadCollapsed = false;

@@ -5,6 +5,7 @@
 #include "CellGridLayout.h"
 #include "ui/controls/Label.h"
 #include "ui/grid/CellGrid.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
@@ -17,12 +18,11 @@ using namespace grid;
 class CellGridScreen : public GalleryScreen {
 public:
   CellGridScreen(int32_t screenWidth, int32_t) {
-    const auto d = [](int32_t v) { return IsVgaSkin() ? v << 1 : v; };
     title_.centred = true;
     title_.caption = kTitle;
-    title_.SetPosition(0, d(kTitleY));
+    title_.SetPosition(0, SkinScaled(kTitleY));
 
-    list_.Reset(screenWidth, d(kListHeight));
+    list_.Reset(screenWidth, SkinScaled(kListHeight));
     list_.caption = u"L";
     list_.AddColumns(static_cast<int32_t>(kListColumns.size()));
     for (size_t c = 0; c < kListColumns.size(); ++c) {
@@ -30,17 +30,17 @@ public:
       for (size_t r = 0; r < kListColumns[c].size(); ++r) list_.AppendCell(column);
       for (size_t r = 0; r < kListColumns[c].size(); ++r) list_.columns[c][r].caption = kListColumns[c][r];
     }
-    list_.SetPosition(0, d(kListY));
+    list_.SetPosition(0, SkinScaled(kListY));
 
-    matrix_.Reset(screenWidth, d(kMatrixHeight));
+    matrix_.Reset(screenWidth, SkinScaled(kMatrixHeight));
     matrix_.caption = u"M";
     matrix_.entryCellMode = false;
     matrix_.AddColumns(kMatrixSize);
     matrix_.AddRows(kMatrixSize);
     for (int32_t c = 0; c < kMatrixSize; ++c)
       for (int32_t r = 0; r < kMatrixSize; ++r) matrix_.columns[c][r].caption = MatrixText(c, r);
-    matrix_.SetPosition(0, d(kMatrixY));
-    status_.SetPosition(d(kStatusX), d(kStatusY));
+    matrix_.SetPosition(0, SkinScaled(kMatrixY));
+    status_.SetPosition(SkinScaled(kStatusX), SkinScaled(kStatusY));
   }
 
   void Draw() override {

@@ -11,6 +11,7 @@
 #include "ui/dialogs/SaveDialog.h"
 #include "ui/files/FileHelpers.h"
 #include "ui/keyboard/Keyboard.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
@@ -19,8 +20,6 @@ namespace qm::gallery {
 namespace {
 
 using namespace dialogs;
-
-int32_t D(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
 
 // An accepted save writes its file as a program's document transfer would.
 bool WriteDocument(const std::u16string& path) {
@@ -34,23 +33,23 @@ public:
   DialogsScreen(int32_t, int32_t screenHeight) {
     // The screen's own box has the focus; the save dialog gives it back.
     SetFocusedTextBox(&document_);
-    document_.SetPosition(0, D(kAnswerY) + D(20));
+    document_.SetPosition(0, SkinScaled(kAnswerY) + SkinScaled(20));
     CreateDataDirectory(kFolder);
     const std::array<std::pair<TextButton*, const char16_t*>, 5> launchers{
         {{&saveLaunch_, kSaveCaption}, {&browseLaunch_, kBrowseCaption}, {&askLaunch_, kAskCaption},
          {&okLaunch_, kOkCaption}, {&foldLaunch_, kFoldCaption}}};
     for (const auto& [button, text] : launchers) button->caption = text;
-    saveLaunch_.SetPosition(D(kSaveX), D(kLaunchY));
-    browseLaunch_.SetPosition(D(kBrowseX), D(kLaunchY));
-    askLaunch_.SetPosition(D(kAskX), D(kLaunchY));
-    okLaunch_.SetPosition(D(kOkX), D(kLaunchY));
-    foldLaunch_.SetPosition(D(kFoldX), D(kFoldY));
+    saveLaunch_.SetPosition(SkinScaled(kSaveX), SkinScaled(kLaunchY));
+    browseLaunch_.SetPosition(SkinScaled(kBrowseX), SkinScaled(kLaunchY));
+    askLaunch_.SetPosition(SkinScaled(kAskX), SkinScaled(kLaunchY));
+    okLaunch_.SetPosition(SkinScaled(kOkX), SkinScaled(kLaunchY));
+    foldLaunch_.SetPosition(SkinScaled(kFoldX), SkinScaled(kFoldY));
     answer_.centred = false;
-    answer_.SetPosition(D(kAnswerX), D(kAnswerY));
+    answer_.SetPosition(SkinScaled(kAnswerX), SkinScaled(kAnswerY));
     save_.folder = browser_.folder = kFolder;
     save_.extension = browser_.extension = kExtension;
     browser_.caption = kBrowserTitle;
-    prompt_.y = D(kPromptY);
+    prompt_.y = SkinScaled(kPromptY);
     keyboard_.SetPosition(0, screenHeight - keyboard_.GetHeight());
     gKeyboard = &keyboard_;
   }

@@ -9,6 +9,7 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/TextButton.h"
 #include "ui/keypad/CalculatorKeyPad.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/widget/InputState.h"
 
@@ -32,16 +33,15 @@ public:
 class KeyPadScreen : public GalleryScreen {
 public:
   KeyPadScreen() {
-    const auto d = [](int32_t v) { return IsVgaSkin() ? v << 1 : v; };
     title_.centred = true;
     title_.caption = kTitle;
-    title_.SetPosition(0, d(kTitleY));
-    entry_.SetPosition(0, d(kEntryY));
+    title_.SetPosition(0, SkinScaled(kTitleY));
+    entry_.SetPosition(0, SkinScaled(kEntryY));
     SetFocusedTextBox(&entry_);
     add_.caption = kAddCaption;
-    add_.SetPosition(d(kAddX), d(kAddY));
-    echo_.SetPosition(d(kEchoX), d(kEchoY));
-    status_.SetPosition(d(kStatusX), d(kStatusY));
+    add_.SetPosition(SkinScaled(kAddX), SkinScaled(kAddY));
+    echo_.SetPosition(SkinScaled(kEchoX), SkinScaled(kEchoY));
+    status_.SetPosition(SkinScaled(kStatusX), SkinScaled(kStatusY));
 
     int index = 0;
     variables_.AddOrUpdate(kListColumn, &editor_, VariableKindEditorList, index);

@@ -3,6 +3,7 @@
 #include "KeyboardLayout.h"
 #include "ui/controls/Label.h"
 #include "ui/keyboard/Keyboard.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/widget/InputState.h"
@@ -16,13 +17,12 @@ using namespace keyboard;
 class KeyboardScreen : public GalleryScreen {
 public:
   KeyboardScreen(int32_t screenWidth, int32_t screenHeight) {
-    const auto d = [](int32_t v) { return IsVgaSkin() ? v << 1 : v; };
-    box_.SetPosition(0, d(kBoxY));
+    box_.SetPosition(0, SkinScaled(kBoxY));
     box_.SetSize(screenWidth, box_.GetHeight());
     SetFocusedTextBox(&box_);
     echo_.centred = false;
-    echo_.SetPosition(d(kEchoX), d(kEchoY));
-    keyboard_.SetPosition(0, screenHeight - keyboard_.GetHeight() - d(kMenuBarHeight));
+    echo_.SetPosition(SkinScaled(kEchoX), SkinScaled(kEchoY));
+    keyboard_.SetPosition(0, screenHeight - keyboard_.GetHeight() - SkinScaled(kMenuBarHeight));
     gKeyboard = &keyboard_;
   }
   ~KeyboardScreen() override {

@@ -6,6 +6,7 @@
 #include "ui/controls/Label.h"
 #include "ui/popups/BigDropDownList.h"
 #include "ui/popups/DropDownList.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -13,8 +14,6 @@ namespace qm::gallery {
 namespace {
 
 using namespace bars;
-
-int32_t Doubled(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
 
 template <size_t n>
 std::vector<std::u16string> Items(const char16_t* const (&texts)[n]) {
@@ -27,14 +26,14 @@ public:
     big_.items = Items(kBigItems);
     big_.SetPosition(0, gSkinSpacing);
     left_.items = Items(kLeftItems);
-    left_.SetPosition(Doubled(kLeftX), Doubled(kListY));
+    left_.SetPosition(SkinScaled(kLeftX), SkinScaled(kListY));
     right_.items = Items(kRightItems);
-    right_.SetPosition(Doubled(kRightX), Doubled(kListY));
+    right_.SetPosition(SkinScaled(kRightX), SkinScaled(kListY));
     picker_.items = Items(kRightItems);
     picker_.visible = false;
-    picker_.SetSize(Doubled(kPickerSize), Doubled(kPickerSize));
-    picker_.SetPosition(screenWidth - Doubled(kPickerRightGap), Doubled(kPickerY));
-    status_.SetPosition(Doubled(kListStatusX), Doubled(kListStatusY));
+    picker_.SetSize(SkinScaled(kPickerSize), SkinScaled(kPickerSize));
+    picker_.SetPosition(screenWidth - SkinScaled(kPickerRightGap), SkinScaled(kPickerY));
+    status_.SetPosition(SkinScaled(kListStatusX), SkinScaled(kListStatusY));
   }
 
   void Draw() override {

@@ -6,6 +6,7 @@
 #include "ui/controls/Label.h"
 #include "ui/lists/ListSelector.h"
 #include "ui/lists/MenuList.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -14,21 +15,19 @@ namespace {
 
 using namespace lists;
 
-int32_t D(int32_t v) { return IsVgaSkin() ? v << 1 : v; }
-
 class FileListScreen : public GalleryScreen {
 public:
   FileListScreen(int32_t screenWidth, int32_t) {
     title_.caption = kFilesTitle;
     title_.centred = true;
-    title_.SetPosition(0, D(kFilesTitleY));
+    title_.SetPosition(0, SkinScaled(kFilesTitleY));
     files_.embedded = true;
-    files_.SetPosition(0, D(kFilesY));
-    files_.SetSize(screenWidth, D(kFilesHeight));
+    files_.SetPosition(0, SkinScaled(kFilesY));
+    files_.SetSize(screenWidth, SkinScaled(kFilesHeight));
     for (const std::u16string& name : kFileNames) MenuList::AddItem(files_.items, name, kFileIcon);
     MenuList::SortAscending(files_.items);
     files_.SetSelection(-1);
-    picked_.SetPosition(D(4), D(kPickedY));
+    picked_.SetPosition(SkinScaled(4), SkinScaled(kPickedY));
   }
   void Draw() override {
     title_.Draw();
@@ -55,8 +54,8 @@ public:
     catalogue_.embedded = true;
     catalogue_.frame = true;
     catalogue_.iconFrame = true;
-    catalogue_.SetPosition(0, D(kCatalogueY));
-    catalogue_.SetSize(screenWidth, D(kCatalogueHeight));
+    catalogue_.SetPosition(0, SkinScaled(kCatalogueY));
+    catalogue_.SetSize(screenWidth, SkinScaled(kCatalogueHeight));
     for (const CatalogueRow& row : kCatalogue)
       MenuList::AddItemWithValue(catalogue_.items, row.text, row.rightText, row.icon);
     catalogue_.SetSelection(kCatalogueSelection);
@@ -94,11 +93,11 @@ public:
     gComplexVariables = gEvalVariables = &table_;
     for (int i = 0; i < 2; ++i) {
       selectors_[i].caption = kSelectorCaptions[i];
-      selectors_[i].SetPosition(D(kSelectorX), D(kSelectorY[i]));
-      selectors_[i].width = D(kSelectorWidth);
+      selectors_[i].SetPosition(SkinScaled(kSelectorX), SkinScaled(kSelectorY[i]));
+      selectors_[i].width = SkinScaled(kSelectorWidth);
       selectors_[i].SelectList(kSelectorStart[i]);
     }
-    values_.SetPosition(D(kSelectorX), D(kValuesY));
+    values_.SetPosition(SkinScaled(kSelectorX), SkinScaled(kValuesY));
   }
   ~ListPickerScreen() override { gComplexVariables = gEvalVariables = nullptr; }
 

@@ -14,6 +14,7 @@
 #include "ui/controls/RadioButton.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextButton.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
 namespace qm::gallery {
@@ -26,32 +27,31 @@ class SimpleControlsScreen : public GalleryScreen {
 public:
   SimpleControlsScreen(int32_t screenWidth, int32_t) {
     // Layout constants are doubled with the VGA skin.
-    const auto d = [](int32_t v) { return IsVgaSkin() ? v << 1 : v; };
     title_.centred = true;
     title_.caption = kTitle;
-    title_.SetPosition(0, d(kTitleY));
+    title_.SetPosition(0, SkinScaled(kTitleY));
     close_.PlaceTopRight(screenWidth);
 
-    radios_.SetPosition(d(kRadioX), d(kRadioY));
-    for (int i = 0; i < 3; ++i) radios_.AddButton(kRadioCaptions[i], d(kRadioPitch * i), 0);
+    radios_.SetPosition(SkinScaled(kRadioX), SkinScaled(kRadioY));
+    for (int i = 0; i < 3; ++i) radios_.AddButton(kRadioCaptions[i], SkinScaled(kRadioPitch * i), 0);
 
     const char16_t* checkCaptions[] = {u"Show Zeros", u"Checked"};
     for (int i = 0; i < 2; ++i) {
-      checks_[i].SetPosition(d(kCheckX[i]), d(kCheckY));
+      checks_[i].SetPosition(SkinScaled(kCheckX[i]), SkinScaled(kCheckY));
       checks_[i].caption = checkCaptions[i];
     }
     checks_[1].checked = true;
 
     const char16_t* buttonCaptions[] = {u"OK", u"Latched"};
     for (int i = 0; i < 2; ++i) {
-      buttons_[i].SetPosition(d(kButtonX[i]), d(kButtonY));
+      buttons_[i].SetPosition(SkinScaled(kButtonX[i]), SkinScaled(kButtonY));
       buttons_[i].caption = buttonCaptions[i];
     }
     buttons_[1].raised = false;
-    status_.SetPosition(d(kStatusX), d(kStatusY));
+    status_.SetPosition(SkinScaled(kStatusX), SkinScaled(kStatusY));
 
     for (int i = 0; i < kIconCount; ++i) {
-      cells_[i].SetPosition(d(kIconX + kIconPitch * i), d(kIconY));
+      cells_[i].SetPosition(SkinScaled(kIconX + kIconPitch * i), SkinScaled(kIconY));
       cells_[i].iconIndex = kIcons[i];
     }
     cells_[1].raised = false;
@@ -59,25 +59,25 @@ public:
     cells_[3].BindFlag(&flag_);
     cells_[4].caption = u"Ab";
 
-    divider_.SetPosition(0, d(kDividerY));
+    divider_.SetPosition(0, SkinScaled(kDividerY));
     go_.SetCaption(u"Calculator I: Basics");
-    go_.SetPosition(d(kGoX), d(kGoY));
+    go_.SetPosition(SkinScaled(kGoX), SkinScaled(kGoY));
     clipped_.caption = kClippedText;
-    clipped_.clipWidth = d(kClipWidth);
-    clipped_.SetPosition(d(kClipLabelX), d(kClipLabelY));
+    clipped_.clipWidth = SkinScaled(kClipWidth);
+    clipped_.SetPosition(SkinScaled(kClipLabelX), SkinScaled(kClipLabelY));
 
-    slider_.SetPosition(0, d(kSliderY));
+    slider_.SetPosition(0, SkinScaled(kSliderY));
     slider_.SetLength(screenWidth);
     slider_.SetCount(kSliderCount);
     slider_.SetPosition(kSliderStart);
-    value_.SetPosition(d(kValueX), d(kValueY));
+    value_.SetPosition(SkinScaled(kValueX), SkinScaled(kValueY));
     vertical_.SetVertical();
-    vertical_.SetPosition(d(kVSliderX), d(kVSliderY));
-    vertical_.SetLength(d(kVSliderLength));
+    vertical_.SetPosition(SkinScaled(kVSliderX), SkinScaled(kVSliderY));
+    vertical_.SetLength(SkinScaled(kVSliderLength));
     vertical_.SetCount(kVSliderCount);
     vertical_.SetPosition(kVSliderStart);
 
-    selector_.SetPosition(d(kSelectorX), d(kSelectorY));
+    selector_.SetPosition(SkinScaled(kSelectorX), SkinScaled(kSelectorY));
     selector_.caption = u"Answer";
     selector_.selectedColor = kSelectorStart;
   }

@@ -7,6 +7,7 @@
 #include "math/format/FormatNumber.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextButton.h"
+#include "ui/skin/SkinScale.h"
 #include "ui/textbox/ClipboardCommands.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/textbox/TextBoxList.h"
@@ -24,32 +25,31 @@ constexpr uint32_t kKeyEnter = 13;
 class TextBoxesScreen : public GalleryScreen {
 public:
   TextBoxesScreen(int32_t screenWidth, int32_t) {
-    const auto d = [](int32_t v) { return IsVgaSkin() ? v << 1 : v; };
     gColorParentheses = true;
     title_.centred = true;
     title_.caption = kTitle;
-    title_.SetPosition(0, d(kTitleY));
+    title_.SetPosition(0, SkinScaled(kTitleY));
 
-    entry_.SetPosition(0, d(kEntryY));
+    entry_.SetPosition(0, SkinScaled(kEntryY));
     entry_.label = kEntryLabel;
     entry_.labelColor = 0x00FFFF;
     entry_.caption = kEntryText;
     entry_.colorParentheses = true;
     entry_.MoveCaretToEnd();
-    readOnly_.SetPosition(0, d(kReadOnlyY));
+    readOnly_.SetPosition(0, SkinScaled(kReadOnlyY));
     readOnly_.caption = kReadOnlyText;
     readOnly_.readOnly = true;
     readOnly_.highlightFrame = true;
     readOnly_.textColor = 0xC8C8C8;
-    value_.SetPosition(d(kValueX), d(kValueY));
+    value_.SetPosition(SkinScaled(kValueX), SkinScaled(kValueY));
 
     for (int32_t i = 0; i < kButtonCount; ++i) {
-      buttons_[static_cast<size_t>(i)].SetPosition(d(kButtonPitch * i), d(kButtonY));
+      buttons_[static_cast<size_t>(i)].SetPosition(SkinScaled(kButtonPitch * i), SkinScaled(kButtonY));
       buttons_[static_cast<size_t>(i)].caption = kButtonCaptions[i];
     }
 
-    history_.SetPosition(0, d(kListY));
-    history_.SetSize(screenWidth, d(kListHeight));
+    history_.SetPosition(0, SkinScaled(kListY));
+    history_.SetSize(screenWidth, SkinScaled(kListHeight));
     history_.separatorInterval = 2;
     AppendTextBoxes(history_.rows, kHistoryRows);
     for (int32_t i = 0; i < kHistoryRows; ++i) history_.rows[static_cast<size_t>(i)].caption = HistoryRow(i);
