@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "graph/plot2d/GraphTypes.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/view3d/PlotView3D.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/ColorSelector.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/bars/MenuBar.h"
+#include "ui/bars/TabControl.h"
 #include "ui/lists/MenuList.h"
 #include "ui/popups/DropDownList.h"
 #include "ui/skin/SkinScale.h"
@@ -90,6 +92,22 @@ Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_
 }
 
 Rect DragArea2D(TutorialContext& context) { return FixedPlotArea2D(context, 10, 24, 10, 134); }
+
+// ---- The line-style picker -------------------------------------------------
+
+bool StyleControlsShown(const GraphScreen& graph) {
+  if (graph.plotted || graph.Is3DMode() || graph.tabs->GetSelected() != graphscreen::kTabGraphs) return false;
+  const Graph2D* selected = graph.SelectedGraph2D();
+  if (selected == nullptr) return false;
+  const int kind = selected->GetKind();
+  return kind != GraphHistogram && kind != GraphBoxPlot && kind != GraphNormalProbability;
+}
+
+void SetPickedStyle(GraphScreen& graph, int32_t style) {
+  graph.stylePicker.selected = style;
+  if (Graph2D* selected = graph.SelectedGraph2D(); selected != nullptr && StyleControlsShown(graph))
+    selected->SetStyle(style);
+}
 
 // ---- Band tops -------------------------------------------------------------
 

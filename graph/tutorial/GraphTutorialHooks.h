@@ -54,6 +54,14 @@ Rect DragArea2D(TutorialContext& context);
 template <int32_t Top>
 Rect DragArea3D(TutorialContext& context) { return FixedPlotArea3D(context, 5, Top, 10, 180); }
 
+// ---- The line-style picker -------------------------------------------------
+
+// The Graphs tab shows the selected 2D graph's style controls.
+bool StyleControlsShown(const GraphScreen& graph);
+// The picker's selection, and the selected graph's style with it at once
+// (the Graphs tab's draw would copy it only on the next frame).
+void SetPickedStyle(GraphScreen& graph, int32_t style);
+
 // ---- Band tops (small-skin units) ----------------------------------------
 
 // The top of the calculator key pad (the menu bar's without one).

@@ -3,6 +3,7 @@
 
 #include "graph/tutorial/GraphTutorialHost.h"
 
+#include "graph/controls/LineStylePicker.h"
 #include "graph/controls/RenderOptionsPopup.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
@@ -20,6 +21,9 @@ using State = TutorialHost::TargetState;
 namespace {
 
 State OpenIf(bool open) { return open ? State::kOpen : State::kClosed; }
+
+// The settings tabs' targets, answered in SettingsTabTargets.cpp.
+bool IsTabTarget(int32_t target) { return target >= kGraphsTab && target <= kBackAndForth; }
 
 Rect Whole(const Rect& rect, int32_t row) { return row == kWholeTarget ? rect : Rect{}; }
 
@@ -71,9 +75,17 @@ void SetColour1(GraphScreen& graph, uint32_t color) {
   if (Graph3D* selected = Selected3D(graph)) selected->SetColor(1, color);
 }
 
+// A row of the open line-style picker, while the picker lists it.
+Rect StyleRow(const LineStylePicker& picker, int32_t row) {
+  if (!picker.IsOpen() || row < 0 || row >= static_cast<int32_t>(picker.items.size())) return {};
+  if (picker.rangeFixed && (row < picker.firstListedRow || row > picker.lastListedRow)) return {};
+  return picker.GetRowRect(row);
+}
+
 }  // namespace
 
 Rect GraphTutorialHost::TargetRect(int32_t target, int32_t row) {
+  if (IsTabTarget(target)) return Whole(TabTargetRect(target), row);
   GraphScreen& graph = GetScreen();
   switch (target) {
     case kGraphColor:
@@ -104,12 +116,16 @@ Rect GraphTutorialHost::TargetRect(int32_t target, int32_t row) {
       if (selector == nullptr) return Rect{};
       return row == kWholeTarget ? selector->GetRect() : PaletteCell(*selector, static_cast<uint32_t>(row));
     }
+    case kStylePicker:
+      if (!StyleControlsShown(graph)) return Rect{};
+      return row == kWholeTarget ? graph.stylePicker.GetRect() : StyleRow(graph.stylePicker, row);
     default:
       return StatTargetRect(target, row);
   }
 }
 
 TutorialHost::TargetState GraphTutorialHost::StateOf(int32_t target) {
+  if (IsTabTarget(target)) return TabStateOf(target);
   GraphScreen& graph = GetScreen();
   switch (target) {
     case kGraphColor:
@@ -133,12 +149,15 @@ TutorialHost::TargetState GraphTutorialHost::StateOf(int32_t target) {
       const ColorSelector* selector = Colour1(graph);
       return selector == nullptr ? State::kAbsent : OpenIf(selector->IsOpen());
     }
+    case kStylePicker:
+      return OpenIf(graph.stylePicker.IsOpen());
     default:
       return StatStateOf(target);
   }
 }
 
 void GraphTutorialHost::OpenTarget(int32_t target) {
+  if (IsTabTarget(target)) return OpenTabTarget(target);
   GraphScreen& graph = GetScreen();
   switch (target) {
     case kGraphColor:
@@ -172,6 +191,9 @@ void GraphTutorialHost::OpenTarget(int32_t target) {
     case kOptionsColour1:
       if (ColorSelector* selector = Colour1(graph); selector != nullptr && !selector->IsOpen()) selector->Open();
       break;
+    case kStylePicker:
+      if (StyleControlsShown(graph)) graph.stylePicker.Open();
+      break;
     default:
       OpenStatTarget(target);
       break;
@@ -179,6 +201,7 @@ void GraphTutorialHost::OpenTarget(int32_t target) {
 }
 
 void GraphTutorialHost::CloseTarget(int32_t target) {
+  if (IsTabTarget(target)) return CloseTabTarget(target);
   GraphScreen& graph = GetScreen();
   switch (target) {
     case kGraphColor:
@@ -206,6 +229,9 @@ void GraphTutorialHost::CloseTarget(int32_t target) {
       break;
     case kOptionsColour1:
       if (ColorSelector* selector = Colour1(graph); selector != nullptr && selector->IsOpen()) selector->Close();
+      break;
+    case kStylePicker:
+      graph.stylePicker.Close();
       break;
     default:
       CloseStatTarget(target);
@@ -236,6 +262,10 @@ void GraphTutorialHost::PickTargetRow(int32_t target, int32_t row) {
       break;
     case kOptionsColour1:
       SetColour1(graph, static_cast<uint32_t>(row));
+      break;
+    case kStylePicker:
+      SetPickedStyle(graph, row);
+      graph.stylePicker.Close();
       break;
     default:
       PickStatRow(target, row);

@@ -46,6 +46,21 @@ enum GraphTarget : Target {
   kOptions3D,
   kRendering,
   kOptionsColour1,
+  // The selected 2D graph's line-style picker while the Graphs tab shows
+  // it (rows: the styles listed; a pick is the graph's style).
+  kStylePicker,
+  // The settings tabs (SettingsTabTargets.cpp), none while a plot shows:
+  // the tab bar's Graphs, Window and Time tabs (open: shown; opening shows
+  // it), the Window tab's "Zoom +", and the Time tab's "Unbounded" (open:
+  // checked) and "Back And Forth" (open: chosen; closing chooses "Start To
+  // End"), each only while it is drawn. They stay one run, kGraphsTab to
+  // kBackAndForth: the host hands that run on as one.
+  kGraphsTab,
+  kWindowTab,
+  kTimeTab,
+  kZoomIn,
+  kUnbounded,
+  kBackAndForth,
   // The statistics editor of the selected scatter plot (absent without
   // one, StatEditorTargets.cpp): the list selectors (rows: the shared list
   // picker's, while either has it open), the point and line colours, the
@@ -72,6 +87,11 @@ public:
   void PickTargetRow(int32_t target, int32_t row) override;
 
 private:
+  // The settings tabs' targets (SettingsTabTargets.cpp).
+  Rect TabTargetRect(int32_t target);
+  TargetState TabStateOf(int32_t target);
+  void OpenTabTarget(int32_t target);
+  void CloseTabTarget(int32_t target);
   // The statistics editor's targets (StatEditorTargets.cpp).
   Rect StatTargetRect(int32_t target, int32_t row);
   TargetState StatStateOf(int32_t target);

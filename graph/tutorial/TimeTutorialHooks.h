@@ -1,8 +1,8 @@
 #pragma once
-// The areas, checks and actions of the two time tutorials that no other
-// grapher tutorial uses: the line-style picker and its rows, the tabs of
-// the tab bar, the Window tab's "Zoom +", the Time tab's texts, "Unbounded"
-// and "Back And Forth". Each works on the graph screen of the context and
+// The checks and actions of the two time tutorials beyond the grapher's
+// targets (GraphTutorialHost.h: the style picker, the tabs, "Zoom +",
+// "Unbounded", "Back And Forth"): the style picked, the zoomed window, the
+// Time tab's texts. Each works on the graph screen of the context and
 // gives an empty area, a check that never holds or an action that does
 // nothing without it (or without the control it names).
 
@@ -22,31 +22,14 @@ inline constexpr std::u16string_view kTutorialTimeTexts[] = {u"-0.5", u"0.5", u"
 inline constexpr double kThreeZoomsIn = 0.125;
 inline constexpr double kZoomedXMin3D = -1.25;
 
-// The line-style picker of the selected 2D graph (while the Graphs tab
-// shows it) and its row of "Origin Shade" while it is open.
-Rect StylePickerArea(TutorialContext& context);
-Rect OriginShadeRowArea(TutorialContext& context);
-bool StylePickerOpen(TutorialContext& context);
+// "Origin Shade" is the style picker's choice; "Line" chosen again and the
+// picker open, as step 4 found it.
 bool OriginShadeSelected(TutorialContext& context);
-void OpenStylePicker(TutorialContext& context);
-void CloseStylePicker(TutorialContext& context);
-void PickOriginShade(TutorialContext& context);
-// "Line" selected again and the picker open, as step 4 found it.
 void ReopenStylePickerOnLine(TutorialContext& context);
 
-// The tab bar's tabs, shown as the user's tap shows them.
-Rect WindowTabArea(TutorialContext& context);
-Rect TimeTabArea(TutorialContext& context);
-bool WindowTabShown(TutorialContext& context);
-bool TimeTabShown(TutorialContext& context);
-void ShowGraphsTab(TutorialContext& context);
-void ShowWindowTab(TutorialContext& context);
-void ShowTimeTab(TutorialContext& context);
-
-// The Window tab's "Zoom +" (placed for the work area now, so the band
-// never waits for the tab's first draw) and the band's top 24 below it, in
+// The band's top 24 below the Window tab's "Zoom +" (placed for the work
+// area now, so the band never waits for the tab's first draw), in
 // small-skin units.
-Rect ZoomInArea(TutorialContext& context);
 int32_t BelowZoomInTop(TutorialContext& context);
 // The 3D "Xmin=" row, evaluated, is kZoomedXMin3D.
 bool ZoomedThreeTimes3D(TutorialContext& context);
@@ -57,14 +40,6 @@ void ZoomStandardWindow3D(TutorialContext& context);
 // The Time tab's defaults, then kTutorialTimeTexts; or the defaults alone.
 void SetTutorialTimeTexts(TutorialContext& context);
 void ResetTimeTab(TutorialContext& context);
-Rect UnboundedArea(TutorialContext& context);
-bool UnboundedOff(TutorialContext& context);
-void TurnUnboundedOff(TutorialContext& context);
-void TurnUnboundedOn(TutorialContext& context);
-Rect BackAndForthArea(TutorialContext& context);
-bool PlaysBackAndForth(TutorialContext& context);
-void PlayBackAndForth(TutorialContext& context);
-void PlayStartToEnd(TutorialContext& context);
 
 // Plotted cleared (tutorial 3's first frame).
 void ClearPlotted(TutorialContext& context);

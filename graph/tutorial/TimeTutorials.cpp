@@ -2,6 +2,7 @@
 // towards the x-axis and animated) and "Graphing Time Equations II" (a 3D
 // function of T in a zoomed window, played back and forth).
 
+#include "graph/plot2d/GraphTypes.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialHost.h"
 #include "graph/tutorial/GraphTutorials.h"
@@ -29,14 +30,14 @@ const Script& GraphingTimeEquationsI() {
           StepText(u"The [yellow]capital T[/] is used to represent the time variable.")
               .OnPrevious({Run(EmptyRow0Of2D)}),
           FrameText(u"Tap the [yellow]Graph Style Selector[/] to change the drawing mode of the graph.",
-                    At(StylePickerArea))
-              .AdvanceWhen(Holds(StylePickerOpen))
-              .OnNext({Run(OpenStylePicker)}),
+                    TargetArea(kStylePicker))
+              .AdvanceWhen(TargetOpen(kStylePicker))
+              .OnNext({OpenTarget(kStylePicker)}),
           FrameText(u"Tap [yellow]Origin Shading[/]. This will shade the graph towards the x-axis.",
-                    At(OriginShadeRowArea))
+                    TargetRow(kStylePicker, LineStyleOriginShade))
               .AdvanceWhen(Holds(OriginShadeSelected))
-              .OnNext({Run(PickOriginShade)})
-              .OnPrevious({Run(CloseStylePicker)}),
+              .OnNext({PickRow(kStylePicker, LineStyleOriginShade)})
+              .OnPrevious({CloseTarget(kStylePicker)}),
           FrameText(u"Tap [yellow]Plot[/] to plot the graph.", BarItem(Area::kMenuAction))
               .EveryFrame({Run(StandardWindow2D)})
               .AdvanceWhen(TargetOpen(kPlot2D))
@@ -71,47 +72,47 @@ const Script& GraphingTimeEquationsII() {
                    u"same as [yellow]Tx[/].  [yellow]Tx[/] will be intepreted as a variable.\n\nYou can take the "
                    u"[yellow]Creating Number Variables[/] to learn how to use variables in Quenmoral.")
               .OnPrevious({Run(EmptyRow0Of3D)}),
-          FrameText(u"Tap the [yellow]Window Tab[/] to edit the graphing window.", At(WindowTabArea))
-              .AdvanceWhen(Holds(WindowTabShown))
-              .OnNext({Run(ShowWindowTab)})
-              .OnPrevious({Run(ShowGraphsTab)}),
+          FrameText(u"Tap the [yellow]Window Tab[/] to edit the graphing window.", TargetArea(kWindowTab))
+              .AdvanceWhen(TargetOpen(kWindowTab))
+              .OnNext({OpenTarget(kWindowTab)})
+              .OnPrevious({OpenTarget(kGraphsTab)}),
           // Next zooms the standard window three times over, so the rows
           // read -1.25 whatever the user tapped before.
-          FrameText(u"Tap the [yellow]Zoom +[/] button 3 times.", At(ZoomInArea))
+          FrameText(u"Tap the [yellow]Zoom +[/] button 3 times.", TargetArea(kZoomIn))
               .AtTopOf(BelowZoomInTop)
               .AdvanceWhen(Holds(ZoomedThreeTimes3D))
               .OnNext({Run(ZoomStandardWindow3D)})
-              .OnPrevious({Run(StandardWindow3D), Run(ShowGraphsTab)}),
+              .OnPrevious({Run(StandardWindow3D), OpenTarget(kGraphsTab)}),
           // The tutorial's texts hold whether the user's tap or Next shows
           // the tab.
-          FrameText(u"Tap the [yellow]Time Tab[/].", At(TimeTabArea))
+          FrameText(u"Tap the [yellow]Time Tab[/].", TargetArea(kTimeTab))
               .EveryFrame({Run(SetTutorialTimeTexts)})
-              .AdvanceWhen(Holds(TimeTabShown))
-              .OnNext({Run(ShowTimeTab)})
-              .OnPrevious({Run(ResetTimeTab), Run(StandardWindow3D), Run(ShowWindowTab)}),
+              .AdvanceWhen(TargetOpen(kTimeTab))
+              .OnNext({OpenTarget(kTimeTab)})
+              .OnPrevious({Run(ResetTimeTab), Run(StandardWindow3D), OpenTarget(kWindowTab)}),
           StepText(u"This is the [yellow]Time Editor[/] and it allows you to edit the properties of the time "
                    u"variable [yellow]T[/].\n\n[yellow]Tmin[/]\nThis is the starting value of [yellow]T[/].\n\n"
                    u"[yellow]Tstep[/]\nAt each frame [yellow]T[/] is incremented by this value.")
-              .OnPrevious({Run(ShowWindowTab)}),
-          FrameText(u"Tap the [yellow]Unbounded[/] check box.", At(UnboundedArea))
+              .OnPrevious({OpenTarget(kWindowTab)}),
+          FrameText(u"Tap the [yellow]Unbounded[/] check box.", TargetArea(kUnbounded))
               .AtTop(170)
-              .AdvanceWhen(Holds(UnboundedOff))
-              .OnNext({Run(TurnUnboundedOff)})
-              .OnPrevious({Run(TurnUnboundedOn)}),
+              .AdvanceWhen(TargetClosed(kUnbounded))
+              .OnNext({CloseTarget(kUnbounded)})
+              .OnPrevious({OpenTarget(kUnbounded)}),
           StepText(u"More time options are displayed once the unbounded checkbox is unchecked.\n\n[yellow]Tmax[/]\n"
                    u"This is the value when [yellow]T[/] will stop being incremented by Tstep.")
               .AtTop(170)
-              .OnPrevious({Run(TurnUnboundedOn)}),
-          FrameText(u"Tap the [yellow]Back and Forth[/] radio button.", At(BackAndForthArea))
+              .OnPrevious({OpenTarget(kUnbounded)}),
+          FrameText(u"Tap the [yellow]Back and Forth[/] radio button.", TargetArea(kBackAndForth))
               .AtTop(170)
-              .AdvanceWhen(Holds(PlaysBackAndForth))
-              .OnNext({Run(PlayBackAndForth)}),
+              .AdvanceWhen(TargetOpen(kBackAndForth))
+              .OnNext({OpenTarget(kBackAndForth)}),
           FrameText(u"Tap [yellow]Plot[/].", BarItem(Area::kMenuAction))
               .AtTop(170)
               .EveryFrame({Run(Rotations20)})
               .AdvanceWhen(TargetOpen(kPlot3D))
               .OnNext({OpenTarget(kPlot3D)})
-              .OnPrevious({Run(PlayStartToEnd)}),
+              .OnPrevious({CloseTarget(kBackAndForth)}),
           FrameText(u"This is the [yellow]3D Grapher[/] and will graph 3D equations in function, parametric, "
                     u"spherical, or cylindrical modes.\n\n[green]Drag the stylus inside the red square to rotate the "
                     u"graph.[/]",
