@@ -1,6 +1,5 @@
 #include "graph/tutorial/ToolbarTutorialHooks.h"
 
-#include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "ui/tutorial/TutorialFrame.h"
@@ -20,10 +19,6 @@ void ShowToolbarTool(std::span<const ToolbarTool> tools, TutorialContext& contex
   // Coming back from the finished step the close box would still be the
   // tap area; these steps are left with the next arrow.
   gAllowedInputRect = ResolveArea(AreaOf(Area::kNextButton), context);
-}
-
-void HoldPlotView2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = false;
 }
 
 }  // namespace qm::tutorial

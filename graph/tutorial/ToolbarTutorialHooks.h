@@ -1,6 +1,6 @@
 #pragma once
-// The tool-bar tutorials' own hooks: the step that names one cell of a plot
-// tool bar, and the 2D view held still while the 2D bar is explained.
+// The tool-bar tutorials' own hook: the step that names one cell of a plot
+// tool bar.
 
 #include <cstdint>
 #include <span>
@@ -22,10 +22,5 @@ struct ToolbarTool {
 // GraphScreen::ShowToolbarStep, the next arrow its tap area; the arrows
 // only move the band. Nothing without the screen or a tool for the step.
 void ShowToolbarTool(std::span<const ToolbarTool> tools, TutorialContext& context);
-
-// The 2D plot view takes no stylus, so that a tap beside the band cannot
-// move or trace the graph the bar is explained over (the next plot takes it
-// again).
-void HoldPlotView2D(TutorialContext& context);
 
 }  // namespace qm::tutorial

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorials.h"
 #include "graph/tutorial/ToolbarTutorialHooks.h"
 
@@ -69,7 +70,10 @@ const Script& Graph2DToolbar() {
     Script s = ToolbarScript(
         u"This tutorial will explain the function of each of the buttons in the [yellow]Graph 2D Toolbar[/].",
         std::size(kTools2D), ShowTool2D);
-    s.everyFrame = {CustomAction(HoldPlotView2D)};
+    // The 2D plot view takes no stylus, so that a tap beside the band
+    // cannot move or trace the graph the bar is explained over (the next
+    // plot takes it again).
+    s.everyFrame = {CustomAction(View2DIgnoresStylus)};
     return s;
   }();
   return script;
