@@ -63,6 +63,25 @@ TEST_P(GraphTutorialHooksTest, OnAnEmptyScreenMissingGraphsRowsAndCellsGiveNothi
   EXPECT_FALSE(Empty(DragArea3D<30>(context)));
 }
 
+// The targets of controls the screen does not have now (no scatter plot,
+// the 3D options closed): neither open nor closed, no area, and opening,
+// closing or picking changes nothing.
+TEST_P(GraphTutorialHooksTest, TargetsOfMissingControlsAreAbsent) {
+  Screen().OnEnter();
+  GraphTutorialHost host(Screen());
+  TutorialContext context{TutorialFrame::GetInstance(), &host};
+  for (Target target : {kOptionsColour1, kXList, kYList, kPointColour, kLineColour, kConnect, kRegression, kValuesView}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(host.StateOf(target), TutorialHost::TargetState::kAbsent);
+    EXPECT_TRUE(Empty(ResolveArea(TargetArea(target), context)));
+    EXPECT_TRUE(Empty(ResolveArea(TargetRow(target, 0), context)));
+    for (const Action& action : {OpenTarget(target), CloseTarget(target), PickRow(target, 0)}) RunAction(action, context);
+    EXPECT_EQ(host.StateOf(target), TutorialHost::TargetState::kAbsent);
+  }
+  EXPECT_FALSE(Screen().displayOptions.IsOpen());
+  EXPECT_EQ(Screen().graphs2D.Count(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Skins, GraphTutorialHooksTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
