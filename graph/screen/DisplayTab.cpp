@@ -1,16 +1,17 @@
-// The Display tab: the colours and drawing options of the 2D plot and of
-// the 3D view, one page per mode, with the "Default" and "Bright" presets.
+#include "graph/screen/DisplayTab.h"
 
 #include <optional>
 #include <string>
 
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/screen/GraphIniFields.h"
+#include "graph/screen/GraphScreenConstants.h"
+#include "graph/screen/SettingsTabs.h"
 #include "graph/view3d/PlotView3D.h"
 #include "math/format/FormatNumber.h"
-#include "ui/bars/TabControl.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
+#include "ui/files/DataFile.h"
 #include "ui/skin/SkinScale.h"
 #include "ui/widget/InputState.h"
 
@@ -90,18 +91,25 @@ ColorSelector* OpenSelector(DisplayPage3D& page) {
 
 }  // namespace
 
-void GraphScreen::SetUpDisplayTab() {
+DisplayTab::DisplayTab(const RadioButtonGroup& modeGroup) : modeGroup_(modeGroup) {}
+
+bool DisplayTab::Is3DMode() const { return modeGroup_.GetSelected() == kMode3D; }
+
+void DisplayTab::SetUp(int32_t screenWidth, int32_t tabBarHeight, PlotView2D& plot, PlotView3D& view) {
+  screenWidth_ = screenWidth;
+  plot_ = &plot;
+  view_ = &view;
   const int32_t g = SkinScaled(5);
   const int32_t e = SkinScaled(30);
   const int32_t f = SkinScaled(25);
-  DisplayTabControls& tab = displayTab;
+  DisplayTabControls& tab = controls_;
   tab.defaultButton.caption = u"Default";
   tab.defaultButton.SetPosition(SkinScaled(170), SkinScaled(47));
   tab.brightButton.caption = u"Bright";
   tab.brightButton.SetPosition(SkinScaled(170), SkinScaled(47 + 25));
 
   DisplayPage2D& page2D = tab.page2D;
-  const int32_t backgroundY = tabs->GetHeight() + gSkinSpacing + 8;
+  const int32_t backgroundY = tabBarHeight + gSkinSpacing + 8;
   page2D.background.caption = u"Background";
   page2D.background.SetPosition(g, backgroundY);
   const std::u16string_view captions2D[] = {u"Axis", u"Grid", u"Side-Ticks", u"Numbers"};
@@ -151,22 +159,22 @@ void GraphScreen::SetUpDisplayTab() {
   page3D.axisModeLabel.textColor = kAxisModeLabelColor;
   page3D.axisModeLabel.SetPosition(2, axisModeY - SkinScaled(16));
 
-  if (gLandscape) PlaceDisplayTabLandscape();
+  if (gLandscape) PlaceLandscape();
 
   ApplyDefault2D();
   ApplyDefault3D();
-  PushDisplay2D();
-  PushDisplay3D();
+  Push2D();
+  Push3D();
 }
 
-void GraphScreen::PlaceDisplayTabLandscape() {
+void DisplayTab::PlaceLandscape() {
   // The 2D page's marks would run under the menu bar below the slider: they
   // go to a right-hand column under the presets, the tracer last, and the
   // slider ends short of that column. The 3D page fits as it is, but for
   // the presets it shares.
   const int32_t right = SkinScaled(190);
   const int32_t f = SkinScaled(25);
-  DisplayTabControls& tab = displayTab;
+  DisplayTabControls& tab = controls_;
   tab.defaultButton.SetPosition(right, SkinScaled(47));
   tab.brightButton.SetPosition(right, SkinScaled(47 + 25));
   DisplayPage2D& page2D = tab.page2D;
@@ -196,12 +204,12 @@ void ApplyPreset(DisplayPage2D& page, const Preset2D& preset) {
 
 }  // namespace
 
-void GraphScreen::ApplyDefault2D() { ApplyPreset(displayTab.page2D, kDefault2D); }
+void DisplayTab::ApplyDefault2D() { ApplyPreset(controls_.page2D, kDefault2D); }
 
-void GraphScreen::ApplyBright2D() { ApplyPreset(displayTab.page2D, kBright2D); }
+void DisplayTab::ApplyBright2D() { ApplyPreset(controls_.page2D, kBright2D); }
 
-void GraphScreen::ApplyDefault3D() {
-  DisplayPage3D& page = displayTab.page3D;
+void DisplayTab::ApplyDefault3D() {
+  DisplayPage3D& page = controls_.page3D;
   page.background.selectedColor = kDefaultBackground3D;
   for (const AxisRow& row : kAxes3D) (page.*row.box).checked = true;
   page.xColor.selectedColor = kDefaultXAxisColor;
@@ -211,16 +219,16 @@ void GraphScreen::ApplyDefault3D() {
   page.labelAxis.checked = true;
 }
 
-void GraphScreen::ApplyBright3D() { displayTab.page3D.background.selectedColor = kBrightBackground3D; }
+void DisplayTab::ApplyBright3D() { controls_.page3D.background.selectedColor = kBrightBackground3D; }
 
-uint32_t GraphScreen::GetBackgroundColor() const {
-  return Is3DMode() ? displayTab.page3D.background.selectedColor : displayTab.page2D.background.selectedColor;
+uint32_t DisplayTab::BackgroundColor() const {
+  return Is3DMode() ? controls_.page3D.background.selectedColor : controls_.page2D.background.selectedColor;
 }
 
-void GraphScreen::PushDisplay2D() {
-  if (!plotView) return;
-  const DisplayPage2D& page = displayTab.page2D;
-  PlotView2D& view = *plotView;
+void DisplayTab::Push2D() {
+  if (plot_ == nullptr) return;
+  const DisplayPage2D& page = controls_.page2D;
+  PlotView2D& view = *plot_;
   // The 2D page's own colour: a push while the 3D mode is chosen (a file
   // read) must not give the plot the 3D background.
   view.backgroundColor = page.background.selectedColor;
@@ -240,7 +248,7 @@ void GraphScreen::PushDisplay2D() {
   view.tracerColor = page.tracer.selectedColor;
 }
 
-void GraphScreen::CopyDisplay3D(const DisplayPage3D& page, PlotView3D& view) {
+void DisplayTab::CopyPage3D(const DisplayPage3D& page, PlotView3D& view) {
   for (size_t axis = 0; axis < std::size(kAxes3D); ++axis) {
     view.axisShown[axis] = (page.*kAxes3D[axis].box).checked;
     view.labelColors[axis] = (page.*kAxes3D[axis].color).selectedColor;
@@ -249,13 +257,19 @@ void GraphScreen::CopyDisplay3D(const DisplayPage3D& page, PlotView3D& view) {
   view.labelsShown = page.labelAxis.checked;
 }
 
-void GraphScreen::PushDisplay3D() {
-  if (view3D) CopyDisplay3D(displayTab.page3D, *view3D);
+void DisplayTab::Push3D() {
+  if (view_ != nullptr) CopyPage3D(controls_.page3D, *view_);
 }
 
-void GraphScreen::DrawDisplayTab() {
+void DisplayTab::Restore(const DisplayTabControls& saved) {
+  controls_ = saved;
+  Push2D();
+  Push3D();
+}
+
+void DisplayTab::Draw() {
   gInputPadHidden = true;
-  DisplayTabControls& tab = displayTab;
+  DisplayTabControls& tab = controls_;
   tab.brightButton.Draw();
   tab.defaultButton.Draw();
   if (Is3DMode()) {
@@ -273,7 +287,7 @@ void GraphScreen::DrawDisplayTab() {
     }
     page.axisMode.Draw();
     page.labelAxis.Draw();
-    PushDisplay3D();
+    Push3D();
     return;
   }
   DisplayPage2D& page = tab.page2D;
@@ -286,11 +300,11 @@ void GraphScreen::DrawDisplayTab() {
   }
   for (ColorSelector* mark : {&page.intersections, &page.minima, &page.maxima, &page.zeros, &page.tracer})
     mark->Draw();
-  PushDisplay2D();
+  Push2D();
 }
 
-bool GraphScreen::DisplayTabPenDown(const Point& point) {
-  DisplayTabControls& tab = displayTab;
+bool DisplayTab::OnPenDown(const Point& point) {
+  DisplayTabControls& tab = controls_;
   if (Is3DMode()) {
     DisplayPage3D& page = tab.page3D;
     if (ColorSelector* open = OpenSelector(page)) return open->OnPenDown(point);
@@ -327,6 +341,43 @@ bool GraphScreen::DisplayTabPenDown(const Point& point) {
     return true;
   }
   return false;
+}
+
+void DisplayTab::TransferSettings(DataFile& file) {
+  DisplayPage2D& page2D = controls_.page2D;
+  DisplayPage3D& page3D = controls_.page3D;
+  TransferColor(file, page2D.axisColor);
+  TransferColor(file, page2D.gridColor);
+  TransferColor(file, page2D.sideTicksColor);
+  TransferColor(file, page2D.numbersColor);
+  TransferChecked(file, page2D.grid);
+  TransferChecked(file, page2D.axis);
+  TransferChecked(file, page2D.sideTicks);
+  TransferChecked(file, page2D.numbers);
+  TransferSliderPosition(file, page2D.numbersEvery);
+  file.TransferBool(controls_.storedIntersections);
+  file.TransferBool(controls_.storedMinima);
+  file.TransferBool(controls_.storedMaxima);
+  file.TransferBool(controls_.storedZeros);
+  TransferColor(file, page2D.intersections);
+  TransferColor(file, page2D.minima);
+  TransferColor(file, page2D.maxima);
+  TransferColor(file, page2D.zeros);
+  TransferColor(file, page2D.tracer);
+  TransferColor(file, page3D.xColor);
+  TransferChecked(file, page3D.xAxis);
+  TransferChecked(file, page3D.yAxis);
+  TransferColor(file, page3D.yColor);
+  TransferChecked(file, page3D.zAxis);
+  TransferColor(file, page3D.zColor);
+  TransferColor(file, page2D.background);
+  TransferColor(file, page3D.background);
+  // The 3D view's own axis mode, which its tool bar toggles, once there is
+  // a view; until then the page's.
+  TransferSelection(file, page3D.axisMode);
+  if (file.IsWriting()) return;
+  Push2D();
+  Push3D();
 }
 
 }  // namespace qm

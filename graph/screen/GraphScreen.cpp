@@ -4,6 +4,7 @@
 #include "graph/engine3d/StrokeFont.h"
 #include "graph/engine3d/TrigTables.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/TableTab.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
@@ -30,6 +31,7 @@ GraphScreen::GraphScreen(int32_t screenWidth, int32_t screenHeight, int32_t xPit
                          int32_t bottomMargin, TextRenderer* renderer)
     : windowTab_(std::make_unique<WindowTab>(modeGroup)),
       timeTab_(std::make_unique<TimeTab>()),
+      displayTab_(std::make_unique<DisplayTab>(modeGroup)),
       tableTab_(MakeTableTab()),
       screenWidth_(screenWidth),
       screenHeight_(screenHeight),

@@ -36,7 +36,6 @@
 #include "graph/plot2d/Graph2D.h"
 #include "graph/screen/GraphList.h"
 #include "graph/screen/GraphScreenConstants.h"
-#include "graph/screen/SettingsTabs.h"
 #include "graph/screen/StatControls.h"
 #include "math/EvalError.h"
 #include "ui/bars/ToolBar.h"
@@ -57,6 +56,7 @@
 namespace qm {
 
 class DataFile;
+class DisplayTab;
 class Graph3D;
 class PlotView2D;
 class PlotView3D;
@@ -391,65 +391,53 @@ private:
   bool StatPreviewTakesPen() const;
 
 public:
-  // ---- Window and Display tabs (WindowTab.h, whose operations these
-  //      forward to; DisplayTab.cpp; the Display tab's "graph.ini" block in
-  //      SettingsFile.cpp) ----------------------------------------------
+  // ---- Window and Display tabs (WindowTab.h, DisplayTab.h; these
+  //      forward to them) -------------------------------------------------
   //
-  // The display settings reach the views
-  // every frame the Display tab is drawn and whenever "graph.ini" is read.
   // A shown Window or Time tab holds the focus on its own rows; the
   // Display tab holds none.
 
   void SetUpWindowTab();
-  void SetUpDisplayTab();
-  void PlaceDisplayTabLandscape();
   void DrawWindowTab(const Rect& workArea);
   bool WindowTabPenDown(const Point& point);
   void WindowTabKey(uint32_t key, const KeyList& keys);
-  void DrawDisplayTab();
-  bool DisplayTabPenDown(const Point& point);
-  // The 3D background in 3D mode, else the 2D one; the shell clears the
-  // back buffer with it while plotted.
-  uint32_t GetBackgroundColor() const;
-  // The Window or Time tab's list focuses its selected row (row 0 at
-  // first); the Display tab drops the focus. Nothing on the other tabs.
-  void FocusSettingsTab();
-
-  // The Window tab's (WindowTab.h; these forward to it). A failed read
-  // puts its message into the message box text.
   void SetStandardWindow2D();
   void SetStandardWindow3D();
   void ZoomWindow2D(double factor);
   void ZoomWindow3D(double factor);
+  // A failed read puts its message into the message box text.
   bool ReadWindow2D(double& xmin, double& xmax, double& ymin, double& ymax);
   bool ReadWindow3D(double& xmin, double& xmax, double& ymin, double& ymax, double& zmin, double& zmax);
+  void TransferWindowSettings(DataFile& file);
   WindowTab& GetWindowTab() { return *windowTab_; }
   const WindowTab& GetWindowTab() const { return *windowTab_; }
 
+  void SetUpDisplayTab();
+  void DrawDisplayTab();
+  bool DisplayTabPenDown(const Point& point);
   void ApplyDefault2D();
   void ApplyDefault3D();
-  void ApplyBright2D();
-  void ApplyBright3D();
   void PushDisplay2D();
-  // The 3D page's axis boxes, their colours (the label colours), the axis
-  // mode and "Label Axis" into a 3D view: PushDisplay3D into the screen's
-  // view, which the 3D plot command also does at every plot start.
-  static void CopyDisplay3D(const graphscreen::DisplayPage3D& page, PlotView3D& view);
   void PushDisplay3D();
-
-  // The blocks of "graph.ini"; reading pushes the values into the views.
-  // A line that is missing or out of range keeps its value.
-  void TransferWindowSettings(DataFile& file);
+  // The 3D background in 3D mode, else the 2D one; the shell clears the
+  // back buffer with it while plotted.
+  uint32_t GetBackgroundColor() const;
   void TransferDisplaySettings(DataFile& file);
-  // "graph.ini" in "\My Documents\Velmorant\", all four blocks; false
-  // when it cannot be opened (or a write not completed).
+  DisplayTab& GetDisplayTab() { return *displayTab_; }
+  const DisplayTab& GetDisplayTab() const { return *displayTab_; }
+
+  // The Window or Time tab's list focuses its selected row (row 0 at
+  // first); the Display tab drops the focus. Nothing on the other tabs.
+  void FocusSettingsTab();
+  // "graph.ini" in "\My Documents\Velmorant\", the Window, Time, Table and
+  // Display tabs' blocks in that order; false when it cannot be opened (or
+  // a write not completed).
   bool TransferSettingsFile(int direction);
 
 private:
   std::unique_ptr<WindowTab> windowTab_;
 
 public:
-
   // ---- Time tab (TimeTab.h; these forward to it) ----------------------
 
   void SetUpTimeTab(int32_t screenWidth);
@@ -465,9 +453,9 @@ public:
 
 private:
   std::unique_ptr<TimeTab> timeTab_;
+  std::unique_ptr<DisplayTab> displayTab_;
 
 public:
-  graphscreen::DisplayTabControls displayTab;
 
   // ---- Table tab (TableTab.h; these forward to it) ---------------------
 

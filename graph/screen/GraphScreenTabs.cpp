@@ -3,6 +3,7 @@
 // hands over to it with what the tab does not hold itself.
 
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TableTab.h"
 #include "graph/screen/TimeTab.h"
@@ -55,6 +56,16 @@ bool GraphScreen::ReadWindow3D(double& xmin, double& xmax, double& ymin, double&
   return windowTab_->Read3D(xmin, xmax, ymin, ymax, zmin, zmax, messageBox.caption);
 }
 void GraphScreen::TransferWindowSettings(DataFile& file) { windowTab_->TransferSettings(file); }
+
+void GraphScreen::SetUpDisplayTab() { displayTab_->SetUp(screenWidth_, tabs->GetHeight(), *plotView, *view3D); }
+void GraphScreen::DrawDisplayTab() { displayTab_->Draw(); }
+bool GraphScreen::DisplayTabPenDown(const Point& point) { return displayTab_->OnPenDown(point); }
+void GraphScreen::ApplyDefault2D() { displayTab_->ApplyDefault2D(); }
+void GraphScreen::ApplyDefault3D() { displayTab_->ApplyDefault3D(); }
+void GraphScreen::PushDisplay2D() { displayTab_->Push2D(); }
+void GraphScreen::PushDisplay3D() { displayTab_->Push3D(); }
+uint32_t GraphScreen::GetBackgroundColor() const { return displayTab_->BackgroundColor(); }
+void GraphScreen::TransferDisplaySettings(DataFile& file) { displayTab_->TransferSettings(file); }
 
 void GraphScreen::SetUpTimeTab(int32_t screenWidth) {
   timeTab_->SetUp(screenWidth, tabs->GetHeight() + gSkinSpacing, *plotView, *view3D);

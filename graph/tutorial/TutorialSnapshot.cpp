@@ -2,6 +2,7 @@
 // ends, by value, so that nothing the tutorial typed, zoomed or toggled
 // survives it.
 
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/WindowTab.h"
 #include "graph/tutorial/TutorialSnapshot.h"
 
@@ -70,7 +71,7 @@ TutorialSnapshot TutorialSnapshot::Take(const GraphScreen& screen) {
   s.playMode = time.playMode.GetSelected();
   s.tableStart = screen.GetTableTab().StartBox().GetText();
   s.tableStep = screen.GetTableTab().StepBox().GetText();
-  s.display = screen.displayTab;
+  s.display = screen.GetDisplayTab().Controls();
   s.tab = screen.tabs != nullptr ? screen.tabs->GetSelected() : 0;
   s.mode = screen.modeGroup.GetSelected();
   if (screen.view3D != nullptr) {
@@ -98,9 +99,7 @@ void TutorialSnapshot::Restore(GraphScreen& screen) const {
   time.PushFlags();
   PutText(tableStart, screen.GetTableTab().StartBox());
   PutText(tableStep, screen.GetTableTab().StepBox());
-  screen.displayTab = display;
-  screen.PushDisplay2D();
-  screen.PushDisplay3D();
+  screen.GetDisplayTab().Restore(display);
   screen.modeGroup.Select(mode);
   if (screen.view3D != nullptr) {
     PlotView3D& view = *screen.view3D;

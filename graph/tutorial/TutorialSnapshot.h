@@ -13,6 +13,7 @@
 #include "graph/engine3d/FixedMath.h"
 #include "graph/graph3d/AxisMapping3D.h"
 #include "graph/plot2d/GraphTypes.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/SettingsTabs.h"
 
 namespace qm {

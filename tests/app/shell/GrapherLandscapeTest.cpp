@@ -16,6 +16,7 @@
 #include "graph/plot2d/GraphTypes.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/StatPlot.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/TableTab.h"
@@ -295,7 +296,7 @@ std::vector<Placed> TableTab(GraphScreen& g) {
 }
 std::vector<Placed> DisplayTab(GraphScreen& g) {
   std::vector<Placed> out = Tabs(g);
-  const DisplayTabControls& d = g.displayTab;
+  const DisplayTabControls& d = g.GetDisplayTab().Controls();
   out.push_back({"default", d.defaultButton.GetRect()});
   out.push_back({"bright", d.brightButton.GetRect()});
   if (g.Is3DMode()) {
@@ -360,7 +361,7 @@ std::vector<ViewCase> SettingsTabViews() {
       {"Display 2D", {Enter(kProgramGraphing), GrapherTab(kTabDisplay)}, DisplayTab},
       {"Display 3D", {Enter(kProgramGraphing), toThreeD, GrapherTab(kTabDisplay)}, Requiring(ThreeD, DisplayTab)},
       {"Display colour", {Enter(kProgramGraphing), GrapherTab(kTabDisplay), On([](GraphScreen& g) {
-                            return g.displayTab.page2D.tracer.GetRect();
+                            return g.GetDisplayTab().Controls().page2D.tracer.GetRect();
                           })},
        Requiring(ModalOpen, Palette), Room::kModal},
   };

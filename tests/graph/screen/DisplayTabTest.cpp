@@ -10,6 +10,7 @@
 
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/controls/ColorPalette.h"
 
@@ -51,7 +52,7 @@ void ExpectPage(const Page2DState& got, const Page2DState& want) {
 }
 
 TEST_P(DisplayTabTest, ThePresetsOfThe2DPage) {
-  DisplayTabControls& tab = Screen().displayTab;
+  DisplayTabControls& tab = Screen().GetDisplayTab().Controls();
   DisplayPage2D& page = tab.page2D;
   const Page2DState defaults{0x000000, 0xFFFFFF, 0x404040, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                              0xFFFFFF, 0xFFFFFF, 0x00FF00, true, true, true, true, 5};
@@ -89,7 +90,7 @@ TEST_P(DisplayTabTest, ThePresetsOfThe2DPage) {
 TEST_P(DisplayTabTest, ThePresetsOfThe3DPage) {
   Screen().modeGroup.Select(kMode3D);
   ShowTab(kTabDisplay);
-  DisplayTabControls& tab = Screen().displayTab;
+  DisplayTabControls& tab = Screen().GetDisplayTab().Controls();
   DisplayPage3D& page = tab.page3D;
   auto expectDefault3D = [&](uint32_t background) {
     EXPECT_EQ(page.background.selectedColor, background);
@@ -127,7 +128,7 @@ TEST_P(DisplayTabTest, ThePresetsOfThe3DPage) {
   Tap(page.labelAxis);
   PlotView3D view;
   view.axisMode = AxisMode3DLines;
-  GraphScreen::CopyDisplay3D(page, view);
+  DisplayTab::CopyPage3D(page, view);
   EXPECT_EQ(view.axisShown, (std::array<bool, 3>{true, false, true}));
   EXPECT_EQ(view.labelColors, (std::array<uint32_t, 3>{0x0000FF, 0x00FF00, 0xFF0000}));
   EXPECT_EQ(view.axisMode, AxisMode3DNone);
@@ -136,7 +137,7 @@ TEST_P(DisplayTabTest, ThePresetsOfThe3DPage) {
 
 TEST_P(DisplayTabTest, TheSliderSetsTheNumbersEvery) {
   ShowTab(kTabDisplay);
-  DisplayPage2D& page = Screen().displayTab.page2D;
+  DisplayPage2D& page = Screen().GetDisplayTab().Controls().page2D;
   Slider& slider = page.numbersEvery;
   const int32_t y = slider.y + slider.height / 2;
   // Taps beside the thumb step it one position; at the ends it stays.
@@ -154,7 +155,7 @@ TEST_P(DisplayTabTest, TheSliderSetsTheNumbersEvery) {
 
 TEST_P(DisplayTabTest, AnOpenPaletteTakesThePenBeforeTheSlider) {
   ShowTab(kTabDisplay);
-  DisplayPage2D& page = Screen().displayTab.page2D;
+  DisplayPage2D& page = Screen().GetDisplayTab().Controls().page2D;
   Tap(page.tracer);
   ASSERT_TRUE(page.tracer.IsOpen());
   Frame();

@@ -13,6 +13,7 @@
 #include "GraphScreenFixture.h"
 #include "PlotNumbersSupport.h"
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/PlotToolbarCells.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
@@ -614,7 +615,7 @@ TEST_P(Plot2DProgramTest, EachCrossingOfSinAndTanIsCircledOnce) {
   ShowTab(kTabDisplay);
   constexpr int32_t kCell = 7 * kPaletteShades + 3;  // of the cyan to black ramp
   const uint32_t crossings = PaletteCellColor(kCell);
-  Tap(Centre(Screen().displayTab.page2D.intersections.GetRect()));
+  Tap(Centre(Screen().GetDisplayTab().Controls().page2D.intersections.GetRect()));
   Tap(Centre(PaletteCellRect(CurrentPaletteLayout(), kCell)));
   PlotFromMenuBar();
   for (const int32_t cell : {kCellIntersections, kCellZeros, kCellMinima, kCellMaxima}) Tap(CellCentre(cell));
@@ -670,7 +671,7 @@ TEST_P(Plot2DProgramTest, TheStandardWindowsNumbersStandWholeInsideThePlotInBoth
   const double xScale = View().GetXScale(), yScale = View().GetYScale();
   PlotButton();
   ShowTab(kTabDisplay);
-  Tap(Centre(Screen().displayTab.brightButton.GetRect()));
+  Tap(Centre(Screen().GetDisplayTab().Controls().brightButton.GetRect()));
   PlotFromMenuBar();
   Shot("bright");
   EXPECT_EQ(View().numbersColor, 0x000000u);

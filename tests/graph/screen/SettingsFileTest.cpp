@@ -12,6 +12,7 @@
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/TimeStepping.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
 
@@ -90,7 +91,7 @@ TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
   time.SetLoop(false);
   time.SetPlayMode(TimeBackAndForth);
   time.Rows().rows[kRowTimeControlsStep].SetTextKeepingCaretValid(u"0.25");
-  DisplayTabControls& display = Screen().displayTab;
+  DisplayTabControls& display = Screen().GetDisplayTab().Controls();
   display.page2D.grid.checked = false;
   display.page2D.numbersEvery.SetPosition(9);
   display.page2D.gridColor.selectedColor = 0x123456;
@@ -110,7 +111,7 @@ TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
   EXPECT_FALSE(Screen().GetTimeTab().Controls().loop.checked);
   EXPECT_EQ(Screen().GetTimeTab().Controls().playMode.GetSelected(), TimeBackAndForth);
   EXPECT_EQ(Screen().GetTimeTab().Rows().rows[kRowTimeControlsStep].GetText(), u"0.25");
-  const DisplayTabControls& read = Screen().displayTab;
+  const DisplayTabControls& read = Screen().GetDisplayTab().Controls();
   EXPECT_FALSE(read.page2D.grid.checked);
   EXPECT_EQ(read.page2D.numbersEvery.GetPosition(), 9);
   // Colours come back as the file's RGB565 keeps them.
@@ -182,8 +183,8 @@ TEST_P(SettingsFileTest, ADamagedFileKeepsWhatItCannotGive) {
     EXPECT_EQ(s.GetWindowTab().Controls().rows2D.rows[kRowXMin].GetText(), xmin);
     EXPECT_EQ(s.GetTimeTab().Controls().unbounded.checked, c.unbounded);
     EXPECT_EQ(s.GetTimeTab().Controls().playMode.GetSelected(), c.playMode);
-    EXPECT_EQ(s.displayTab.page2D.numbersEvery.GetPosition(), c.numbersPosition);
-    EXPECT_EQ(s.displayTab.page3D.axisMode.GetSelected(), c.axisMode);
+    EXPECT_EQ(s.GetDisplayTab().Controls().page2D.numbersEvery.GetPosition(), c.numbersPosition);
+    EXPECT_EQ(s.GetDisplayTab().Controls().page3D.axisMode.GetSelected(), c.axisMode);
     EXPECT_EQ(s.plotView->unbounded, c.unbounded);
     EXPECT_EQ(s.plotView->playMode, c.playMode);
     EXPECT_EQ(s.plotView->numbersEvery, c.numbersPosition + 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GraphProgramFixture.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
 #include "tests/tools/ScreenTapSupport.h"
@@ -82,7 +83,7 @@ TEST_P(SettingsTabsProgramTest, TheTabsActAsTappedAndTheProgramKeepsWhatTheyShow
   TapBoth(Screen().GetTimeTab().Controls().unbounded);
   ShotBoth("time");
   TapTabBoth(kTabDisplay);
-  TapBoth(Screen().displayTab.brightButton);
+  TapBoth(Screen().GetDisplayTab().Controls().brightButton);
   ShotBoth("display");
   const AppRun run = Run("settings-tabs", script);
   ASSERT_EQ(run.exit, 0) << run.output;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SettingsTabsFixture.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
 #include "ui/controls/ColorPalette.h"
@@ -75,7 +76,7 @@ TEST_P(SettingsTabsShot, TheTimeTabShowsLoopAndPlayModeOnlyWhenTheyMatter) {
 }
 
 TEST_P(SettingsTabsShot, TheDisplayTabsPagesAndAPalette) {
-  DisplayTabControls& tab = Screen().displayTab;
+  DisplayTabControls& tab = Screen().GetDisplayTab().Controls();
   DisplayPage2D& page2D = tab.page2D;
   ShowTab(kTabDisplay);
   Shot("settings-display-2d-default");

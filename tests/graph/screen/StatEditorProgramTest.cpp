@@ -14,6 +14,7 @@
 #include "PlotNumbersSupport.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
+#include "graph/screen/DisplayTab.h"
 #include "math/variables/CellGridSource.h"
 #include "math/variables/VariableTable.h"
 #include "ui/lists/MenuList.h"
@@ -251,7 +252,7 @@ TEST_P(StatEditorProgramTest, ThePreviewsEdgeNumbersStandWholeInBothPresets) {
   EXPECT_DOUBLE_EQ(preview.yAxis.maximum, 3.2);
   std::string script = EnterGrapher() + "frames 2\nshot default.png\n";
   script += TapBoth(Centre(Screen().tabs->GetTabRect(kTabDisplay)));
-  script += TapBoth(Centre(Screen().displayTab.brightButton.GetRect()));
+  script += TapBoth(Centre(Screen().GetDisplayTab().Controls().brightButton.GetRect()));
   script += TapBoth(Centre(Screen().tabs->GetTabRect(kTabGraphs)));
   script += "frames 1\nshot bright.png\n";
   ASSERT_TRUE(Screen().IsStatPreviewShown());

@@ -14,6 +14,7 @@
 #include "graph/plot2d/NormalProbabilityPlot.h"
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/plot2d/ScatterPlot.h"
+#include "graph/screen/DisplayTab.h"
 #include "math/variables/CellGridSource.h"
 #include "math/variables/VariableTable.h"
 #include "tests/ScratchFolder.h"
@@ -434,7 +435,7 @@ TEST_P(StatEditorTest, ThePreviewTakesTheDisplayTabsBrightLook) {
   // "Bright" on the Display tab: a white background, black axes and numbers.
   Tap(Centre(Screen().tabs->GetTabRect(kTabDisplay)));
   Frame();
-  Tap(Centre(Screen().displayTab.brightButton.GetRect()));
+  Tap(Centre(Screen().GetDisplayTab().Controls().brightButton.GetRect()));
   Tap(Centre(Screen().tabs->GetTabRect(kTabGraphs)));
   ASSERT_EQ(Screen().plotView->backgroundColor, 0xFFFFFFu);
   Save("bright");
