@@ -98,6 +98,9 @@ const ProgramRow kPrograms[kProgramCount] = {
         .toggleTutorialList = [](Application& app) {
           Calculator(app).tutorialListShown = !Calculator(app).tutorialListShown;
         },
+        .tutorialRunning = [](const Application& app) { return app.Screens().calculator->GetTutorialNumber() != 0; },
+        .endTutorial = [](Application& app) { Calculator(app).EndTutorial(); },
+        .takeTutorialIcon = nullptr,
         .solveKey = [](Application& app) { Calculator(app).SolveInput(); },
         .plotKey = nullptr,
         .toolbarKey = nullptr,
@@ -119,6 +122,9 @@ const ProgramRow kPrograms[kProgramCount] = {
         .leave = nullptr,
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
+        .tutorialRunning = nullptr,
+        .endTutorial = nullptr,
+        .takeTutorialIcon = nullptr,
         .solveKey = nullptr,
         .plotKey = nullptr,
         .toolbarKey = nullptr,
@@ -144,6 +150,11 @@ const ProgramRow kPrograms[kProgramCount] = {
         .toggleTutorialList = [](Application& app) {
           bool& shown = grapher::TutorialListShown(Grapher(app));
           shown = !shown;
+        },
+        .tutorialRunning = [](const Application& app) { return grapher::TutorialRunning(*app.Screens().grapher); },
+        .endTutorial = [](Application& app) { grapher::EndTutorial(Grapher(app)); },
+        .takeTutorialIcon = [](Application& app, int32_t& frame, int32_t& x) {
+          return grapher::TakeTutorialIconRequest(Grapher(app), frame, x);
         },
         .solveKey = nullptr,
         .plotKey = GrapherPlotKey,
@@ -176,6 +187,9 @@ const ProgramRow kPrograms[kProgramCount] = {
           bool& shown = app.Screens().dataEditor->tutorialListShown;
           shown = !shown;
         },
+        .tutorialRunning = [](const Application& app) { return app.Screens().dataEditor->TutorialRunning(); },
+        .endTutorial = [](Application& app) { app.Screens().dataEditor->ReloadListSets(); },
+        .takeTutorialIcon = nullptr,
         .solveKey = [](Application& app) { app.Screens().dataEditor->NextCell(); },
         .plotKey = nullptr,
         .toolbarKey = nullptr,
@@ -199,6 +213,9 @@ const ProgramRow kPrograms[kProgramCount] = {
           gInputPadHidden = app.Screens().formulas && app.Screens().formulas->tutorialListShown;
         },
         .toggleTutorialList = [](Application& app) { app.Screens().formulas->ToggleTutorialList(); },
+        .tutorialRunning = [](const Application& app) { return app.Screens().formulas->TutorialRunning(); },
+        .endTutorial = [](Application& app) { app.Screens().formulas->EndTutorial(); },
+        .takeTutorialIcon = nullptr,
         .solveKey = [](Application& app) { app.Screens().formulas->NextBox(); },
         .plotKey = nullptr,
         .toolbarKey = nullptr,
@@ -226,6 +243,9 @@ const ProgramRow kPrograms[kProgramCount] = {
           gInputPadHidden = app.Screens().finance && app.Screens().finance->TutorialListShown();
         },
         .toggleTutorialList = [](Application& app) { app.Screens().finance->ToggleTutorialList(); },
+        .tutorialRunning = [](const Application& app) { return app.Screens().finance->TutorialRunning(); },
+        .endTutorial = [](Application& app) { app.Screens().finance->EndTutorial(); },
+        .takeTutorialIcon = nullptr,
         // The key moves to the next row; the action button solves.
         .solveKey = [](Application& app) { app.Screens().finance->NextBox(); },
         .plotKey = nullptr,
@@ -248,6 +268,9 @@ const ProgramRow kPrograms[kProgramCount] = {
         .leave = Leave<&AppScreens::capture>,
         .bars = [](Application&) {},
         .toggleTutorialList = nullptr,
+        .tutorialRunning = nullptr,
+        .endTutorial = nullptr,
+        .takeTutorialIcon = nullptr,
         .solveKey = nullptr,
         .plotKey = nullptr,
         .toolbarKey = nullptr,
@@ -273,6 +296,9 @@ const ProgramRow kPrograms[kProgramCount] = {
         .leave = nullptr,
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
+        .tutorialRunning = nullptr,
+        .endTutorial = nullptr,
+        .takeTutorialIcon = nullptr,
         .solveKey = nullptr,
         .plotKey = nullptr,
         .toolbarKey = nullptr,
@@ -296,6 +322,9 @@ const ProgramRow kPrograms[kProgramCount] = {
         .leave = nullptr,
         .bars = BarsWithoutMenuOrPad,
         .toggleTutorialList = nullptr,
+        .tutorialRunning = nullptr,
+        .endTutorial = nullptr,
+        .takeTutorialIcon = nullptr,
         .solveKey = nullptr,
         .plotKey = nullptr,
         .toolbarKey = nullptr,

@@ -19,27 +19,15 @@ bool TutorialFrameRunning() {
 
 // The program whose tutorial runs and that ends it with its restore; -1
 // when none does.
-int32_t TutorialOwner(const Application& app) {
-  const AppScreens& screens = app.Screens();
-  if (screens.calculator && screens.calculator->GetTutorialNumber() != 0) return kProgramCalculator;
-  if (screens.grapher && grapher::TutorialRunning(*screens.grapher)) return kProgramGraphing;
-  if (screens.dataEditor && screens.dataEditor->TutorialRunning()) return kProgramDataEditor;
-  if (screens.formulas && screens.formulas->TutorialRunning()) return kProgramFormulas;
-  if (screens.finance && screens.finance->TutorialRunning()) return kProgramFinance;
+int32_t TutorialOwner(Application& app) {
+  for (int32_t program = 0; program < kProgramCount; ++program)
+    if (CallProgram<&ProgramRow::tutorialRunning>(app, program)) return program;
   return -1;
 }
 
 // The owner's end: the user's data back as it was before the tutorial.
 void EndOwnedTutorial(Application& app, int32_t owner) {
-  AppScreens& screens = app.Screens();
-  switch (owner) {
-    case kProgramCalculator: screens.calculator->EndTutorial(); break;
-    case kProgramGraphing: grapher::EndTutorial(*screens.grapher); break;
-    case kProgramDataEditor: screens.dataEditor->ReloadListSets(); break;
-    case kProgramFormulas: screens.formulas->EndTutorial(); break;
-    case kProgramFinance: screens.finance->EndTutorial(); break;
-    default: break;
-  }
+  if (owner >= 0) CallProgram<&ProgramRow::endTutorial>(app, owner);
 }
 
 }  // namespace

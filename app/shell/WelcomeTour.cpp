@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/shell/Application.h"
+#include "app/shell/ProgramTable.h"
 #include "tools/shell/ShellGlobals.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/controls/IconButton.h"
@@ -223,10 +224,8 @@ void Application::DrawTutorialIcon() {
     return;
   }
   int32_t iconFrame = kNoIcon, x = 0;
-  if (CurrentProgram() != kProgramGraphing || !screens_.grapher ||
-      !grapher::TakeTutorialIconRequest(*screens_.grapher, iconFrame, x))
-    return;
-  // On the step's first line, where the grapher measured room for it.
+  if (!CallProgram<&ProgramRow::takeTutorialIcon>(*this, CurrentProgram(), iconFrame, x)) return;
+  // On the step's first line, where the program measured room for it.
   DrawImageFrame(IconButton::GetIconSkin(), SkinScaled(frame.x) + x, SkinScaled(frame.y + kIconTop) + bandShift,
                  iconFrame);
 }
