@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graph/plot2d/PixelConversion.h"
-#include "graph/plot2d/TimeStepping.h"
+#include "graph/time/TimeStepping.h"
 
 namespace qm {
 namespace {

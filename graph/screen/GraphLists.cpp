@@ -35,7 +35,7 @@ Maker2D MakerOf(int code) {
 
 }  // namespace
 
-GraphEntry<Graph2D>* GraphScreen::AppendGraph2D(GraphList2D& list, int code) {
+GraphEntry<Graph2D>* GraphScreen::AppendGraphToList2D(GraphList2D& list, int code) {
   const Maker2D make = MakerOf(code);
   if (make == nullptr || list.IsFull()) return nullptr;
   GraphEntry<Graph2D>* entry = list.Append(make());
@@ -54,19 +54,19 @@ GraphEntry<Graph2D>* GraphScreen::AppendGraph2D(GraphList2D& list, int code) {
 }
 
 bool GraphScreen::CreateGraph2D(int type) {
-  if (type < GraphFunction || type > GraphPolar || AppendGraph2D(graphs2D, type) == nullptr) return false;
+  if (type < GraphFunction || type > GraphPolar || AppendGraphToList2D(graphs2D, type) == nullptr) return false;
   SyncViews2D();
   return true;
 }
 
 bool GraphScreen::CreateStatPlot(int index) {
-  if (index < kStatScatter || index > kStatNormal || AppendGraph2D(graphs2D, GraphScatter + index) == nullptr)
+  if (index < kStatScatter || index > kStatNormal || AppendGraphToList2D(graphs2D, GraphScatter + index) == nullptr)
     return false;
   SyncViews2D();
   return true;
 }
 
-void GraphScreen::RemoveGraphAt2D(int32_t index) {
+void GraphScreen::RemoveGraphFromList2D(int32_t index) {
   if (!graphs2D.RemoveAt(index)) return;
   SyncViews2D();
 }

@@ -30,7 +30,7 @@ constexpr Maker3D kSurfaceMakers[] = {Make<FunctionGraph3D>, Make<ParametricGrap
 
 int32_t GraphScreen::Count3D() const { return graphs3D.Count(); }
 
-GraphEntry<Graph3D>* GraphScreen::AppendGraph3D(GraphList3D& list, int type) {
+GraphEntry<Graph3D>* GraphScreen::AppendGraphToList3D(GraphList3D& list, int type) {
   const EditorRowsLayout* rows = EditorRows3D(type);
   if (rows == nullptr || type < 0 || type >= static_cast<int>(std::size(kSurfaceMakers)) || list.IsFull())
     return nullptr;
@@ -40,9 +40,9 @@ GraphEntry<Graph3D>* GraphScreen::AppendGraph3D(GraphList3D& list, int type) {
   return entry;
 }
 
-bool GraphScreen::CreateGraph3D(int type) { return AppendGraph3D(graphs3D, type) != nullptr; }
+bool GraphScreen::CreateGraph3D(int type) { return AppendGraphToList3D(graphs3D, type) != nullptr; }
 
-void GraphScreen::RemoveGraphAt3D(int32_t index) { graphs3D.RemoveAt(index); }
+void GraphScreen::RemoveGraphFromList3D(int32_t index) { graphs3D.RemoveAt(index); }
 
 int32_t GraphScreen::TypeOf3D(int32_t index) const {
   const Graph3D* graph = graphs3D.GetGraph(index);

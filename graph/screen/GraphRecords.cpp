@@ -231,7 +231,7 @@ bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, Gra
   GraphList2D dropped2D;
   ReadSide(file, state, IsKnownCode2D, [&](int code, bool keep) {
     GraphList2D& list = keep ? read2D : dropped2D;
-    GraphEntry<Graph2D>* entry = AppendGraph2D(list, code);
+    GraphEntry<Graph2D>* entry = AppendGraphToList2D(list, code);
     const bool followed = Transfer2DGraph(file, *entry->graph, entry->editor);
     dropped2D.Clear();
     return followed;
@@ -242,7 +242,7 @@ bool GraphScreen::TransferGraphFile(std::u16string_view path, int direction, Gra
   if (!state.stopped) {
     count3D = ReadSide(file, state, IsKnownCode3D, [&](int code, bool keep) {
       GraphList3D& list = keep ? read3D : dropped3D;
-      GraphEntry<Graph3D>* entry = AppendGraph3D(list, code);
+      GraphEntry<Graph3D>* entry = AppendGraphToList3D(list, code);
       const bool followed = Transfer3DGraph(file, *entry->graph, entry->editor);
       dropped3D.Clear();
       return followed;

@@ -157,8 +157,10 @@ public:
   // statistics menu's index) or 0-3 (3D).
   bool CreateGraph2D(int type);
   bool CreateStatPlot(int index);
-  // Nothing for an index outside the list.
-  void RemoveGraphAt2D(int32_t index);
+  // The graph out of the list (and so out of the views) alone; unlike
+  // RemoveGraph2D it leaves the selection, the page and the strip to the
+  // caller. Nothing for an index outside the list.
+  void RemoveGraphFromList2D(int32_t index);
   void DeleteGraphs2D();
   void ClearGraphs3D();
   // Both sides emptied, then the Graphs tab reset.
@@ -176,7 +178,8 @@ public:
   // list gives -1, false or null.
   int32_t Count3D() const;
   bool CreateGraph3D(int type);
-  void RemoveGraphAt3D(int32_t index);
+  // Out of the list alone, as RemoveGraphFromList2D.
+  void RemoveGraphFromList3D(int32_t index);
   int32_t TypeOf3D(int32_t index) const;
   bool IsShown3D(int32_t index) const;
   void SetShown3D(int32_t index, bool shown);
@@ -602,10 +605,13 @@ public:
   // One 3D record after its type code, each way, likewise.
   bool Transfer3DGraph(DataFile& file, Graph3D& graph, TextBoxList& editor);
   // A new graph of the stored type code with its default editor rows at
-  // the end of a list; null for another code or a full list.
-  GraphEntry<Graph2D>* AppendGraph2D(GraphList2D& list, int code);
+  // the end of the list given (a file's own list while it is read, or the
+  // screen's), and nothing more: unlike CreateGraph2D it leaves the views
+  // alone, unlike AddGraph2D the selection and the page. Null for another
+  // code or a full list.
+  GraphEntry<Graph2D>* AppendGraphToList2D(GraphList2D& list, int code);
   // Likewise for the 3D side (GraphLists3D.cpp), by type 0-3.
-  GraphEntry<Graph3D>* AppendGraph3D(GraphList3D& list, int type);
+  GraphEntry<Graph3D>* AppendGraphToList3D(GraphList3D& list, int type);
   // "graphing.da2" read again (after a tutorial) and written when the
   // screen was entered (before one); each reports whether it did. Between
   // the two the graphs shown are a tutorial's, and the destructor leaves

@@ -61,7 +61,7 @@ void GraphScreen::AddGraph3D(int32_t type) {
 
 void GraphScreen::RemoveGraph2D(int32_t index) {
   if (!graphs2D.Has(index)) return;
-  RemoveGraphAt2D(index);
+  RemoveGraphFromList2D(index);
   const int32_t count = graphs2D.Count();
   if (count == 0) {
     side2D.selected = 0;
@@ -77,7 +77,7 @@ void GraphScreen::RemoveGraph2D(int32_t index) {
 
 void GraphScreen::RemoveGraph3D(int32_t index) {
   if (index < 0 || index >= Count3D()) return;
-  RemoveGraphAt3D(index);
+  RemoveGraphFromList3D(index);
   const int32_t count = Count3D();
   if (count == 0) {
     side3D.selected = 0;

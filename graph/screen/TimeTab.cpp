@@ -5,11 +5,11 @@
 #include <string>
 
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/plot2d/TimeStepping.h"
-#include "graph/plot3d/TimeController.h"
 #include "graph/screen/GraphEditorRows.h"
 #include "graph/screen/GraphIniFields.h"
 #include "graph/screen/WindowTexts.h"
+#include "graph/time/TimeController.h"
+#include "graph/time/TimeStepping.h"
 #include "ui/controls/ControlSkin.h"
 #include "ui/draw/Draw.h"
 #include "ui/files/DataFile.h"

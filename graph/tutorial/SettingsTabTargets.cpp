@@ -1,10 +1,10 @@
 // The settings tabs' targets: the tab bar's tabs, the Window tab's
 // "Zoom +" and the Time tab's two boxes, none while a plot shows.
 
-#include "graph/plot2d/TimeStepping.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
+#include "graph/time/TimeStepping.h"
 #include "graph/tutorial/GraphTutorialHost.h"
 #include "ui/bars/TabControl.h"
 

@@ -1,6 +1,5 @@
 // The time tutorials' own checks, actions and band top on the graph screen.
 
-#include "graph/screen/WindowTab.h"
 #include "graph/tutorial/TimeTutorialHooks.h"
 
 #include <cmath>
@@ -8,9 +7,10 @@
 #include <vector>
 
 #include "graph/plot2d/GraphTypes.h"
-#include "graph/plot2d/TimeStepping.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
+#include "graph/time/TimeStepping.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialHost.h"
 #include "math/EvalError.h"

@@ -2,14 +2,14 @@
 // ends, by value, so that nothing the tutorial typed, zoomed or toggled
 // survives it.
 
-#include "graph/screen/DisplayTab.h"
-#include "graph/screen/WindowTab.h"
 #include "graph/tutorial/TutorialSnapshot.h"
 
 #include "graph/plot2d/PlotView2D.h"
+#include "graph/screen/DisplayTab.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/TableTab.h"
+#include "graph/screen/WindowTab.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/bars/TabControl.h"
 

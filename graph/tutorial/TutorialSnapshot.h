@@ -14,7 +14,6 @@
 #include "graph/graph3d/AxisMapping3D.h"
 #include "graph/plot2d/GraphTypes.h"
 #include "graph/screen/DisplayTab.h"
-#include "graph/screen/SettingsTabs.h"
 
 namespace qm {
 

@@ -30,7 +30,7 @@
 #include "graph/engine3d/StrokeText3D.h"
 #include "graph/graph3d/AxisMapping3D.h"
 #include "graph/graph3d/Graph3D.h"
-#include "graph/plot3d/TimeController.h"
+#include "graph/time/TimeController.h"
 #include "ui/graphics/KitSurfaceTypes.h"
 
 namespace qm {

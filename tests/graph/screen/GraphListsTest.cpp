@@ -119,9 +119,9 @@ TEST_P(GraphListsTest, EveryTypeStartsWithItsEditorRows) {
   EXPECT_EQ(Screen().TypeOf3D(4), -1);
   EXPECT_FALSE(Screen().IsShown3D(-1));
   Screen().SetShown3D(9, false);
-  Screen().RemoveGraphAt3D(4);
+  Screen().RemoveGraphFromList3D(4);
   EXPECT_EQ(Screen().Count3D(), 4);
-  Screen().RemoveGraphAt3D(0);
+  Screen().RemoveGraphFromList3D(0);
   EXPECT_EQ(Screen().TypeOf3D(0), GraphType3DParametric);
   Screen().ClearAllGraphs();
   EXPECT_EQ(Screen().Count3D(), 0);
@@ -149,7 +149,7 @@ TEST_P(GraphListsTest, TheViewsLetGoOfEveryGraphThatLeavesTheList) {
   Graph2D* histogram = Screen().graphs2D.GetGraph(2);
   preview.graphs = {scatter};
 
-  Screen().RemoveGraphAt2D(1);
+  Screen().RemoveGraphFromList2D(1);
   EXPECT_TRUE(preview.graphs.empty());
   EXPECT_EQ(Screen().plotView->graphs, (std::vector<Graph2D*>{Screen().graphs2D.GetGraph(0), histogram}));
   preview.RecomputeAll();
@@ -159,9 +159,9 @@ TEST_P(GraphListsTest, TheViewsLetGoOfEveryGraphThatLeavesTheList) {
 
   // A graph that stays keeps its place in the preview.
   preview.graphs = {histogram};
-  Screen().RemoveGraphAt2D(0);
+  Screen().RemoveGraphFromList2D(0);
   EXPECT_EQ(preview.graphs, std::vector<Graph2D*>{histogram});
-  Screen().RemoveGraphAt2D(7);
+  Screen().RemoveGraphFromList2D(7);
   EXPECT_EQ(Screen().graphs2D.Count(), 1);
 
   Screen().DeleteGraphs2D();
@@ -183,12 +183,12 @@ TEST_P(GraphListsTest, AnEditorStaysWithItsGraphAndKeepsItsFocus) {
   Graph2D* polar = Screen().graphs2D.GetGraph(2);
   polarEditor->Select(0);
   polarEditor->rows[0].SetTextKeepingCaretValid(u"sin(3\u00E5)");
-  Screen().RemoveGraphAt2D(0);
+  Screen().RemoveGraphFromList2D(0);
   EXPECT_EQ(Screen().graphs2D.GetGraph(1), polar);
   EXPECT_EQ(Screen().graphs2D.GetEditor(1), polarEditor);
   EXPECT_TRUE(polarEditor->rows[0].HasFocus());
   // The focused row goes with its graph.
-  Screen().RemoveGraphAt2D(1);
+  Screen().RemoveGraphFromList2D(1);
   EXPECT_EQ(gFocusedTextBox, nullptr);
 }
 

@@ -137,7 +137,7 @@ TEST_P(Plot3DTest, HiddenGraphsAreSkippedAndTheWindowAndTimeRowsSpeakFirst) {
   EXPECT_EQ(Message(), Graphed(u"Parametric", 4, u"Syntax Error"));
   Screen().plotPending = false;
 
-  Screen().RemoveGraphAt3D(3);
+  Screen().RemoveGraphFromList3D(3);
   WindowRow(kRowYMax).SetTextKeepingCaretValid(u"+");
   TimeRow(kRowTStep).SetTextKeepingCaretValid(u"+");
   Screen().Plot();

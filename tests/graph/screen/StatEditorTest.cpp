@@ -452,7 +452,7 @@ TEST_P(StatEditorTest, ARemovedPlotLeavesThePreviewAndTheEditor) {
   Select(kStatHistogram, u"X1", u"");
   Frame();
   ASSERT_EQ(Screen().statPreview->graphs.size(), 1u);
-  Screen().RemoveGraphAt2D(1);
+  Screen().RemoveGraphFromList2D(1);
   EXPECT_TRUE(Screen().statPreview->graphs.empty());
   // The selection now points past the list: nothing is reached.
   Frame();

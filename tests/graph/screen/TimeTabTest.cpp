@@ -9,9 +9,9 @@
 
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/plot2d/TimeStepping.h"
-#include "graph/plot3d/TimeController.h"
 #include "graph/screen/TimeTab.h"
+#include "graph/time/TimeController.h"
+#include "graph/time/TimeStepping.h"
 
 namespace qm::test {
 namespace {

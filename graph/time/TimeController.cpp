@@ -1,4 +1,4 @@
-#include "graph/plot3d/TimeController.h"
+#include "graph/time/TimeController.h"
 
 namespace qm {
 

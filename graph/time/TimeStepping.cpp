@@ -1,4 +1,4 @@
-#include "graph/plot2d/TimeStepping.h"
+#include "graph/time/TimeStepping.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 // again. Rewind also turns the clock forwards, so a plot that starts after
 // a back-and-forth run had turned does not run backwards from the start.
 
-#include "graph/plot2d/TimeStepping.h"
+#include "graph/time/TimeStepping.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "graph/plot3d/TimeController.h"
+#include "graph/time/TimeController.h"
 
 namespace qm {
 namespace {

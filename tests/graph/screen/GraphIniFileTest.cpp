@@ -11,10 +11,10 @@
 
 #include "SettingsTabsFixture.h"
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/plot2d/TimeStepping.h"
 #include "graph/screen/DisplayTab.h"
 #include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
+#include "graph/time/TimeStepping.h"
 
 namespace qm::test {
 namespace {
@@ -44,7 +44,7 @@ std::string Joined(const std::vector<std::string>& lines, size_t count) {
   return text;
 }
 
-class SettingsFileTest : public SettingsTabsTest {
+class GraphIniFileTest : public SettingsTabsTest {
 protected:
   std::filesystem::path Folder() const { return dir_ / "root" / "My Documents" / "Velmorant"; }
   std::filesystem::path File() const { return Folder() / "graph.ini"; }
@@ -68,7 +68,7 @@ protected:
   }
 };
 
-TEST_P(SettingsFileTest, TheDefaultFileLineByLine) {
+TEST_P(GraphIniFileTest, TheDefaultFileLineByLine) {
   screen.reset();
   const std::vector<std::string> expected = FixtureLines();
   ASSERT_EQ(expected.size(), 62u);
@@ -82,7 +82,7 @@ TEST_P(SettingsFileTest, TheDefaultFileLineByLine) {
   EXPECT_EQ(ReadFile(), Joined(expected, expected.size()));
 }
 
-TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
+TEST_P(GraphIniFileTest, EverySettingComesBackAndReachesTheViews) {
   WindowTab& window = Screen().GetWindowTab();
   window.Rows2D().rows[kRowXMin].SetTextKeepingCaretValid(u"-2");
   window.Rows3D().rows[kRowZMax].SetTextKeepingCaretValid(u"sin(1)");
@@ -140,7 +140,7 @@ TEST_P(SettingsFileTest, EverySettingComesBackAndReachesTheViews) {
   EXPECT_EQ(Screen().GetBackgroundColor(), ExpandPixel(ReduceColor(0x7D7D7D)));
 }
 
-TEST_P(SettingsFileTest, ADamagedFileKeepsWhatItCannotGive) {
+TEST_P(GraphIniFileTest, ADamagedFileKeepsWhatItCannotGive) {
   // A file of the user's: bounded, back and forth, numbers every 12, no
   // axis lines; each case damages it in one place. Whatever a line cannot
   // give keeps the value the new screen has (the defaults).
@@ -191,7 +191,7 @@ TEST_P(SettingsFileTest, ADamagedFileKeepsWhatItCannotGive) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skins, SettingsFileTest, ::testing::ValuesIn(kGraphSkins),
+INSTANTIATE_TEST_SUITE_P(Skins, GraphIniFileTest, ::testing::ValuesIn(kGraphSkins),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
