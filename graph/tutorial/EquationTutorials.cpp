@@ -3,11 +3,15 @@
 
 #include "graph/controls/FillStylePicker.h"
 #include "graph/controls/RenderOptionsPopup.h"
+#include "graph/graph3d/Graph3D.h"
 #include "graph/graph3d/GraphTypes3D.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/plot2d/Graph2D.h"
+#include "graph/screen/GraphScreenConstants.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialHost.h"
+#include "graph/tutorial/GraphTutorialView.h"
 #include "graph/tutorial/GraphTutorials.h"
+#include "ui/controls/ColorSelector.h"
 
 namespace qm::tutorial {
 
@@ -24,7 +28,8 @@ int32_t PaletteStepTop(TutorialContext& context) {
 // ---- The 3D display options pop-up of the selected 3D graph ----------------
 
 RenderOptionsPopup* Popup(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? &GraphOf(context)->displayOptions : nullptr;
+  const auto view = ViewOf(context);
+  return view ? &view->DisplayOptions() : nullptr;
 }
 ColorSelector* Colour1(TutorialContext& context) {
   RenderOptionsPopup* popup = Popup(context);
@@ -39,7 +44,8 @@ bool NormalGradientPicked(TutorialContext& context) {
 // The open panel hands its values to the selected graph when it is drawn
 // next; the graph takes them at once too, so the step after sees them.
 Graph3D* Selected3D(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? GraphOf(context)->graphs3D.GetGraph(GraphOf(context)->side3D.selected) : nullptr;
+  const auto view = ViewOf(context);
+  return view ? view->SelectedGraph3D() : nullptr;
 }
 // Back to the rendering step as it was entered: the picker open on the
 // first style.
@@ -57,9 +63,10 @@ void Colour1WhileOpen(TutorialContext& context) {
 }
 template <uint32_t Color>
 void GraphColorWhileOpen(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->graphColor.selectedColor = Color;
-  if (Graph2D* graph = GraphOf(context)->SelectedGraph2D(); graph != nullptr) graph->SetColor(Color);
+  const auto view = ViewOf(context);
+  if (!view) return;
+  view->GraphColor().selectedColor = Color;
+  if (Graph2D* graph = view->SelectedGraph2D(); graph != nullptr) graph->SetColor(Color);
 }
 
 }  // namespace

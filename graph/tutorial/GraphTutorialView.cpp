@@ -1,0 +1,81 @@
+// The graph screen as its tutorial hooks see it: each operation hands over
+// to the screen or the tab that owns the control.
+
+#include "graph/tutorial/GraphTutorialView.h"
+
+#include "graph/plot2d/GraphTypes.h"
+#include "graph/screen/GraphScreen.h"
+#include "graph/screen/TimeTab.h"
+#include "graph/screen/WindowTab.h"
+#include "ui/bars/TabControl.h"
+#include "ui/tutorial/TutorialRunner.h"
+
+namespace qm::tutorial {
+
+std::optional<GraphTutorialView> ViewOf(const TutorialContext& context) {
+  GraphScreen* screen = HostScreen<GraphScreen>(context);
+  if (screen == nullptr) return std::nullopt;
+  return GraphTutorialView(*screen);
+}
+
+int32_t GraphTutorialView::ScreenWidth() const { return screen_.screenWidth_; }
+PlotView2D* GraphTutorialView::View2D() const { return screen_.plotView.get(); }
+PlotView3D* GraphTutorialView::View3D() const { return screen_.view3D.get(); }
+
+Graph2D* GraphTutorialView::SelectedGraph2D() const { return screen_.SelectedGraph2D(); }
+Graph3D* GraphTutorialView::SelectedGraph3D() const { return screen_.graphs3D.GetGraph(screen_.side3D.selected); }
+TextBoxList* GraphTutorialView::SelectedEditor2D() const { return screen_.SelectedEditor2D(); }
+TextBoxList* GraphTutorialView::SelectedEditor3D() const { return screen_.SelectedEditor3D(); }
+void GraphTutorialView::RemoveGraph2D(int32_t index) const { screen_.RemoveGraph2D(index); }
+void GraphTutorialView::RemoveGraph3D(int32_t index) const { screen_.RemoveGraph3D(index); }
+void GraphTutorialView::SetPlotted(bool on) const { screen_.SetPlotted(on); }
+void GraphTutorialView::ReselectCurrent() const { screen_.ReselectCurrent(true); }
+
+ColorSelector& GraphTutorialView::GraphColor() const { return screen_.graphColor; }
+
+bool GraphTutorialView::StyleControlsShown() const {
+  if (screen_.plotted || screen_.Is3DMode() || screen_.tabs->GetSelected() != graphscreen::kTabGraphs) return false;
+  const Graph2D* selected = screen_.SelectedGraph2D();
+  if (selected == nullptr) return false;
+  const int kind = selected->GetKind();
+  return kind != GraphHistogram && kind != GraphBoxPlot && kind != GraphNormalProbability;
+}
+
+int32_t GraphTutorialView::PickedStyle() const { return screen_.stylePicker.selected; }
+
+void GraphTutorialView::SetPickedStyle(int32_t style) const {
+  screen_.stylePicker.selected = style;
+  if (Graph2D* selected = screen_.SelectedGraph2D(); selected != nullptr && StyleControlsShown())
+    selected->SetStyle(style);
+}
+
+RenderOptionsPopup& GraphTutorialView::DisplayOptions() const { return screen_.displayOptions; }
+
+StatControls* GraphTutorialView::StatEditor() const {
+  return screen_.SelectedScatter() != nullptr ? &screen_.statControls : nullptr;
+}
+ScatterPlot* GraphTutorialView::SelectedScatter() const { return screen_.SelectedScatter(); }
+void GraphTutorialView::RefreshStatPreview() const { screen_.RefreshStatPreview(); }
+
+void GraphTutorialView::SetStandardWindow2D() const { screen_.SetStandardWindow2D(); }
+void GraphTutorialView::SetStandardWindow3D() const { screen_.SetStandardWindow3D(); }
+void GraphTutorialView::ZoomWindow3D(double factor) const { screen_.ZoomWindow3D(factor); }
+const TextBoxList& GraphTutorialView::WindowRows3D() const { return screen_.GetWindowTab().Controls().rows3D; }
+
+int32_t GraphTutorialView::ZoomInTop() const {
+  screen_.GetWindowTab().PlaceButtons(screen_.workRect);
+  return screen_.GetWindowTab().Controls().buttons[graphscreen::kButtonZoomIn].y;
+}
+
+void GraphTutorialView::ResetTimeDefaults() const { screen_.ResetTimeDefaults(); }
+std::vector<TextBox>& GraphTutorialView::TimeRows() const { return screen_.GetTimeTab().Rows().rows; }
+
+void GraphTutorialView::ShowToolbarStep(std::u16string_view name, std::u16string_view description, int32_t k,
+                                        int32_t icon) const {
+  screen_.ShowToolbarStep(name, description, k, icon);
+}
+void GraphTutorialView::ShowColorCellStep(ColorSelector& selector, std::u16string_view name, uint32_t color) const {
+  screen_.ShowColorCellStep(selector, name, color);
+}
+
+}  // namespace qm::tutorial
