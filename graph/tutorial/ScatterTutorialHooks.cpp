@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "graph/plot2d/ScatterPlot.h"
-#include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialView.h"
 #include "ui/tutorial/TutorialFrame.h"
 #include "ui/tutorial/TutorialRunner.h"
 #include "ui/widget/InputState.h"
@@ -33,13 +33,13 @@ int32_t BelowCell(const Rect& cell) {
 // The selector takes the name, and the plot the values it loaded.
 void Pick(TutorialContext& context, ListSelector& selector, std::u16string_view name, int32_t which) {
   selector.SelectList(name);
-  if (ScatterPlot* plot = GraphOf(context)->SelectedScatter()) plot->SetListValues(SelectorValues(selector), which);
+  if (ScatterPlot* plot = ViewOf(context)->SelectedScatter()) plot->SetListValues(SelectorValues(selector), which);
 }
 
 void ColorCellStep(const Step& step, TutorialContext& context, ColorSelector StatControls::*selector,
                    std::u16string_view name, uint32_t color) {
   if (StatControls* c = Controls(context)) {
-    GraphOf(context)->ShowColorCellStep(c->*selector, name, color);
+    ViewOf(context)->ShowColorCellStep(c->*selector, name, color);
   } else {
     context.frame.SetText({});
     gAllowedInputRect = Rect{};
@@ -50,8 +50,8 @@ void ColorCellStep(const Step& step, TutorialContext& context, ColorSelector Sta
 }  // namespace
 
 StatControls* Controls(TutorialContext& context) {
-  GraphScreen* graph = GraphOf(context);
-  return graph != nullptr && graph->SelectedScatter() != nullptr ? &graph->statControls : nullptr;
+  const auto view = ViewOf(context);
+  return view ? view->StatEditor() : nullptr;
 }
 
 void PickMyListForX(TutorialContext& context) {
@@ -67,8 +67,8 @@ void PickMyList2ForY(TutorialContext& context) {
   StatControls* c = Controls(context);
   if (c == nullptr) return;
   Pick(context, c->yList, kYListName, 1);
-  if (ScatterPlot* plot = GraphOf(context)->SelectedScatter()) plot->SetListValues(SelectorValues(c->xList), 0);
-  GraphOf(context)->RefreshStatPreview();
+  if (ScatterPlot* plot = ViewOf(context)->SelectedScatter()) plot->SetListValues(SelectorValues(c->xList), 0);
+  ViewOf(context)->RefreshStatPreview();
 }
 void EmptyYAndOpenPicker(TutorialContext& context) {
   StatControls* c = Controls(context);
@@ -82,10 +82,10 @@ void ClearRegression(TutorialContext& context) {
   c->regression.GetList().Close();
   c->regression.GetList().SetSelection(-1);
   // The fitted line goes with the choice, as before the pick.
-  ScatterPlot* plot = GraphOf(context)->SelectedScatter();
+  ScatterPlot* plot = ViewOf(context)->SelectedScatter();
   plot->SetRegressionKind(-1);
   plot->ClearRegression();
-  GraphOf(context)->RefreshStatPreview();
+  ViewOf(context)->RefreshStatPreview();
 }
 int32_t BelowGreenCell(TutorialContext& context) {
   StatControls* c = Controls(context);
