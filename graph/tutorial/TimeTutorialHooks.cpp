@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "graph/plot2d/GraphTypes.h"
-#include "graph/screen/GraphScreen.h"
-#include "graph/screen/TimeTab.h"
 #include "graph/screen/WindowTab.h"
 #include "graph/time/TimeStepping.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialHost.h"
+#include "graph/tutorial/GraphTutorialView.h"
 #include "math/EvalError.h"
 #include "ui/textbox/TextBox.h"
 #include "ui/textbox/TextBoxList.h"
@@ -22,25 +21,26 @@ namespace qm::tutorial::timehooks {
 using namespace graphscreen;
 
 bool OriginShadeSelected(TutorialContext& context) {
-  return GraphOf(context) != nullptr && GraphOf(context)->stylePicker.selected == LineStyleOriginShade;
+  const auto view = ViewOf(context);
+  return view && view->PickedStyle() == LineStyleOriginShade;
 }
 
 void ReopenStylePickerOnLine(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  SetPickedStyle(*GraphOf(context), LineStyleLine);
+  const auto view = ViewOf(context);
+  if (!view) return;
+  view->SetPickedStyle(LineStyleLine);
   RunAction(OpenTarget(kStylePicker), context);
 }
 
 int32_t BelowZoomInTop(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return 0;
-  GraphScreen& graph = *GraphOf(context);
-  graph.GetWindowTab().PlaceButtons(graph.workRect);
-  return SmallSkinUnits(graph.GetWindowTab().Controls().buttons[kButtonZoomIn].y) + 24;
+  const auto view = ViewOf(context);
+  return view ? SmallSkinUnits(view->ZoomInTop()) + 24 : 0;
 }
 
 bool ZoomedThreeTimes3D(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return false;
-  const TextBoxList& rows = GraphOf(context)->GetWindowTab().Controls().rows3D;
+  const auto view = ViewOf(context);
+  if (!view) return false;
+  const TextBoxList& rows = view->WindowRows3D();
   if (static_cast<int32_t>(rows.rows.size()) <= kRowXMin) return false;
   double value = 0.0;
   EvalError error = EvalErrorSyntax;
@@ -48,30 +48,31 @@ bool ZoomedThreeTimes3D(TutorialContext& context) {
 }
 
 void ZoomStandardWindow3D(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  GraphOf(context)->SetStandardWindow3D();
-  GraphOf(context)->ZoomWindow3D(kThreeZoomsIn);
+  const auto view = ViewOf(context);
+  if (!view) return;
+  view->SetStandardWindow3D();
+  view->ZoomWindow3D(kThreeZoomsIn);
 }
 
 void SetTutorialTimeTexts(TutorialContext& context) {
-  if (GraphOf(context) == nullptr) return;
-  GraphScreen& graph = *GraphOf(context);
-  graph.ResetTimeDefaults();
-  std::vector<TextBox>& rows = graph.GetTimeTab().Rows().rows;
+  const auto view = ViewOf(context);
+  if (!view) return;
+  view->ResetTimeDefaults();
+  std::vector<TextBox>& rows = view->TimeRows();
   for (size_t row = 0; row < std::size(kTutorialTimeTexts) && row < rows.size(); ++row)
     rows[row].SetTextKeepingCaretValid(kTutorialTimeTexts[row]);
 }
 
 void ResetTimeTab(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->ResetTimeDefaults();
+  if (const auto view = ViewOf(context)) view->ResetTimeDefaults();
 }
 
 void ClearPlotted(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->SetPlotted(false);
+  if (const auto view = ViewOf(context)) view->SetPlotted(false);
 }
 
 void SelectAddedGraph(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->ReselectCurrent(true);
+  if (const auto view = ViewOf(context)) view->ReselectCurrent();
 }
 
 }  // namespace qm::tutorial::timehooks
