@@ -1,20 +1,18 @@
-// The grapher's shared tutorial hooks. Every hook starts from the context's
-// graph screen and checks what it reaches (the selected graph, a row, an
-// open plot) before it uses it.
+// The grapher's shared tutorial hooks. Every hook starts from the view of
+// the context's graph screen (GraphTutorialView.h) and checks what it
+// reaches (the selected graph, a row, an open plot) before it uses it.
 
 #include "graph/tutorial/GraphTutorialHooks.h"
 
 #include <algorithm>
 
-#include "graph/plot2d/GraphTypes.h"
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/tutorial/GraphTutorialView.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/controls/ColorPalette.h"
 #include "ui/controls/ColorSelector.h"
 #include "ui/keypad/CalculatorKeyPad.h"
 #include "ui/bars/MenuBar.h"
-#include "ui/bars/TabControl.h"
 #include "ui/lists/MenuList.h"
 #include "ui/popups/DropDownList.h"
 #include "ui/skin/SkinScale.h"
@@ -33,7 +31,16 @@ constexpr double kStandardHigh = 10.0;
 // The rotation the 3D tutorials hold while the user plots.
 constexpr int32_t kTutorialRotation = 20;
 
-int32_t ScreenWidth(const GraphScreen& screen) { return screen.screenWidth_; }
+// The plot views of the context's graph screen; null without them.
+PlotView2D* View2DOf(TutorialContext& context) {
+  const auto view = ViewOf(context);
+  return view ? view->View2D() : nullptr;
+}
+
+PlotView3D* View3DOf(TutorialContext& context) {
+  const auto view = ViewOf(context);
+  return view ? view->View3D() : nullptr;
+}
 
 TextBox* FocusedRow0(TextBoxList* editor) {
   if (editor == nullptr || editor->rows.empty()) return nullptr;
@@ -75,39 +82,25 @@ namespace {
 // Small-skin units, doubled with the VGA skin like the bands and every
 // other area: taken as pixels there, a drag step's rectangle would cover
 // only the upper part of the plot.
-Rect FixedArea(const GraphScreen& graph, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
-  return Rect{SkinScaled(left), SkinScaled(top), ScreenWidth(graph) - SkinScaled(rightInset), SkinScaled(bottom)};
+Rect FixedArea(const GraphTutorialView& view, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
+  return Rect{SkinScaled(left), SkinScaled(top), view.ScreenWidth() - SkinScaled(rightInset), SkinScaled(bottom)};
 }
 
 }  // namespace
 
 Rect FixedPlotArea2D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
-  if (GraphOf(context) == nullptr || GraphOf(context)->plotView == nullptr) return Rect{};
-  return CutToRect(FixedArea(*GraphOf(context), left, top, rightInset, bottom), GraphOf(context)->plotView->GetRect());
+  const auto view = ViewOf(context);
+  if (!view || view->View2D() == nullptr) return Rect{};
+  return CutToRect(FixedArea(*view, left, top, rightInset, bottom), view->View2D()->GetRect());
 }
 
 Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_t rightInset, int32_t bottom) {
-  if (GraphOf(context) == nullptr || GraphOf(context)->view3D == nullptr) return Rect{};
-  return CutToRect(FixedArea(*GraphOf(context), left, top, rightInset, bottom), GraphOf(context)->view3D->GetRect());
+  const auto view = ViewOf(context);
+  if (!view || view->View3D() == nullptr) return Rect{};
+  return CutToRect(FixedArea(*view, left, top, rightInset, bottom), view->View3D()->GetRect());
 }
 
 Rect DragArea2D(TutorialContext& context) { return FixedPlotArea2D(context, 10, 24, 10, 134); }
-
-// ---- The line-style picker -------------------------------------------------
-
-bool StyleControlsShown(const GraphScreen& graph) {
-  if (graph.plotted || graph.Is3DMode() || graph.tabs->GetSelected() != graphscreen::kTabGraphs) return false;
-  const Graph2D* selected = graph.SelectedGraph2D();
-  if (selected == nullptr) return false;
-  const int kind = selected->GetKind();
-  return kind != GraphHistogram && kind != GraphBoxPlot && kind != GraphNormalProbability;
-}
-
-void SetPickedStyle(GraphScreen& graph, int32_t style) {
-  graph.stylePicker.selected = style;
-  if (Graph2D* selected = graph.SelectedGraph2D(); selected != nullptr && StyleControlsShown(graph))
-    selected->SetStyle(style);
-}
 
 // ---- Band tops -------------------------------------------------------------
 
@@ -121,72 +114,75 @@ int32_t PadTop(TutorialContext&) {
 // ---- Typing boxes ----------------------------------------------------------
 
 TextBox* SelectedRow0Of2D(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? FocusedRow0(GraphOf(context)->SelectedEditor2D()) : nullptr;
+  const auto view = ViewOf(context);
+  return view ? FocusedRow0(view->SelectedEditor2D()) : nullptr;
 }
 
 TextBox* SelectedRow0Of3D(TutorialContext& context) {
-  return GraphOf(context) != nullptr ? FocusedRow0(GraphOf(context)->SelectedEditor3D()) : nullptr;
+  const auto view = ViewOf(context);
+  return view ? FocusedRow0(view->SelectedEditor3D()) : nullptr;
 }
 
 // ---- Actions ---------------------------------------------------------------
 
 void StandardWindow2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->SetStandardWindow2D();
+  if (const auto view = ViewOf(context)) view->SetStandardWindow2D();
 }
 
 void StandardWindow3D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->SetStandardWindow3D();
+  if (const auto view = ViewOf(context)) view->SetStandardWindow3D();
 }
 
 void Rotations20(TutorialContext& context) {
-  if (GraphOf(context) == nullptr || GraphOf(context)->view3D == nullptr) return;
-  PlotView3D& view = *GraphOf(context)->view3D;
-  view.SetRotation(kTutorialRotation, kTutorialRotation, view.GetRotation()[2]);
+  PlotView3D* view = View3DOf(context);
+  if (view == nullptr) return;
+  view->SetRotation(kTutorialRotation, kTutorialRotation, view->GetRotation()[2]);
 }
 
 void View2DStandard(TutorialContext& context) {
-  if (GraphOf(context) == nullptr || GraphOf(context)->plotView == nullptr) return;
-  PlotView2D& view = *GraphOf(context)->plotView;
-  view.xAxis.minimum = view.yAxis.minimum = kStandardLow;
-  view.xAxis.maximum = view.yAxis.maximum = kStandardHigh;
-  view.RecomputeAll();
+  PlotView2D* view = View2DOf(context);
+  if (view == nullptr) return;
+  view->xAxis.minimum = view->yAxis.minimum = kStandardLow;
+  view->xAxis.maximum = view->yAxis.maximum = kStandardHigh;
+  view->RecomputeAll();
 }
 
 void View2DTakesStylus(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = true;
+  if (PlotView2D* view = View2DOf(context)) view->enabled = true;
 }
 
 void View2DIgnoresStylus(TutorialContext& context) {
-  if (GraphOf(context) != nullptr && GraphOf(context)->plotView != nullptr) GraphOf(context)->plotView->enabled = false;
+  if (PlotView2D* view = View2DOf(context)) view->enabled = false;
 }
 
 void RemoveGraph0Of2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->RemoveGraph2D(0);
+  if (const auto view = ViewOf(context)) view->RemoveGraph2D(0);
 }
 
 void RemoveGraph0Of3D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) GraphOf(context)->RemoveGraph3D(0);
+  if (const auto view = ViewOf(context)) view->RemoveGraph3D(0);
 }
 
 void EmptyRow0Of2D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) EmptyRow0(GraphOf(context)->SelectedEditor2D());
+  if (const auto view = ViewOf(context)) EmptyRow0(view->SelectedEditor2D());
 }
 
 void EmptyRow0Of3D(TutorialContext& context) {
-  if (GraphOf(context) != nullptr) EmptyRow0(GraphOf(context)->SelectedEditor3D());
+  if (const auto view = ViewOf(context)) EmptyRow0(view->SelectedEditor3D());
 }
 
 // ---- Checks ----------------------------------------------------------------
 
 bool WindowMoved2D(TutorialContext& context) {
-  if (gPenDown || GraphOf(context) == nullptr || GraphOf(context)->plotView == nullptr) return false;
-  const PlotView2D& view = *GraphOf(context)->plotView;
-  return view.xAxis.minimum != kStandardLow || view.yAxis.minimum != kStandardLow;
+  const PlotView2D* view = View2DOf(context);
+  if (gPenDown || view == nullptr) return false;
+  return view->xAxis.minimum != kStandardLow || view->yAxis.minimum != kStandardLow;
 }
 
 bool RotationChanged3D(TutorialContext& context) {
-  if (gPenDown || GraphOf(context) == nullptr || GraphOf(context)->view3D == nullptr) return false;
-  const auto& rotation = GraphOf(context)->view3D->GetRotation();
+  const PlotView3D* view = View3DOf(context);
+  if (gPenDown || view == nullptr) return false;
+  const auto& rotation = view->GetRotation();
   return rotation[0] != kTutorialRotation || rotation[1] != kTutorialRotation;
 }
 

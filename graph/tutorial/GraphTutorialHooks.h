@@ -1,8 +1,8 @@
 #pragma once
 // The grapher's areas, checks, actions, typing boxes and band tops that
 // more than one of its tutorial tables use beyond its targets
-// (GraphTutorialHost.h): plain functions of the tutorial context (its graph
-// screen, GraphOf), so a table names them as custom hooks. Each one is
+// (GraphTutorialHost.h): plain functions of the tutorial context (the view
+// of its graph screen, GraphTutorialView.h), so a table names them as custom hooks. Each one is
 // safe without a screen, a graph, a row or an open menu: an area is then
 // empty, a check never holds and an action does nothing.
 //
@@ -19,14 +19,10 @@ namespace qm {
 
 class ColorSelector;
 class DropDownList;
-class GraphScreen;
 class MenuList;
 class TextBox;
 
 namespace tutorial {
-
-// The context's graph screen; null when the tutorial runs on none.
-inline GraphScreen* GraphOf(const TutorialContext& context) { return HostScreen<GraphScreen>(context); }
 
 // ---- Areas ----------------------------------------------------------------
 
@@ -53,14 +49,6 @@ Rect FixedPlotArea3D(TutorialContext& context, int32_t left, int32_t top, int32_
 Rect DragArea2D(TutorialContext& context);
 template <int32_t Top>
 Rect DragArea3D(TutorialContext& context) { return FixedPlotArea3D(context, 5, Top, 10, 180); }
-
-// ---- The line-style picker -------------------------------------------------
-
-// The Graphs tab shows the selected 2D graph's style controls.
-bool StyleControlsShown(const GraphScreen& graph);
-// The picker's selection, and the selected graph's style with it at once
-// (the Graphs tab's draw would copy it only on the next frame).
-void SetPickedStyle(GraphScreen& graph, int32_t style);
 
 // ---- Band tops (small-skin units) ----------------------------------------
 

@@ -8,6 +8,7 @@
 #include "graph/plot2d/PlotView2D.h"
 #include "graph/screen/GraphScreen.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
+#include "graph/tutorial/GraphTutorialView.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/controls/ColorSelector.h"
 #include "ui/lists/MenuList.h"
@@ -117,7 +118,7 @@ Rect GraphTutorialHost::TargetRect(int32_t target, int32_t row) {
       return row == kWholeTarget ? selector->GetRect() : PaletteCell(*selector, static_cast<uint32_t>(row));
     }
     case kStylePicker:
-      if (!StyleControlsShown(graph)) return Rect{};
+      if (!GraphTutorialView(graph).StyleControlsShown()) return Rect{};
       return row == kWholeTarget ? graph.stylePicker.GetRect() : StyleRow(graph.stylePicker, row);
     default:
       return StatTargetRect(target, row);
@@ -192,7 +193,7 @@ void GraphTutorialHost::OpenTarget(int32_t target) {
       if (ColorSelector* selector = Colour1(graph); selector != nullptr && !selector->IsOpen()) selector->Open();
       break;
     case kStylePicker:
-      if (StyleControlsShown(graph)) graph.stylePicker.Open();
+      if (GraphTutorialView(graph).StyleControlsShown()) graph.stylePicker.Open();
       break;
     default:
       OpenStatTarget(target);
@@ -264,7 +265,7 @@ void GraphTutorialHost::PickTargetRow(int32_t target, int32_t row) {
       SetColour1(graph, static_cast<uint32_t>(row));
       break;
     case kStylePicker:
-      SetPickedStyle(graph, row);
+      GraphTutorialView(graph).SetPickedStyle(row);
       graph.stylePicker.Close();
       break;
     default:
