@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "graph/tutorial/GraphTutorialView.h"
 #include "ui/tutorial/TutorialHost.h"
 #include "ui/tutorial/TutorialScript.h"
 
@@ -87,6 +88,8 @@ public:
   void PickTargetRow(int32_t target, int32_t row) override;
 
 private:
+  // The screen as the hooks see it too.
+  tutorial::GraphTutorialView View() const { return tutorial::GraphTutorialView(GetScreen()); }
   // The settings tabs' targets (SettingsTabTargets.cpp).
   Rect TabTargetRect(int32_t target);
   TargetState TabStateOf(int32_t target);

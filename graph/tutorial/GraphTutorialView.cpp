@@ -28,6 +28,7 @@ TextBoxList* GraphTutorialView::SelectedEditor2D() const { return screen_.Select
 TextBoxList* GraphTutorialView::SelectedEditor3D() const { return screen_.SelectedEditor3D(); }
 void GraphTutorialView::RemoveGraph2D(int32_t index) const { screen_.RemoveGraph2D(index); }
 void GraphTutorialView::RemoveGraph3D(int32_t index) const { screen_.RemoveGraph3D(index); }
+bool GraphTutorialView::IsPlotted() const { return screen_.plotted; }
 void GraphTutorialView::SetPlotted(bool on) const { screen_.SetPlotted(on); }
 void GraphTutorialView::ReselectCurrent() const { screen_.ReselectCurrent(true); }
 
@@ -62,11 +63,22 @@ void GraphTutorialView::SetStandardWindow3D() const { screen_.SetStandardWindow3
 void GraphTutorialView::ZoomWindow3D(double factor) const { screen_.ZoomWindow3D(factor); }
 const TextBoxList& GraphTutorialView::WindowRows3D() const { return screen_.GetWindowTab().Controls().rows3D; }
 
-int32_t GraphTutorialView::ZoomInTop() const {
+Rect GraphTutorialView::ZoomInRect() const {
   screen_.GetWindowTab().PlaceButtons(screen_.workRect);
-  return screen_.GetWindowTab().Controls().buttons[graphscreen::kButtonZoomIn].y;
+  return screen_.GetWindowTab().Controls().buttons[graphscreen::kButtonZoomIn].GetRect();
 }
 
+int32_t GraphTutorialView::ShownTab() const { return screen_.tabs->GetSelected(); }
+
+Rect GraphTutorialView::TabRect(int32_t tab) const {
+  const TabControl& bar = *screen_.tabs;
+  if (tab < 0 || tab >= static_cast<int32_t>(bar.captions.size())) return {};
+  return bar.GetTabRect(tab);
+}
+
+void GraphTutorialView::SelectTab(int32_t tab) const { screen_.SelectTab(tab); }
+
+TimeTab& GraphTutorialView::GetTimeTab() const { return screen_.GetTimeTab(); }
 void GraphTutorialView::ResetTimeDefaults() const { screen_.ResetTimeDefaults(); }
 std::vector<TextBox>& GraphTutorialView::TimeRows() const { return screen_.GetTimeTab().Rows().rows; }
 

@@ -26,6 +26,7 @@ class RenderOptionsPopup;
 class ScatterPlot;
 class TextBox;
 class TextBoxList;
+class TimeTab;
 struct StatControls;
 struct TutorialContext;
 
@@ -47,6 +48,7 @@ public:
   TextBoxList* SelectedEditor3D() const;
   void RemoveGraph2D(int32_t index) const;
   void RemoveGraph3D(int32_t index) const;
+  bool IsPlotted() const;
   void SetPlotted(bool on) const;
   // The current side's selection shown again, taking the focus.
   void ReselectCurrent() const;
@@ -68,15 +70,23 @@ public:
   ScatterPlot* SelectedScatter() const;
   void RefreshStatPreview() const;
 
+  // The tab bar: the tab shown, a tab's rectangle (empty for a tab it does
+  // not have), and a tab shown as the user's tap shows it.
+  int32_t ShownTab() const;
+  Rect TabRect(int32_t tab) const;
+  void SelectTab(int32_t tab) const;
+
   // The Window tab's rows and "Zoom +".
   void SetStandardWindow2D() const;
   void SetStandardWindow3D() const;
   void ZoomWindow3D(double factor) const;
   const TextBoxList& WindowRows3D() const;
-  // The top of "Zoom +", laid out for the screen's work area.
-  int32_t ZoomInTop() const;
+  // "Zoom +", placed for the screen's work area now, so that a band never
+  // waits for the tab's first draw.
+  Rect ZoomInRect() const;
 
-  // The Time tab's defaults, and its rows.
+  // The Time tab (its own face), its defaults and its rows.
+  TimeTab& GetTimeTab() const;
   void ResetTimeDefaults() const;
   std::vector<TextBox>& TimeRows() const;
 

@@ -2,7 +2,7 @@
 // scatter plot selected, else absent.
 
 #include "graph/plot2d/ScatterPlot.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/screen/StatControls.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialHost.h"
 #include "ui/lists/MenuList.h"
@@ -13,10 +13,6 @@ using namespace tutorial;
 using State = TutorialHost::TargetState;
 
 namespace {
-
-StatControls* Editor(GraphScreen& graph) {
-  return graph.SelectedScatter() != nullptr ? &graph.statControls : nullptr;
-}
 
 ListSelector* SelectorOf(StatControls& c, int32_t target) {
   if (target == kXList) return &c.xList;
@@ -50,7 +46,7 @@ State OpenIf(bool open) { return open ? State::kOpen : State::kClosed; }
 }  // namespace
 
 Rect GraphTutorialHost::StatTargetRect(int32_t target, int32_t row) {
-  StatControls* c = Editor(GetScreen());
+  StatControls* c = View().StatEditor();
   if (c == nullptr) return {};
   if (ListSelector* selector = SelectorOf(*c, target))
     return row == kWholeTarget ? selector->GetBox().GetRect() : ListPickerRow(*c, row);
@@ -72,7 +68,7 @@ Rect GraphTutorialHost::StatTargetRect(int32_t target, int32_t row) {
 }
 
 TutorialHost::TargetState GraphTutorialHost::StatStateOf(int32_t target) {
-  StatControls* c = Editor(GetScreen());
+  StatControls* c = View().StatEditor();
   if (c == nullptr) return State::kAbsent;
   if (const ListSelector* selector = SelectorOf(*c, target)) return OpenIf(selector->IsOpen());
   if (const ColorSelector* selector = ColourOf(*c, target)) return OpenIf(selector->IsOpen());
@@ -89,7 +85,7 @@ TutorialHost::TargetState GraphTutorialHost::StatStateOf(int32_t target) {
 }
 
 void GraphTutorialHost::OpenStatTarget(int32_t target) {
-  StatControls* c = Editor(GetScreen());
+  StatControls* c = View().StatEditor();
   if (c == nullptr) return;
   if (ListSelector* selector = SelectorOf(*c, target)) selector->OpenPicker();
   if (ColorSelector* selector = ColourOf(*c, target)) selector->Open();
@@ -99,7 +95,7 @@ void GraphTutorialHost::OpenStatTarget(int32_t target) {
 }
 
 void GraphTutorialHost::CloseStatTarget(int32_t target) {
-  StatControls* c = Editor(GetScreen());
+  StatControls* c = View().StatEditor();
   if (c == nullptr) return;
   if (ListSelector* selector = SelectorOf(*c, target)) selector->ClosePicker();
   if (ColorSelector* selector = ColourOf(*c, target)) selector->Close();
@@ -112,19 +108,19 @@ void GraphTutorialHost::CloseStatTarget(int32_t target) {
 // the plot as it draws, which is before an arrow's actions run, so the
 // point colour and the fit reach the plot here too.
 void GraphTutorialHost::PickStatRow(int32_t target, int32_t row) {
-  GraphScreen& graph = GetScreen();
-  StatControls* c = Editor(graph);
+  const GraphTutorialView view = View();
+  StatControls* c = view.StatEditor();
   if (c == nullptr) return;
   if (ColorSelector* selector = ColourOf(*c, target)) {
     selector->Close();
     selector->selectedColor = static_cast<uint32_t>(row);
-    if (target == kPointColour) graph.SelectedScatter()->SetColor(static_cast<uint32_t>(row));
+    if (target == kPointColour) view.SelectedScatter()->SetColor(static_cast<uint32_t>(row));
   }
   if (target == kRegression) {
     c->regression.GetList().SetSelection(row);
     c->regression.GetList().Close();
-    graph.SelectedScatter()->SetRegressionKind(row);
-    graph.RefreshStatPreview();
+    view.SelectedScatter()->SetRegressionKind(row);
+    view.RefreshStatPreview();
   }
 }
 

@@ -34,7 +34,7 @@ void ReopenStylePickerOnLine(TutorialContext& context) {
 
 int32_t BelowZoomInTop(TutorialContext& context) {
   const auto view = ViewOf(context);
-  return view ? SmallSkinUnits(view->ZoomInTop()) + 24 : 0;
+  return view ? SmallSkinUnits(view->ZoomInRect().top) + 24 : 0;
 }
 
 bool ZoomedThreeTimes3D(TutorialContext& context) {
