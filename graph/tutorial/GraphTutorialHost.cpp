@@ -1,18 +1,19 @@
-// The grapher's targets answered from the graph screen's controls: the one
-// place the tutorials' areas, checks and small actions reach into it.
+// The grapher's targets answered from the graph screen's controls, as the
+// tutorial view (GraphTutorialView.h) lends them.
 
 #include "graph/tutorial/GraphTutorialHost.h"
 
 #include "graph/controls/LineStylePicker.h"
 #include "graph/controls/RenderOptionsPopup.h"
+#include "graph/graph3d/Graph3D.h"
+#include "graph/plot2d/Graph2D.h"
 #include "graph/plot2d/PlotView2D.h"
-#include "graph/screen/GraphScreen.h"
+#include "graph/screen/GraphScreenConstants.h"
 #include "graph/tutorial/GraphTutorialHooks.h"
 #include "graph/tutorial/GraphTutorialView.h"
 #include "graph/view3d/PlotView3D.h"
 #include "ui/controls/ColorSelector.h"
 #include "ui/lists/MenuList.h"
-#include "ui/widget/InputState.h"
 
 namespace qm {
 
@@ -28,17 +29,8 @@ bool IsTabTarget(int32_t target) { return target >= kGraphsTab && target <= kBac
 
 Rect Whole(const Rect& rect, int32_t row) { return row == kWholeTarget ? rect : Rect{}; }
 
-// The mode chosen as the user's tap on its item chooses it: each side keeps
-// its selection, the side now shown takes the focus and the pad's letters.
-void SelectMode(GraphScreen& graph, int32_t mode) {
-  if (graph.modeGroup.GetSelected() == mode) return;
-  graph.modeGroup.Select(mode);
-  graph.ReselectCurrent();
-  gInputPadHidden = graph.HidesInputPad();
-}
-
-Rect ModeItem3D(const GraphScreen& graph) {
-  Rect item = graph.ModeItemRect(graphscreen::kMode3D);
+Rect ModeItem3D(const GraphTutorialView& view) {
+  Rect item = view.ModeItemRect(graphscreen::kMode3D);
   if (item.right <= item.left) return Rect{};
   item.left -= 2;
   item.top -= 2;
@@ -46,34 +38,32 @@ Rect ModeItem3D(const GraphScreen& graph) {
 }
 
 // The graph colour selector's colour, taken by the selected 2D graph.
-void SetGraphColor(GraphScreen& graph, uint32_t color) {
-  if (graph.graphColor.IsOpen()) graph.graphColor.Close();
-  graph.graphColor.selectedColor = color;
-  if (Graph2D* selected = graph.SelectedGraph2D(); selected != nullptr && !graph.Is3DMode()) selected->SetColor(color);
+void SetGraphColor(const GraphTutorialView& view, uint32_t color) {
+  if (view.GraphColor().IsOpen()) view.GraphColor().Close();
+  view.GraphColor().selectedColor = color;
+  if (Graph2D* selected = view.SelectedGraph2D(); selected != nullptr && !view.Is3DMode()) selected->SetColor(color);
 }
 
 // ---- The 3D display options of the selected 3D graph ----------------------
 
-// The open panel hands its values to the selected graph when it is drawn
-// next; the graph takes them at once too, so the step after sees them.
-Graph3D* Selected3D(GraphScreen& graph) { return graph.graphs3D.GetGraph(graph.side3D.selected); }
-
-ColorSelector* Colour1(GraphScreen& graph) {
-  RenderOptionsPopup& popup = graph.displayOptions;
+ColorSelector* Colour1(const GraphTutorialView& view) {
+  RenderOptionsPopup& popup = view.DisplayOptions();
   return popup.IsOpen() ? popup.EditSelector(1) : nullptr;
 }
 
-void SetRendering(GraphScreen& graph, int32_t style) {
-  graph.displayOptions.EditPicker().selected = style;
-  if (Graph3D* selected = Selected3D(graph)) selected->SetFillStyle(style);
+// The open panel hands its values to the selected graph when it is drawn
+// next; the graph takes them at once too, so the step after sees them.
+void SetRendering(const GraphTutorialView& view, int32_t style) {
+  view.DisplayOptions().EditPicker().selected = style;
+  if (Graph3D* selected = view.SelectedGraph3D()) selected->SetFillStyle(style);
 }
 
-void SetColour1(GraphScreen& graph, uint32_t color) {
-  ColorSelector* selector = Colour1(graph);
+void SetColour1(const GraphTutorialView& view, uint32_t color) {
+  ColorSelector* selector = Colour1(view);
   if (selector == nullptr) return;
   if (selector->IsOpen()) selector->Close();
   selector->selectedColor = color;
-  if (Graph3D* selected = Selected3D(graph)) selected->SetColor(1, color);
+  if (Graph3D* selected = view.SelectedGraph3D()) selected->SetColor(1, color);
 }
 
 // A row of the open line-style picker, while the picker lists it.
@@ -87,39 +77,39 @@ Rect StyleRow(const LineStylePicker& picker, int32_t row) {
 
 Rect GraphTutorialHost::TargetRect(int32_t target, int32_t row) {
   if (IsTabTarget(target)) return Whole(TabTargetRect(target), row);
-  GraphScreen& graph = GetScreen();
+  const GraphTutorialView view = View();
   switch (target) {
     case kGraphColor:
-      return row == kWholeTarget ? graph.graphColor.GetRect() : PaletteCell(graph.graphColor, static_cast<uint32_t>(row));
+      return row == kWholeTarget ? view.GraphColor().GetRect() : PaletteCell(view.GraphColor(), static_cast<uint32_t>(row));
     case kStrip2D:
-      return row == kWholeTarget ? Rect{} : graph.strip2D.GetCellRect(row);
+      return row == kWholeTarget ? Rect{} : view.StripCellRect2D(row);
     case kStrip3D:
-      return row == kWholeTarget ? Rect{} : graph.strip3D.GetCellRect(row);
+      return row == kWholeTarget ? Rect{} : view.StripCellRect3D(row);
     case kEquationMenu:
-      return MenuRowRect(graph.equationMenu, row);
+      return MenuRowRect(view.EquationMenu(), row);
     case kStatMenu:
-      return MenuRowRect(graph.statMenu, row);
+      return MenuRowRect(view.StatMenu(), row);
     case kMenu3D:
-      return MenuRowRect(graph.menu3D, row);
+      return MenuRowRect(view.Menu3D(), row);
     case kMode3D:
-      return Whole(ModeItem3D(graph), row);
+      return Whole(ModeItem3D(view), row);
     case kPlot2D:
-      return Whole(graph.plotView != nullptr ? graph.plotView->GetRect() : Rect{}, row);
+      return Whole(view.View2D() != nullptr ? view.View2D()->GetRect() : Rect{}, row);
     case kPlot3D:
-      return Whole(graph.view3D != nullptr ? graph.view3D->GetRect() : Rect{}, row);
+      return Whole(view.View3D() != nullptr ? view.View3D()->GetRect() : Rect{}, row);
     case kOptions3D:
-      return Whole(graph.displayOptions.GetSwatchRect(), row);
+      return Whole(view.DisplayOptions().GetSwatchRect(), row);
     case kRendering:
-      if (row != kWholeTarget) return PickerRowRect(graph.displayOptions.EditPicker(), row);
-      return graph.displayOptions.IsOpen() ? graph.displayOptions.GetPickerRect() : Rect{};
+      if (row != kWholeTarget) return PickerRowRect(view.DisplayOptions().EditPicker(), row);
+      return view.DisplayOptions().IsOpen() ? view.DisplayOptions().GetPickerRect() : Rect{};
     case kOptionsColour1: {
-      ColorSelector* selector = Colour1(graph);
+      ColorSelector* selector = Colour1(view);
       if (selector == nullptr) return Rect{};
       return row == kWholeTarget ? selector->GetRect() : PaletteCell(*selector, static_cast<uint32_t>(row));
     }
     case kStylePicker:
-      if (!GraphTutorialView(graph).StyleControlsShown()) return Rect{};
-      return row == kWholeTarget ? graph.stylePicker.GetRect() : StyleRow(graph.stylePicker, row);
+      if (!view.StyleControlsShown()) return Rect{};
+      return row == kWholeTarget ? view.StylePicker().GetRect() : StyleRow(view.StylePicker(), row);
     default:
       return StatTargetRect(target, row);
   }
@@ -127,31 +117,31 @@ Rect GraphTutorialHost::TargetRect(int32_t target, int32_t row) {
 
 TutorialHost::TargetState GraphTutorialHost::StateOf(int32_t target) {
   if (IsTabTarget(target)) return TabStateOf(target);
-  GraphScreen& graph = GetScreen();
+  const GraphTutorialView view = View();
   switch (target) {
     case kGraphColor:
-      return OpenIf(graph.graphColor.IsOpen());
+      return OpenIf(view.GraphColor().IsOpen());
     case kEquationMenu:
-      return OpenIf(graph.equationMenu.IsOpen());
+      return OpenIf(view.EquationMenu().IsOpen());
     case kStatMenu:
-      return OpenIf(graph.statMenu.IsOpen());
+      return OpenIf(view.StatMenu().IsOpen());
     case kMenu3D:
-      return OpenIf(graph.menu3D.IsOpen());
+      return OpenIf(view.Menu3D().IsOpen());
     case kMode3D:
-      return OpenIf(graph.Is3DMode());
+      return OpenIf(view.Is3DMode());
     case kPlot2D:
     case kPlot3D:
-      return OpenIf(graph.IsPlotted());
+      return OpenIf(view.IsPlotted());
     case kOptions3D:
-      return OpenIf(graph.displayOptions.IsOpen());
+      return OpenIf(view.DisplayOptions().IsOpen());
     case kRendering:
-      return OpenIf(graph.displayOptions.IsPickerOpen());
+      return OpenIf(view.DisplayOptions().IsPickerOpen());
     case kOptionsColour1: {
-      const ColorSelector* selector = Colour1(graph);
+      const ColorSelector* selector = Colour1(view);
       return selector == nullptr ? State::kAbsent : OpenIf(selector->IsOpen());
     }
     case kStylePicker:
-      return OpenIf(graph.stylePicker.IsOpen());
+      return OpenIf(view.StylePicker().IsOpen());
     default:
       return StatStateOf(target);
   }
@@ -159,41 +149,39 @@ TutorialHost::TargetState GraphTutorialHost::StateOf(int32_t target) {
 
 void GraphTutorialHost::OpenTarget(int32_t target) {
   if (IsTabTarget(target)) return OpenTabTarget(target);
-  GraphScreen& graph = GetScreen();
+  const GraphTutorialView view = View();
   switch (target) {
     case kGraphColor:
-      if (!graph.graphColor.IsOpen()) graph.graphColor.Open();
+      if (!view.GraphColor().IsOpen()) view.GraphColor().Open();
       break;
     case kEquationMenu:
     case kStatMenu:
-      graph.OpenAddMenus2D();
+      view.OpenAddMenus2D();
       break;
     case kMenu3D:
-      graph.side3D.addMenuOpen = true;
-      graph.menu3D.Open();
+      view.OpenAddMenu3D();
       break;
     case kMode3D:
-      SelectMode(graph, graphscreen::kMode3D);
+      view.SelectMode(graphscreen::kMode3D);
       break;
     case kPlot2D:
-      if (!graph.IsPlotted()) graph.Plot2D();
+      if (!view.IsPlotted()) view.Plot2D();
       break;
     case kPlot3D:
-      if (!graph.IsPlotted()) graph.Plot3D();
+      if (!view.IsPlotted()) view.Plot3D();
       break;
     case kOptions3D:
-      if (graph.displayOptions.IsOpen()) break;
-      graph.LoadDisplayOptions3D(graph.side3D.selected);
-      graph.displayOptions.Open();
+      if (view.DisplayOptions().IsOpen()) break;
+      view.OpenDisplayOptions3D();
       break;
     case kRendering:
-      if (graph.displayOptions.IsOpen() && !graph.displayOptions.IsPickerOpen()) graph.displayOptions.EditPicker().Open();
+      if (view.DisplayOptions().IsOpen() && !view.DisplayOptions().IsPickerOpen()) view.DisplayOptions().EditPicker().Open();
       break;
     case kOptionsColour1:
-      if (ColorSelector* selector = Colour1(graph); selector != nullptr && !selector->IsOpen()) selector->Open();
+      if (ColorSelector* selector = Colour1(view); selector != nullptr && !selector->IsOpen()) selector->Open();
       break;
     case kStylePicker:
-      if (GraphTutorialView(graph).StyleControlsShown()) graph.stylePicker.Open();
+      if (view.StyleControlsShown()) view.StylePicker().Open();
       break;
     default:
       OpenStatTarget(target);
@@ -203,36 +191,36 @@ void GraphTutorialHost::OpenTarget(int32_t target) {
 
 void GraphTutorialHost::CloseTarget(int32_t target) {
   if (IsTabTarget(target)) return CloseTabTarget(target);
-  GraphScreen& graph = GetScreen();
+  const GraphTutorialView view = View();
   switch (target) {
     case kGraphColor:
-      if (graph.graphColor.IsOpen()) graph.graphColor.Close();
+      if (view.GraphColor().IsOpen()) view.GraphColor().Close();
       break;
     case kEquationMenu:
     case kStatMenu:
     case kMenu3D:
-      graph.CloseMenus();
+      view.CloseMenus();
       break;
     case kMode3D:
-      SelectMode(graph, graphscreen::kMode2D);
+      view.SelectMode(graphscreen::kMode2D);
       break;
     case kPlot2D:
-      if (graph.IsPlotted() && !graph.Is3DMode()) graph.ClosePlot2D();
+      if (view.IsPlotted() && !view.Is3DMode()) view.ClosePlot2D();
       break;
     case kPlot3D:
-      if (graph.IsPlotted() && graph.Is3DMode()) graph.Close3D();
+      if (view.IsPlotted() && view.Is3DMode()) view.Close3D();
       break;
     case kOptions3D:
-      graph.CloseDisplayOptions3D();
+      view.CloseDisplayOptions3D();
       break;
     case kRendering:
-      if (graph.displayOptions.IsPickerOpen()) graph.displayOptions.EditPicker().Close();
+      if (view.DisplayOptions().IsPickerOpen()) view.DisplayOptions().EditPicker().Close();
       break;
     case kOptionsColour1:
-      if (ColorSelector* selector = Colour1(graph); selector != nullptr && selector->IsOpen()) selector->Close();
+      if (ColorSelector* selector = Colour1(view); selector != nullptr && selector->IsOpen()) selector->Close();
       break;
     case kStylePicker:
-      graph.stylePicker.Close();
+      view.StylePicker().Close();
       break;
     default:
       CloseStatTarget(target);
@@ -241,32 +229,32 @@ void GraphTutorialHost::CloseTarget(int32_t target) {
 }
 
 void GraphTutorialHost::PickTargetRow(int32_t target, int32_t row) {
-  GraphScreen& graph = GetScreen();
+  const GraphTutorialView view = View();
   switch (target) {
     case kGraphColor:
-      SetGraphColor(graph, static_cast<uint32_t>(row));
+      SetGraphColor(view, static_cast<uint32_t>(row));
       break;
     case kEquationMenu:
-      graph.AddGraph2D(row, false);
-      graph.CloseMenus();
+      view.AddGraph2D(row, false);
+      view.CloseMenus();
       break;
     case kStatMenu:
-      graph.AddGraph2D(row, true);
+      view.AddGraph2D(row, true);
       break;
     case kMenu3D:
-      graph.AddGraph3D(row);
-      graph.CloseMenus();
+      view.AddGraph3D(row);
+      view.CloseMenus();
       break;
     case kRendering:
       CloseTarget(kRendering);
-      SetRendering(graph, row);
+      SetRendering(view, row);
       break;
     case kOptionsColour1:
-      SetColour1(graph, static_cast<uint32_t>(row));
+      SetColour1(view, static_cast<uint32_t>(row));
       break;
     case kStylePicker:
-      GraphTutorialView(graph).SetPickedStyle(row);
-      graph.stylePicker.Close();
+      view.SetPickedStyle(row);
+      view.StylePicker().Close();
       break;
     default:
       PickStatRow(target, row);

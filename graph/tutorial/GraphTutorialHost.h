@@ -1,8 +1,9 @@
 #pragma once
 // The grapher's tutorials see the graph screen through this host: the
 // controls they point at, check and work are its targets, each answered
-// here in one place from the screen's own controls, so the tables name a
-// control by its target and never reach into the screen.
+// here in one place from the controls the tutorial view lends
+// (GraphTutorialView.h), so the tables name a control by its target and
+// never reach into the screen.
 //
 // Every answer is safe on a screen without the control now (no graph
 // selected, no 3D graph, a closed pop-up): its rectangle is empty, it is

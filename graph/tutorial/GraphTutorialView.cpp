@@ -9,6 +9,7 @@
 #include "graph/screen/WindowTab.h"
 #include "ui/bars/TabControl.h"
 #include "ui/tutorial/TutorialRunner.h"
+#include "ui/widget/InputState.h"
 
 namespace qm::tutorial {
 
@@ -32,7 +33,41 @@ bool GraphTutorialView::IsPlotted() const { return screen_.plotted; }
 void GraphTutorialView::SetPlotted(bool on) const { screen_.SetPlotted(on); }
 void GraphTutorialView::ReselectCurrent() const { screen_.ReselectCurrent(true); }
 
+bool GraphTutorialView::Is3DMode() const { return screen_.Is3DMode(); }
+Rect GraphTutorialView::ModeItemRect(int32_t mode) const { return screen_.ModeItemRect(mode); }
+
+// Each side keeps its selection, the side now shown takes the focus and the
+// pad's letters.
+void GraphTutorialView::SelectMode(int32_t mode) const {
+  if (screen_.modeGroup.GetSelected() == mode) return;
+  screen_.modeGroup.Select(mode);
+  screen_.ReselectCurrent();
+  gInputPadHidden = screen_.HidesInputPad();
+}
+
+Rect GraphTutorialView::StripCellRect2D(int32_t cell) const { return screen_.strip2D.GetCellRect(cell); }
+Rect GraphTutorialView::StripCellRect3D(int32_t cell) const { return screen_.strip3D.GetCellRect(cell); }
+MenuList& GraphTutorialView::EquationMenu() const { return screen_.equationMenu; }
+MenuList& GraphTutorialView::StatMenu() const { return screen_.statMenu; }
+MenuList& GraphTutorialView::Menu3D() const { return screen_.menu3D; }
+void GraphTutorialView::OpenAddMenus2D() const { screen_.OpenAddMenus2D(); }
+void GraphTutorialView::OpenAddMenu3D() const {
+  screen_.side3D.addMenuOpen = true;
+  screen_.menu3D.Open();
+}
+void GraphTutorialView::CloseMenus() const { screen_.CloseMenus(); }
+void GraphTutorialView::AddGraph2D(int32_t typeIndex, bool statistics) const {
+  screen_.AddGraph2D(typeIndex, statistics);
+}
+void GraphTutorialView::AddGraph3D(int32_t type) const { screen_.AddGraph3D(type); }
+
+void GraphTutorialView::Plot2D() const { screen_.Plot2D(); }
+void GraphTutorialView::Plot3D() const { screen_.Plot3D(); }
+void GraphTutorialView::ClosePlot2D() const { screen_.ClosePlot2D(); }
+void GraphTutorialView::Close3D() const { screen_.Close3D(); }
+
 ColorSelector& GraphTutorialView::GraphColor() const { return screen_.graphColor; }
+LineStylePicker& GraphTutorialView::StylePicker() const { return screen_.stylePicker; }
 
 bool GraphTutorialView::StyleControlsShown() const {
   if (screen_.plotted || screen_.Is3DMode() || screen_.tabs->GetSelected() != graphscreen::kTabGraphs) return false;
@@ -51,6 +86,11 @@ void GraphTutorialView::SetPickedStyle(int32_t style) const {
 }
 
 RenderOptionsPopup& GraphTutorialView::DisplayOptions() const { return screen_.displayOptions; }
+void GraphTutorialView::OpenDisplayOptions3D() const {
+  screen_.LoadDisplayOptions3D(screen_.side3D.selected);
+  screen_.displayOptions.Open();
+}
+void GraphTutorialView::CloseDisplayOptions3D() const { screen_.CloseDisplayOptions3D(); }
 
 StatControls* GraphTutorialView::StatEditor() const {
   return screen_.SelectedScatter() != nullptr ? &screen_.statControls : nullptr;

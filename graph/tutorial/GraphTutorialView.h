@@ -1,10 +1,12 @@
 #pragma once
-// The one narrow view of the graph screen that the grapher's tutorial hooks
-// see beyond the host's targets (GraphTutorialHost.h): the plot views, the
-// selected graphs and their editors, the line-style picker, the 3D options
-// pop-up, the statistics editor, the window and time rows and the steps the
-// screen draws for a tutorial. A hook takes the view from its context
-// (ViewOf) and never names the screen's members; what the screen offers the
+// The one narrow view of the graph screen that the grapher's tutorials see:
+// the controls they point at, check and work (the graph colour, the style
+// picker, the strip cells, the add menus, the mode group, the tab bar, the
+// Window and Time tabs' faces, the 3D options pop-up, the statistics editor,
+// the plot views), the selected graphs and their editors, and the steps the
+// screen draws for a tutorial. The host answers its targets through it
+// (GraphTutorialHost.h) and a hook takes it from its context (ViewOf);
+// neither names the screen's members, so what the screen offers the
 // tutorials changes here, in one place.
 
 #include <cstdint>
@@ -20,6 +22,8 @@ class ColorSelector;
 class Graph2D;
 class Graph3D;
 class GraphScreen;
+class LineStylePicker;
+class MenuList;
 class PlotView2D;
 class PlotView3D;
 class RenderOptionsPopup;
@@ -53,8 +57,33 @@ public:
   // The current side's selection shown again, taking the focus.
   void ReselectCurrent() const;
 
-  // The Graphs tab's colour selector.
+  // The mode group: 3D chosen, an item's rectangle, and a mode chosen as
+  // the user's tap on its item chooses it.
+  bool Is3DMode() const;
+  Rect ModeItemRect(int32_t mode) const;
+  void SelectMode(int32_t mode) const;
+
+  // The strips' cells and the add menus.
+  Rect StripCellRect2D(int32_t cell) const;
+  Rect StripCellRect3D(int32_t cell) const;
+  MenuList& EquationMenu() const;
+  MenuList& StatMenu() const;
+  MenuList& Menu3D() const;
+  void OpenAddMenus2D() const;
+  void OpenAddMenu3D() const;
+  void CloseMenus() const;
+  void AddGraph2D(int32_t typeIndex, bool statistics) const;
+  void AddGraph3D(int32_t type) const;
+
+  // The plots.
+  void Plot2D() const;
+  void Plot3D() const;
+  void ClosePlot2D() const;
+  void Close3D() const;
+
+  // The Graphs tab's colour selector and line-style picker.
   ColorSelector& GraphColor() const;
+  LineStylePicker& StylePicker() const;
   // The Graphs tab shows the selected 2D graph's style controls.
   bool StyleControlsShown() const;
   int32_t PickedStyle() const;
@@ -62,8 +91,11 @@ public:
   // (the Graphs tab's draw would copy it only on the next frame).
   void SetPickedStyle(int32_t style) const;
 
-  // The selected 3D graph's display options pop-up.
+  // The selected 3D graph's display options pop-up, opened with the
+  // graph's values, and closed.
   RenderOptionsPopup& DisplayOptions() const;
+  void OpenDisplayOptions3D() const;
+  void CloseDisplayOptions3D() const;
 
   // The statistics editor of the selected scatter plot; null without one.
   StatControls* StatEditor() const;
